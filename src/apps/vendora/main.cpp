@@ -1,0 +1,35 @@
+#include "platform/msg/MsgBox.h"
+#include "platform/msg/ui/MsgBoxWidgets.h"
+#include "session/mainwindow/ui/MDIMain.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Vendora"));
+    QApplication::setOrganizationName(QStringLiteral("VJ"));
+
+    QCommandLineParser cl;
+    cl.addHelpOption();
+    QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the main window and quit."),
+                            QStringLiteral("file"));
+    cl.addOption(shot);
+    cl.process(app);
+
+    msg::SetDefaultTitle(QStringLiteral("VJ Vendora+ "));
+    msg::InstallWidgetHandler();
+
+    MDIMain w;
+    w.show();
+    if (cl.isSet(shot)) {
+        const QString file = cl.value(shot);
+        QTimer::singleShot(300, &w, [&w, file] {
+            w.grab().save(file);
+            QApplication::quit();
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,109 @@
+#pragma once
+#include "platform/db/DbError.h"
+#include "platform/db/Dialect.h"
+#include "platform/db/Recordset.h"
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+namespace db {
+
+// Where a PostgreSQL connection goes.  The password is never held here: libpq
+// reads it from a password file in its own format that only the user can read
+// (passFile; empty means libpq's default ~/.pgpass).
+struct PgParams {
+    QString host;     // a host name, or the folder of the server's Unix socket
+    int port = 5432;
+    QString dbname;
+    QString user;
+    QString passFile;
+    QStringList searchPath; // schemas, first is where new tables go; "public" is added
+    QString ConnInfo() const;
+};
+
+class Engine;
+
+// One open database.  Statements take bound parameters written as "?" on both
+// engines; a failure throws DbError.  BeginTrans nests: an inner begin is a
+// savepoint, so a routine may open its own transaction inside its caller's.
+class Connection {
+public:
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // An SQLite file: WAL, synchronous=FULL, a busy timeout.  With create
+    // false a missing file is an error.
+    static std::shared_ptr<Connection> OpenSQLite(const QString& path, bool create = false);
+    static std::shared_ptr<Connection> OpenPostgres(const PgParams& params);
+
+    Dialect dialect() const { return m_dialect; }
+    bool IsPostgres() const { return m_dialect == Dialect::PostgreSQL; }
+    // The SQLite file, or empty.
+    QString FilePath() const;
+    // The PostgreSQL target, or default values.
+    const PgParams& Params() const { return m_pg; }
+    // The schema new tables go into on PostgreSQL; empty on SQLite.
+    QString Schema() const { return m_pg.searchPath.value(0); }
+
+    // Runs one statement; returns the number of rows it changed.
+    int Execute(const QString& sql, const QVariantList& params = {});
+    // Runs several statements separated by ";" (no parameters).
+    void ExecuteScript(const QString& sql);
+    // Runs a statement whose failure is harmless (a column that already
+    // exists, a table that is not there).  Inside a transaction it runs under
+    // a savepoint so that a failure leaves the transaction usable.
+    bool ExecuteIgnoringErrors(const QString& sql, const QVariantList& params = {});
+    Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
+    // The first field of the first row; Null when there is no row.
+    QVariant Scalar(const QString& sql, const QVariantList& params = {});
+
+    // Many rows into one table in one go (one statement per chunk on the
+    // server, one prepared statement on SQLite).
+    void InsertRows(const QString& table, const QStringList& columns,
+                    const std::vector<QVariantList>& rows);
+
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    int TransDepth() const { return m_depth; }
+
+    bool TableExists(const QString& table);
+    bool ColumnExists(const QString& table, const QString& column);
+    QStringList Columns(const QString& table);
+
+    // The last id a Counter column gave on this connection (SQLite rowid,
+    // PostgreSQL lastval()).
+    qint64 LastInsertId();
+
+private:
+    Connection(Dialect d, std::unique_ptr<Engine> e);
+    Dialect m_dialect;
+    std::unique_ptr<Engine> m_engine;
+    PgParams m_pg;
+    int m_depth = 0;
+    int m_savepointSeq = 0;
+};
+
+// Holds a transaction for a scope: rolls back unless Commit() was called.
+class Transaction {
+public:
+    explicit Transaction(Connection& c) : m_conn(c) { m_conn.BeginTrans(); }
+    ~Transaction();
+    void Commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& m_conn;
+    bool m_done = false;
+};
+
+using ConnectionPtr = std::shared_ptr<Connection>;
+
+// An identifier that may hold a blank ([user master]): [..] on SQLite,
+// "..." in lower case on PostgreSQL.  Plain names come back unchanged.
+QString Ident(const QString& name, Dialect dialect);
+
+} // namespace db

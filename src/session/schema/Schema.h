@@ -1,0 +1,84 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <vector>
+
+// Every table of the program is declared once, here: its columns with their
+// types, its key, its indexes and the rows that come with a fresh database.
+// Fresh info, core and company databases (and company-year schemas on the
+// server) are made from these declarations; the run-time upgrades add what an
+// older database lacks.
+namespace schema {
+
+enum class DbKind { Info, Core, Company, Work, Vat };
+
+// Column types, as the tables were first designed:
+//   Byte 0..255, Integer 32-bit, Double, Currency (kept as double), Text(n),
+//   Memo (long text), Date (a day), DateTime (day and time), YesNo (-1/0),
+//   Counter (a number the database gives each new row).
+enum class ColType { Byte, Integer, Double, Currency, Text, Memo, Date, DateTime, YesNo, Counter };
+
+struct Column {
+    QString name;
+    ColType type = ColType::Integer;
+    int size = 0;       // Text(n)
+    QVariant defValue;  // a default for later rows; invalid: none
+};
+
+struct Index {
+    QStringList columns;
+    bool unique = false;
+};
+
+struct Table {
+    QString name;
+    DbKind db = DbKind::Company;
+    QList<Column> columns;
+    QStringList key;           // primary key columns; empty: none
+    QList<Index> indexes;
+    QStringList rowColumns;    // built-in rows: these columns...
+    std::vector<QVariantList> rows; // ...with these values
+
+    // Builders for the declaration files.
+    Table& Col(const QString& n, ColType t, int size = 0, QVariant def = {});
+    Table& Key(const QStringList& cols);
+    Table& Idx(const QStringList& cols, bool unique = false);
+    Table& Rows(const QStringList& cols, std::vector<QVariantList> values);
+    const Column* Find(const QString& column) const;
+};
+
+Table MakeTable(const QString& name, DbKind db);
+
+// Every declared table, in declaration order.
+const QList<Table>& Catalogue();
+const Table* FindTable(const QString& name);
+QList<const Table*> TablesOf(DbKind db);
+
+// SQL of a column's type on an engine.
+QString TypeSql(const Column& c, db::Dialect d);
+QString ColumnSql(const Column& c, db::Dialect d);
+QStringList CreateTableSql(const Table& t, db::Dialect d);
+
+// Makes one table (with its indexes and built-in rows) when it is missing.
+// Returns true when it made it.
+bool EnsureTable(db::Connection& c, const Table& t);
+// Adds each declared column that the table lacks; returns the columns added.
+QStringList EnsureColumns(db::Connection& c, const Table& t);
+// Adds one column when it is missing (ALTER TABLE ... ADD).
+bool AddColumnIfMissing(db::Connection& c, const QString& table, const Column& col);
+
+// On the server: the schema of a company year, core or work tables.
+void CreatePgSchema(db::Connection& c, const QString& name);
+
+// Makes every table of a kind, in one transaction.
+void CreateDatabase(db::Connection& c, DbKind kind);
+
+// The declaration files, each filling the catalogue with its group of tables.
+void DeclareCounters(QList<Table>& out);
+void DeclareInfoTables(QList<Table>& out);
+void DeclareCoreTables(QList<Table>& out);
+
+} // namespace schema

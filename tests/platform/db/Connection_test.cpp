@@ -1,0 +1,117 @@
+#include "platform/db/Connection.h"
+#include "support/TestSupport.h"
+
+using namespace testsupport;
+
+class ConnectionTest : public EngineTest {};
+
+static void MakeAccounts(db::Connection& c)
+{
+    const bool pg = c.IsPostgres();
+    c.Execute(QStringLiteral("CREATE TABLE acc (id INTEGER PRIMARY KEY, name %1, opening %2, since %3)")
+                  .arg(pg ? "citext" : "TEXT COLLATE NOCASE", pg ? "double precision" : "REAL", pg ? "date" : "DATE"));
+    c.InsertRows(QStringLiteral("acc"), {"id", "name", "opening", "since"},
+                 {{1, QStringLiteral("Cash"), 100.5, QDate(2018, 4, 1)},
+                  {2, QStringLiteral("O'Brien & Sons"), db::Null(), QDate(2018, 5, 2)},
+                  {3, QStringLiteral("State Bank"), -20.25, db::Null()}});
+}
+
+TEST_P(ConnectionTest, ReadsValuesAlikeOnBothEngines)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    db::Recordset rs = t.conn->OpenRecordset(QStringLiteral("SELECT ID, Name, Opening, Since FROM acc ORDER BY id"));
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.Field("id").typeId(), QMetaType::Int);  // names without regard to case
+    EXPECT_EQ(rs.GetString("NAME"), "Cash");
+    EXPECT_DOUBLE_EQ(rs.GetDouble("opening"), 100.5);
+    EXPECT_EQ(rs.Field("since").toDate(), QDate(2018, 4, 1));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsNull("opening"));
+    EXPECT_TRUE(rs.Field("opening").isValid()); // Null, not Empty
+    rs.MoveNext();
+    EXPECT_TRUE(rs.IsNull("since"));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs.Field("name"), db::DbError);
+}
+
+TEST_P(ConnectionTest, TextComparesWithoutCaseAndBindsSafely)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT id FROM acc WHERE name = ?"), {QStringLiteral("CASH")}).toInt(), 1);
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT id FROM acc WHERE name = ?"), {QStringLiteral("o'brien & sons")}).toInt(), 2);
+    // A quoted literal built by the one quoting helper.
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT id FROM acc WHERE name = ") + db::sql::Quote("O'Brien & Sons")).toInt(), 2);
+    // A '?' inside a literal is not a placeholder.
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT count(*) FROM acc WHERE name <> 'a?b' AND id > ?"), {1}).toInt(), 2);
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT id FROM acc WHERE since = ?"), {QDate(2018, 5, 2)}).toInt(), 2);
+    EXPECT_TRUE(t.conn->Scalar(QStringLiteral("SELECT id FROM acc WHERE id = 99")).isNull());
+}
+
+TEST_P(ConnectionTest, DialectHelpersMeanTheSame)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    const auto d = t.conn->dialect();
+    const QString q = QStringLiteral("SELECT %1 AS %2, %3 AS k FROM acc WHERE since >= %4 ORDER BY id%5")
+                          .arg(db::sql::Concat({"name", "NULL", "'-'"}, d), db::sql::NumAlias(13001, d),
+                               db::sql::IIf("opening > 0", "'D'", "'C'"), db::sql::DateLiteral(QDate(2018, 4, 1), d),
+                               db::sql::Limit(1));
+    db::Recordset rs = t.conn->OpenRecordset(q);
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.GetString("13001"), "Cash-");
+    EXPECT_EQ(rs.GetString("k"), "D");
+}
+
+TEST_P(ConnectionTest, NestedTransactionsRollBackTheInnerPartOnly)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    {
+        db::Transaction outer(c);
+        c.Execute(QStringLiteral("UPDATE acc SET opening = 1 WHERE id = 1"));
+        {
+            db::Transaction inner(c);
+            c.Execute(QStringLiteral("UPDATE acc SET opening = 2 WHERE id = 1"));
+            // no commit: rolled back to the savepoint
+        }
+        EXPECT_FALSE(c.ExecuteIgnoringErrors(QStringLiteral("INSERT INTO nowhere VALUES (1)")));
+        c.Execute(QStringLiteral("UPDATE acc SET opening = opening + 10 WHERE id = 1")); // still usable
+        outer.Commit();
+    }
+    EXPECT_DOUBLE_EQ(c.Scalar(QStringLiteral("SELECT opening FROM acc WHERE id = 1")).toDouble(), 11);
+    {
+        db::Transaction outer(c);
+        c.Execute(QStringLiteral("DELETE FROM acc"));
+    }
+    EXPECT_EQ(c.Scalar(QStringLiteral("SELECT count(*) FROM acc")).toInt(), 3);
+    EXPECT_EQ(c.TransDepth(), 0);
+}
+
+TEST_P(ConnectionTest, ErrorsCarryMessageAndSql)
+{
+    TestDb t(GetParam());
+    try {
+        t.conn->Execute(QStringLiteral("SELECT * FROM no_such_table"));
+        FAIL() << "no error";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(e.Message().isEmpty());
+        EXPECT_EQ(e.Sql(), "SELECT * FROM no_such_table");
+    }
+}
+
+TEST_P(ConnectionTest, SchemaQueries)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    EXPECT_TRUE(t.conn->TableExists("ACC"));
+    EXPECT_FALSE(t.conn->TableExists("acc2"));
+    EXPECT_TRUE(t.conn->ColumnExists("acc", "OPENING"));
+    EXPECT_FALSE(t.conn->ColumnExists("acc", "closing"));
+    EXPECT_FALSE(t.conn->ColumnExists("nothere", "id"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, AllEngines(), EngineName);

@@ -1,0 +1,133 @@
+#include "support/TestSupport.h"
+#include "platform/msg/MsgBox.h"
+#include "session/schema/Schema.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/mdlGeneral.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <atomic>
+#include <unistd.h>
+
+namespace testsupport {
+
+ScriptedMsgBox& ScriptedMsgBox::Instance()
+{
+    static ScriptedMsgBox s;
+    return s;
+}
+
+void ScriptedMsgBox::Expect(const QString& contains, int answer) { m_queue.push_back({contains, answer}); }
+
+void ScriptedMsgBox::Reset()
+{
+    m_queue.clear();
+    m_shown.clear();
+    m_allowAny = false;
+}
+
+void ScriptedMsgBox::VerifyDone()
+{
+    for (const Entry& e : m_queue)
+        ADD_FAILURE() << "expected a message containing \"" << e.contains.toStdString() << "\" that never came";
+    m_queue.clear();
+}
+
+int ScriptedMsgBox::Answer(const QString& prompt, int style, const QString& title)
+{
+    Q_UNUSED(title);
+    m_shown << prompt;
+    if (!m_queue.empty() && prompt.contains(m_queue.front().contains, Qt::CaseInsensitive)) {
+        const int a = m_queue.front().answer;
+        m_queue.pop_front();
+        return a;
+    }
+    if (!m_allowAny)
+        ADD_FAILURE() << "unexpected message box: \"" << prompt.toStdString() << "\"";
+    switch (style & 7) {
+    case vbYesNo:
+    case vbYesNoCancel: return vbYes;
+    case vbRetryCancel: return vbRetry;
+    default: return vbOK;
+    }
+}
+
+std::string EngineName(const ::testing::TestParamInfo<Engine>& info)
+{
+    return info.param == Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+namespace {
+QString PgDir() { return qEnvironmentVariable("VJ_PG_TEST_DIR"); }
+} // namespace
+
+bool PgAvailable()
+{
+    static int state = -1;
+    if (state < 0) {
+        state = 0;
+        const QString dir = PgDir();
+        if (!dir.isEmpty() && QFileInfo::exists(dir + QStringLiteral("/.s.PGSQL.5439"))) {
+            try {
+                db::Connection::OpenPostgres(PgParams({}));
+                state = 1;
+            } catch (const db::DbError&) {
+            }
+        }
+    }
+    return state == 1;
+}
+
+db::PgParams PgParams(const QString& schema)
+{
+    db::PgParams p;
+    p.host = PgDir();
+    p.port = 5439;
+    p.dbname = QStringLiteral("vendora_test");
+    p.user = QStringLiteral("postgres");
+    if (!schema.isEmpty())
+        p.searchPath = {schema};
+    return p;
+}
+
+TestDb::TestDb(Engine e, const QString& name) : engine(e)
+{
+    if (e == Engine::SQLite) {
+        path = dir.filePath(name + QStringLiteral(".db"));
+        conn = db::Connection::OpenSQLite(path, true);
+    } else {
+        static std::atomic<int> seq{0};
+        schema = QStringLiteral("t%1_%2_%3").arg(::getpid()).arg(++seq).arg(name.toLower());
+        auto admin = db::Connection::OpenPostgres(PgParams({}));
+        schema::CreatePgSchema(*admin, schema);
+        conn = db::Connection::OpenPostgres(PgParams(schema));
+    }
+}
+
+TestDb::~TestDb()
+{
+    conn.reset();
+    if (engine == Engine::PostgreSQL && !schema.isEmpty()) {
+        try {
+            auto admin = db::Connection::OpenPostgres(PgParams({}));
+            admin->Execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(schema));
+        } catch (const db::DbError&) {
+        }
+    }
+}
+
+db::ConnectionPtr TestDb::Open() const
+{
+    return engine == Engine::SQLite ? db::Connection::OpenSQLite(path) : db::Connection::OpenPostgres(PgParams(schema));
+}
+
+void EngineTest::SetUp() { VJ_REQUIRE_ENGINE(GetParam()); }
+void EngineTest::TearDown() {}
+
+void ResetGlobals()
+{
+    mdlGeneral::ReleaseAllEditLocks();
+    session::ResetSessionState();
+}
+
+} // namespace testsupport
