@@ -50,6 +50,11 @@ const QList<Table>& Catalogue()
         DeclareCounters(t);
         DeclareInfoTables(t);
         DeclareCoreTables(t);
+        DeclareDocumentTables(t);
+        DeclareMasterTables(t);
+        DeclareOptionTables(t);
+        DeclareWorkTables(t);
+        DeclareVatTables(t);
         return t;
     }();
     return all;

@@ -13,6 +13,11 @@
 // older database lacks.
 namespace schema {
 
+// Info: the info database beside the program.  Core: the data folder's core
+// database (schema jqmain on the server).  Company: one per company and year
+// (schema jq<company><year>).  Work: report work tables, kept in the info
+// database on SQLite and in schema vjwork on the server.  Vat: the VAT
+// returns database.
 enum class DbKind { Info, Core, Company, Work, Vat };
 
 // Column types, as the tables were first designed:
@@ -80,5 +85,10 @@ void CreateDatabase(db::Connection& c, DbKind kind);
 void DeclareCounters(QList<Table>& out);
 void DeclareInfoTables(QList<Table>& out);
 void DeclareCoreTables(QList<Table>& out);
+void DeclareDocumentTables(QList<Table>& out);   // documents, postings, orders, vans, schedules
+void DeclareMasterTables(QList<Table>& out);     // accounts, items, groups, areas, salesmen, types
+void DeclareOptionTables(QList<Table>& out);     // Sysprm, optset, registers, layouts kept per company
+void DeclareWorkTables(QList<Table>& out);       // report work tables
+void DeclareVatTables(QList<Table>& out);        // the VAT returns database
 
 } // namespace schema

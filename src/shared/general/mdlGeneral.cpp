@@ -244,7 +244,13 @@ struct HeldLock {
 };
 QHash<int, HeldLock>& Held()
 {
+    // Locks belong to the process that took them; a forked child starts with none.
     static QHash<int, HeldLock> h;
+    static pid_t owner = ::getpid();
+    if (owner != ::getpid()) {
+        h.clear();
+        owner = ::getpid();
+    }
     return h;
 }
 int& NextHandle()

@@ -101,7 +101,11 @@ TEST_P(LockAndCounterTest, AKeyIsHeldByOneSessionAtATime)
 {
     const QString key = QStringLiteral("DH'1520");
     auto tryInChild = [&] {
-        return InChild(*t, [&] { return QStringList{QString::number(AcquireEditLock(key))}; }).value(0).toInt();
+        return InChild(*t, [&] {
+                   const int h = AcquireEditLock(key);
+                   mdlGeneral::ReleaseAllEditLocks();
+                   return QStringList{QString::number(h)};
+               }).value(0).toInt();
     };
     const int h = AcquireEditLock(key);
     ASSERT_GT(h, 0);
