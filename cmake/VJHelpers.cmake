@@ -35,6 +35,7 @@ function(vj_add_area)
   target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${A_NAME} PUBLIC Qt6::Core Qt6::Gui Qt6::Network ${dep_logic} ${A_LINK})
   target_precompile_headers(${A_NAME} PRIVATE ${VJ_PCH_LOGIC})
+  target_compile_definitions(${A_NAME} PRIVATE VJ_SOURCE_ASSETS="${CMAKE_SOURCE_DIR}/assets")
   set_property(TARGET ${A_NAME} PROPERTY VJ_LOGIC_AREA TRUE)
 
   if(ui)

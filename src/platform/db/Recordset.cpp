@@ -79,10 +79,11 @@ QString Recordset::GetString(const QString& name) const
     return v.toString();
 }
 
-QDate Recordset::GetDate(const QString& name) const
+QDate Recordset::GetDate(const QString& name) const { return DateOf(Field(name)); }
+
+QDate Recordset::DateOf(const QVariant& v)
 {
-    const QVariant v = Field(name);
-    if (v.isNull())
+    if (v.isNull() || !v.isValid())
         return {};
     if (v.typeId() == QMetaType::QDate)
         return v.toDate();

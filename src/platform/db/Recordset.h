@@ -45,6 +45,8 @@ public:
     QString GetString(const QString& name) const;
     QDate GetDate(const QString& name) const;
     bool IsNull(const QString& name) const;
+    // A date from any value a date column reads as; invalid for Null.
+    static QDate DateOf(const QVariant& v);
 
     // Built by the engines.
     struct Data {

@@ -23,7 +23,7 @@ int gPcsDecimals = 2;
 QString gRateFormat = QStringLiteral("00");
 QString gPcsFormat = QStringLiteral("00");
 bool gViewModesOn = false;
-bool gBranchesOn = false;
+int gBranchesOn = 0;
 int gSelectedId = 0;
 QString gSelectedCode;
 QString gSelectedName;
@@ -50,7 +50,8 @@ void ResetSessionState()
     gCurrencyFormat = true;
     gRateDecimals = gPcsDecimals = 2;
     gRateFormat = gPcsFormat = QStringLiteral("00");
-    gViewModesOn = gBranchesOn = false;
+    gViewModesOn = false;
+    gBranchesOn = 0;
     gSelectedId = gSelectedIcId = 0;
     gSelectedCode.clear();
     gSelectedName.clear();

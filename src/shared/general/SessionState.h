@@ -36,7 +36,7 @@ extern int gPcsDecimals;
 extern QString gRateFormat;       // "00" .. "0000000"
 extern QString gPcsFormat;
 extern bool gViewModesOn;
-extern bool gBranchesOn;
+extern int gBranchesOn;        // 1: branch-wise transactions
 
 // The pick-list results.
 extern int gSelectedId;

@@ -1,0 +1,82 @@
+#pragma once
+#include "platform/db/Connection.h"
+#include <QString>
+#include <functional>
+
+extern int gUpdateMaxFromJoin;
+
+// The company services: schema tests and run-time upgrades of the company,
+// core and info databases, the id counter rebuild, clearing a new year's copy.
+class clsCompany {
+public:
+    // Schema tests (a table that does not exist has no columns; names compare
+    // without regard to case).
+    bool IsColumnExists_DA_VeriDB(const QString& table, const QString& column);
+    bool IsColumnExists_VJCORE_DB(const QString& table, const QString& column);
+    bool IsTableExists(const QString& table);
+
+    // Creates the company tables the open company's database lacks (with
+    // their built-in rows, such as the GSTR-1 sections).  Returns the tables made.
+    QStringList addNewTables();
+    // Adds every column a company database lacks, each with its declared type
+    // and default; a column that older databases get a first value for has
+    // it set.  Runs on any company connection (the open year, a backup
+    // template).  Returns "table.column" of each column added.
+    QStringList UpdateNewFields(db::Connection& conn);
+    // The same for the report work tables and for the core database.
+    QStringList UpdateNewFields_WKINFODB();
+    QStringList UpdateNewFields_VJCORE_DB();
+
+    // Update Maximums: counters from the rows present (never lowered), cost
+    // flags reset, schema brought up to date, usage flags, Null receipt
+    // discounts to 0.  Reports completion or the failure in a message.
+    bool Update_DocMaxID();
+    // The Tools menu's "Update Data" patch: its columns, the tax number copy
+    // (once, when the new column is made) and the Stockvalues work table.
+    void UpdateOlderData();
+    // Empties a new year's copy of its transactions and zeroes the openings,
+    // in one transaction.  progress(0..50) follows the steps.
+    void DeleteData(const QString& companyId, const QString& year, const QString& location,
+                    const std::function<void(int)>& progress = {});
+    // The same on an open connection (either engine).
+    static void ClearYearTransactions(db::Connection& conn, const std::function<void(int)>& progress = {});
+
+    // The 29 counters and the table and key each one follows.
+    struct CounterSource { const char* idName; const char* table; const char* key; };
+    static const QList<CounterSource>& CounterSources();
+};
+
+// What the company open asks of the windows (the main window fills it in).
+struct CompanyOpenUi {
+    std::function<void(const QString& caption)> setCaption;
+    std::function<void(const QDate& date)> setLoginDate;       // the status bar's date panel
+    std::function<void()> applyMenus;                          // menus by rights and options
+    std::function<void()> showScheduledTransactions;
+    std::function<void(const QString& cid, const QString& location)> newFinancialYear;
+    std::function<void()> stopReminderPoll;
+};
+extern CompanyOpenUi gCompanyOpenUi;
+
+extern QString gCompanyAddress;
+extern QString gCompanyTown;
+extern QString gCompanyPhone;
+extern int gFinYearNo;
+extern QDate gEntryDateFrom;
+extern QDate gEntryDateTo;
+extern QString gDateDelim;
+
+namespace company {
+// The one-line address of a company: "12 Main Rd,Ramapur - 522001".
+QString CompanyAddress(const QString& add1, const QString& add2, const QString& town, const QString& pin);
+// "VJ Vendora+ - Demo Traders [2018-2019] "
+QString MainCaption(const QString& name, const QDate& fyStart, const QDate& fyEnd);
+// Reads the options of the open company into the session (every option
+// reset first), then lets the windows set the menus that follow them.
+void GetOptions();
+// Opens the company's year that holds gLoginDate; true when it is open.
+bool Usecomp(const QString& companyName);
+// True when the company database of gCompanyId and gFinYear can be reached.
+bool CompanyDbReachable(const QString& location);
+// Closes the open company's connections and forgets the company.
+void CloseCompanyConnections();
+} // namespace company
