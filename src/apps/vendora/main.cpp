@@ -1,6 +1,9 @@
+#include "platform/files/Settings.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/msg/ui/MsgBoxWidgets.h"
 #include "session/mainwindow/ui/MDIMain.h"
+#include "session/startup/Installation.h"
+#include "session/startup/Startup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -16,11 +19,19 @@ int main(int argc, char** argv)
     cl.addHelpOption();
     QCommandLineOption shot(QStringLiteral("screenshot"), QStringLiteral("Save a picture of the main window and quit."),
                             QStringLiteral("file"));
+    QCommandLineOption demo(QStringLiteral("make-demo"),
+                            QStringLiteral("Make the demo installation (company \"Demo Traders\") when the installation folder has none."));
     cl.addOption(shot);
+    cl.addOption(demo);
     cl.process(app);
 
     msg::SetDefaultTitle(QStringLiteral("VJ Vendora+ "));
     msg::InstallWidgetHandler();
+
+    if (cl.isSet(demo))
+        installation::MakeDemoInstallation(settings::HomeFolder());
+    if (!startup::OpenDatabases())
+        return 1;
 
     MDIMain w;
     w.show();

@@ -1,0 +1,130 @@
+#include "platform/files/Settings.h"
+#include "platform/msg/MsgBox.h"
+#include "session/company/CompanyOptions.h"
+#include "session/company/clsCompany.h"
+#include "session/startup/Installation.h"
+#include "session/startup/SQLServer.h"
+#include "shared/general/SessionState.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+
+using namespace testsupport;
+
+namespace {
+// An installation with the company "Demo Traders" for the year from 1/Apr/2018.
+class CompanyOpenTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        data = home.filePath("data");
+        gCoreConn = db::Connection::OpenSQLite(QDir(data).filePath("Ru_VAve.mdb"), true);
+        installation::CreateCoreDatabase(*gCoreConn);
+        installation::CreateCompanyYear(*gCoreConn, "001", "Demo Traders", QDate(2018, 4, 1), data);
+        gUserId = 1;
+        gUserType = "ADMIN";
+        gCompanyOpenUi.setCaption = [this](const QString& c) { caption = c; };
+    }
+    void TearDown() override { gCompanyOpenUi = {}; }
+    QTemporaryDir home;
+    QString data;
+    QString caption;
+};
+} // namespace
+
+TEST_F(CompanyOpenTest, OpensTheYearOfTheLoginDate)
+{
+    gLoginDate = QDate(2018, 8, 15);
+    ASSERT_TRUE(company::Usecomp("Demo Traders"));
+    EXPECT_EQ(caption, "VJ Vendora+ - Demo Traders [2018-2019] ");
+    EXPECT_EQ(gCompanyId, "001");
+    EXPECT_EQ(gFinYear, "2018");
+    EXPECT_EQ(gFyStart, QDate(2018, 4, 1));
+    EXPECT_EQ(gFyEnd, QDate(2019, 3, 31));
+    ASSERT_TRUE(gCompanyConn);
+    EXPECT_EQ(gCompanyConn->FilePath(), QDir(data).filePath("VJ_DB/0012018.mdb"));
+}
+
+TEST_F(CompanyOpenTest, ALoginDateBeforeTheFirstYearChangesNothing)
+{
+    gLoginDate = QDate(2018, 3, 31);
+    ScriptedMsgBox::Instance().Expect("Log Date does'nt fall in the financial year");
+    EXPECT_FALSE(company::Usecomp("Demo Traders"));
+    EXPECT_TRUE(gCompanyId.isEmpty());
+    EXPECT_FALSE(gCompanyConn);
+    EXPECT_TRUE(caption.isEmpty());
+}
+
+TEST_F(CompanyOpenTest, NoYearForTheLoginDateLeavesTheLoginOpen)
+{
+    gLoginDate = QDate(2019, 4, 1);
+    ScriptedMsgBox::Instance().Expect("Login Date is not in the Current Financial Year", vbNo);
+    EXPECT_FALSE(company::Usecomp("Demo Traders"));
+    EXPECT_FALSE(gCompanyConn);
+}
+
+TEST_F(CompanyOpenTest, ANameWithAQuoteIsFound)
+{
+    installation::CreateCompanyYear(*gCoreConn, "002", "O'Brien Stores", QDate(2018, 4, 1), data);
+    gLoginDate = QDate(2018, 8, 15);
+    ASSERT_TRUE(company::Usecomp("O'Brien Stores"));
+    EXPECT_EQ(gCompanyId, "002");
+}
+
+TEST(CompanyAddress, Joins)
+{
+    struct R { const char *a1, *a2, *town, *pin, *want; };
+    for (const R& r : {R{"12 Main Rd", "", "Ramapur", "522001", "12 Main Rd,Ramapur - 522001"},
+                       R{"12 Main Rd", "", "Ramapur", "", "12 Main Rd,Ramapur"},
+                       R{"12 Main Rd,", "", "Ramapur", "522001", "12 Main Rd,Ramapur - 522001"},
+                       R{"", "", "", "", ""}})
+        EXPECT_EQ(company::CompanyAddress(r.a1, r.a2, r.town, r.pin), r.want);
+}
+
+class OptionsTest : public EngineTest {};
+
+TEST_P(OptionsTest, EachOptionFallsBackToItsOwnDefault)
+{
+    TestDb t(GetParam());
+    installation::CreateCompanyDatabase(*t.conn);
+    auto& c = *t.conn;
+    c.Execute("UPDATE Sysprm SET opt_fld12 = 3, PrnCols = NULL, opt_fld4 = '', Opt_fld21 = 'Colour', Show_Items = 0.5, "
+              "OPT_FLD27 = 300, CurrencyFormat = NULL");
+    gCurrencyFormat = false;
+    gBranchesOn = 1;
+    ASSERT_TRUE(options::LoadAll(c));
+    EXPECT_EQ(gQtyDecimals, 3);
+    EXPECT_EQ(gQtyFormat, "#####0.000");
+    EXPECT_EQ(gPrintColumns, 80);
+    EXPECT_EQ(gAnalysisCaption, "Analysis Parameters ");
+    EXPECT_EQ(gSizeCaption, "Colour");
+    EXPECT_EQ(gItemStatFilter, 255);
+    EXPECT_EQ(gBranchesOn, 0);          // 300 is no byte: the default, nothing else touched
+    EXPECT_TRUE(gCurrencyFormat);       // Null: the default (Indian grouping)
+
+    // A row of Nulls gives every option its default.
+    QStringList sets;
+    for (const QString& col : c.Columns("Sysprm"))
+        sets << col + " = NULL";
+    c.Execute("UPDATE Sysprm SET " + sets.join(", "));
+    gQtyFormat = "junk";
+    ASSERT_TRUE(options::LoadAll(c));
+    EXPECT_EQ(gQtyFormat, "#####0");
+    EXPECT_EQ(gPrintColumns, 80);
+    EXPECT_EQ(gSizeCaption, "Size");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, OptionsTest, AllEngines(), EngineName);
+
+TEST(Installation, DemoInstallationOpens)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(installation::MakeDemoInstallation(home.path()));
+    EXPECT_FALSE(installation::MakeDemoInstallation(home.path()));
+    auto info = db::Connection::OpenSQLite(home.filePath("Di_vode.ziz"));
+    EXPECT_EQ(info->Scalar("SELECT Data_Location FROM ServerLocation").toString(), home.filePath("data"));
+    gCoreConn = db::Connection::OpenSQLite(home.filePath("data/Ru_VAve.mdb"));
+    gLoginDate = QDate::currentDate();
+    gUserType = "ADMIN";
+    EXPECT_TRUE(company::Usecomp("Demo Traders"));
+}
