@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
@@ -516,15 +517,50 @@ void Connection::RollbackTrans()
         m_engine->Script(QStringLiteral("ROLLBACK TO SAVEPOINT vj_sp_%1; RELEASE SAVEPOINT vj_sp_%1").arg(m_depth));
 }
 
+namespace {
+// Words that one of the two engines refuses as a bare column or table name
+// (SQLite's keywords without a fallback, PostgreSQL's reserved words).
+bool IsReservedWord(const QString& word)
+{
+    static const QSet<QString> words = [] {
+        QSet<QString> w;
+        for (const char* k :
+             {"add", "all", "alter", "analyse", "analyze", "and", "any", "array", "as", "asc", "asymmetric",
+              "authorization", "autoincrement", "between", "binary", "both", "case", "cast", "check", "collate",
+              "collation", "column", "commit", "concurrently", "constraint", "create", "cross", "current_catalog",
+              "current_date", "current_role", "current_schema", "current_time", "current_timestamp", "current_user",
+              "default", "deferrable", "delete", "desc", "distinct", "do", "drop", "else", "end", "escape", "except",
+              "exists", "false", "fetch", "for", "foreign", "freeze", "from", "full", "grant", "group", "having",
+              "ilike", "in", "index", "initially", "inner", "insert", "intersect", "into", "is", "isnull", "join",
+              "lateral", "leading", "left", "like", "limit", "localtime", "localtimestamp", "natural", "not",
+              "nothing", "notnull", "null", "offset", "on", "only", "or", "order", "outer", "overlaps", "placing",
+              "primary", "raise", "references", "returning", "right", "select", "session_user", "set", "similar",
+              "some", "symmetric", "table", "tablesample", "then", "to", "trailing", "transaction", "true", "union",
+              "unique", "update", "user", "using", "values", "variadic", "verbose", "when", "where", "window",
+              "with"})
+            w.insert(QString::fromLatin1(k));
+        return w;
+    }();
+    return words.contains(word.toLower());
+}
+
+QString BareName(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+        return name.mid(1, name.size() - 2);
+    return name;
+}
+} // namespace
+
 bool Connection::TableExists(const QString& table)
 {
     if (IsPostgres())
         return !Scalar(QStringLiteral("SELECT 1 FROM information_schema.tables WHERE table_schema = current_schema() "
                                       "AND lower(table_name) = lower(?)"),
-                       {table})
+                       {BareName(table)})
                     .isNull();
     return !Scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE"),
-                   {table})
+                   {BareName(table)})
                 .isNull();
 }
 
@@ -535,8 +571,8 @@ QStringList Connection::Columns(const QString& table)
         ? OpenRecordset(QStringLiteral("SELECT column_name AS name FROM information_schema.columns WHERE "
                                        "table_schema = current_schema() AND lower(table_name) = lower(?) "
                                        "ORDER BY ordinal_position"),
-                        {table})
-        : OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
+                        {BareName(table)})
+        : OpenRecordset(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {BareName(table)});
     for (; !rs.Eof(); rs.MoveNext())
         out << rs.GetString(QStringLiteral("name"));
     return out;
@@ -570,12 +606,11 @@ void Transaction::Commit()
     m_done = true;
 }
 
+
 QString Ident(const QString& name, Dialect dialect)
 {
-    QString bare = name;
-    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
-        bare = bare.mid(1, bare.size() - 2);
-    const bool plain = !bare.contains(QLatin1Char(' ')) && !bare.isEmpty() && !bare[0].isDigit();
+    const QString bare = BareName(name);
+    const bool plain = !bare.contains(QLatin1Char(' ')) && !bare.isEmpty() && !bare[0].isDigit() && !IsReservedWord(bare);
     if (plain)
         return bare;
     if (dialect == Dialect::PostgreSQL)

@@ -102,8 +102,10 @@ private:
 
 using ConnectionPtr = std::shared_ptr<Connection>;
 
-// An identifier that may hold a blank ([user master]): [..] on SQLite,
-// "..." in lower case on PostgreSQL.  Plain names come back unchanged.
+// An identifier that may hold a blank ([user master]) or be a reserved word of
+// either engine (Index, Order, User): [..] on SQLite, "..." in lower case on
+// PostgreSQL.  Plain names come back unchanged.  TableExists and Columns take
+// a table name with or without its brackets.
 QString Ident(const QString& name, Dialect dialect);
 
 } // namespace db

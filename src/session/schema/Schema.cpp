@@ -62,8 +62,23 @@ const QList<Table>& Catalogue()
 
 const Table* FindTable(const QString& name)
 {
+    // [company master] and company master name the same table.
+    QString bare = name;
+    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+        bare = bare.mid(1, bare.size() - 2);
     for (const Table& t : Catalogue())
-        if (t.name.compare(name, Qt::CaseInsensitive) == 0)
+        if (t.name.compare(bare, Qt::CaseInsensitive) == 0)
+            return &t;
+    return nullptr;
+}
+
+const Table* FindTable(const QString& name, DbKind db)
+{
+    QString bare = name;
+    if (bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']')))
+        bare = bare.mid(1, bare.size() - 2);
+    for (const Table& t : Catalogue())
+        if (t.db == db && t.name.compare(bare, Qt::CaseInsensitive) == 0)
             return &t;
     return nullptr;
 }

@@ -59,7 +59,10 @@ Table MakeTable(const QString& name, DbKind db);
 
 // Every declared table, in declaration order.
 const QList<Table>& Catalogue();
+// The first table of that name (brackets ignored).  Sysprm is three tables
+// (info, core, company): name the kind to get the one meant.
 const Table* FindTable(const QString& name);
+const Table* FindTable(const QString& name, DbKind db);
 QList<const Table*> TablesOf(DbKind db);
 
 // SQL of a column's type on an engine.

@@ -112,6 +112,23 @@ TEST_P(ConnectionTest, SchemaQueries)
     EXPECT_TRUE(t.conn->ColumnExists("acc", "OPENING"));
     EXPECT_FALSE(t.conn->ColumnExists("acc", "closing"));
     EXPECT_FALSE(t.conn->ColumnExists("nothere", "id"));
+
+    // A name with a blank and a column named like a reserved word, written
+    // through the one identifier helper, work alike on both engines.
+    const auto d = t.conn->dialect();
+    t.conn->Execute(QStringLiteral("CREATE TABLE %1 (%2 INTEGER, %3 INTEGER)")
+                        .arg(db::Ident("[Month List]", d), db::Ident("Index", d), db::Ident("Order", d)));
+    t.conn->Execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)")
+                        .arg(db::Ident("month list", d), db::Ident("index", d), db::Ident("ORDER", d)),
+                    {4, 7});
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 4")
+                                 .arg(db::Ident("Order", d), db::Ident("[month list]", d), db::Ident("Index", d)))
+                  .toInt(),
+              7);
+    EXPECT_TRUE(t.conn->TableExists("[Month List]"));
+    EXPECT_TRUE(t.conn->TableExists("month list"));
+    EXPECT_TRUE(t.conn->ColumnExists("[month list]", "INDEX"));
+    EXPECT_EQ(db::Ident("Opening", d), "Opening");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, AllEngines(), EngineName);

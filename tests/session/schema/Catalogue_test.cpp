@@ -29,6 +29,21 @@ TEST(Catalogue, EachTableAndColumnIsDeclaredOnce)
     }
 }
 
+TEST(Catalogue, FindsATableByItsBracketedNameAndByKind)
+{
+    const schema::Table* cm = schema::FindTable(QStringLiteral("[Company Master]"));
+    ASSERT_TRUE(cm);
+    EXPECT_EQ(cm->db, schema::DbKind::Core);
+    // Sysprm is a different table in each database.
+    const schema::Table* core = schema::FindTable(QStringLiteral("sysprm"), schema::DbKind::Core);
+    const schema::Table* info = schema::FindTable(QStringLiteral("SYSPRM"), schema::DbKind::Info);
+    ASSERT_TRUE(core && info);
+    EXPECT_TRUE(core->Find(QStringLiteral("GSTApplyDate")));
+    EXPECT_TRUE(info->Find(QStringLiteral("Saveop")));
+    EXPECT_FALSE(info->Find(QStringLiteral("GSTApplyDate")));
+    EXPECT_EQ(schema::FindTable(QStringLiteral("Sysprm"), schema::DbKind::Vat), nullptr);
+}
+
 class CatalogueEngines : public EngineTest {};
 
 TEST_P(CatalogueEngines, EveryKindIsMadeAndASecondPassChangesNothing)
