@@ -252,7 +252,8 @@ void DeclareMasterTables(QList<Table>& out)
                      AccountRows());
 
     // Address, registrations and credit terms of an account; at most one row
-    // per account, in the order the account writer inserts them.
+    // per account.  The account writer fills the first 43 columns in this
+    // order; d21b (licence number 21B, written by the data transfer) follows.
     out << MakeTable("AccAdr", DbKind::Company)
                .Col("Act_id", C::Integer)
                .Col("Person", C::Text, 100)
@@ -290,7 +291,6 @@ void DeclareMasterTables(QList<Table>& out)
                .Col("ship_Act_Cell", C::Text, 50)
                .Col("ship_Act_Email", C::Text, 100)
                .Col("d20b", C::Text, 50)
-               .Col("d21b", C::Text, 50)
                .Col("AADHARNO", C::Text, 50)
                .Col("GSTIN", C::Text, 50)
                .Col("GSTTaxType", C::Byte)
@@ -298,6 +298,7 @@ void DeclareMasterTables(QList<Table>& out)
                .Col("Ship_Act_GSTIN", C::Text, 50)
                .Col("Ship_Act_AadharNo", C::Text, 50)
                .Col("Ship_Act_PANNO", C::Text, 50)
+               .Col("d21b", C::Text, 50)
                .Key({"Act_id"})
                .Idx({"area_id"})
                .Idx({"Act_Town"})
