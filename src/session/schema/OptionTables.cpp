@@ -23,8 +23,8 @@ struct Option {
 // adds carry its type and default, so that upgrading a fresh database changes
 // nothing.  Flags are 0/1; the older flags kept as Integer may also hold -1.
 // Readers take Null as the option's default, but the row holds a value in
-// every column: 80 printer columns, weighted average costing, 2 rate and
-// piece decimals, Indian digit grouping, the usual captions, and the
+// every column: 80 printer columns, weighted average costing, 2 decimals
+// for rates and pcs, Indian digit grouping, the usual captions, and the
 // template's sundry debtors and creditors groups.
 const std::vector<Option>& Options()
 {
