@@ -155,7 +155,7 @@ bool Usecomp(const QString& companyName)
     if (gFyDataLocation.isEmpty() && gDbType == 0
         && QFileInfo::exists(QDir(gAppFolder).filePath(QStringLiteral("VJ_DB/") + gCompanyId + QString::number(start.year()) + QStringLiteral(".mdb")))) {
         core.Execute(QStringLiteral("UPDATE fy SET Data_Location = ? WHERE cid = ? AND fy = ?"),
-                     {gAppFolder, gCompanyId, QString::number(start.year())});
+                     {gAppFolder, gCompanyId, start.year()});
         gFyDataLocation = gAppFolder;
     }
 

@@ -459,6 +459,18 @@ void DeclareMasterTables(QList<Table>& out)
                .Idx({"Sp_Name"})
                .Rows({"Sp_Id", "Sp_Name", "Ent_Uid"}, {{1, QStringLiteral("Main"), 1}});
 
+    // Vans: each sells from its own stock and has its own account.
+    out << MakeTable("Van", DbKind::Company)
+               .Col("Van_Id", C::Integer)
+               .Col("Van_Name", C::Text, 100)
+               .Col("Act_ID", C::Integer, 0, 0)
+               .Col("Status", C::Byte, 0, 0)
+               .Col("Ent_Date", C::DateTime)
+               .Col("Ent_Uid", C::Integer)
+               .Col("OLDVAN_Id", C::Integer, 0, 0)
+               .Key({"Van_Id"})
+               .Idx({"Van_Name"});
+
     // ---- Items ------------------------------------------------------------
     // Item groups (Grp_Behave "G") and companies or brands ("C") in one tree.
     // Rec_index is the depth (1 at the top); Lvl<n> holds the ancestor at

@@ -457,8 +457,26 @@ void DeclareOptionTables(QList<Table>& out)
                    .Rows({"EncrptNo", "EncrptCode"}, std::move(rows));
     }
 
-    // Sections of the GST returns.  Left empty here: the GST seeding fills it
-    // at run time.
+    // Sections of the GST returns: the eleven of GSTR-1 come with the table
+    // (only the list of documents issued is hidden); the GST seeding adds
+    // those of GSTR-2 and GSTR-4.
+    const QString g1 = QStringLiteral("GSTR-1");
+    std::vector<QVariantList> gstr1 = {
+        {"B2B", "B2B Supplies", "Details of invoices of Taxable supplies made to other registered taxpayers     ", g1, 1, 0},
+        {"B2CL", "B2C Large", "Invoices for Taxable outward supplies to consumers where  a)The place of supply is outside the state where the supplier is registered and  b)The total invoice value is more that Rs 2,50,000", g1, 2, 0},
+        {"B2CS", "B2C Small", "Supplies made to consumers and unregistered persons of the following nature  a) Intra-State: any value  b) Inter-State: Invoice value Rs 2.5 lakh or less", g1, 3, 0},
+        {"CDNR", "Credit/ Debit Note", "Credit/ Debit Notes/Refund vouchers issued to the registered taxpayers during the tax period. Debit or credit note issued against invoice will be reported here against original invoice, hence fill the details of original invoice also which was furnished in B2B,B2CL section of earlier/current period tax period.", g1, 4, 0},
+        {"CDNUR", "Credit/ Debit Note for unregistered Persons", "Credit/ Debit Notes/Refund vouchers issued to the unregistered persons against interstate invoice value is  more than Rs 2.5 lakh.", g1, 5, 0},
+        {"EXP", "Export", "Exports supplies including supplies to SEZ/SEZ Developer or deemed exports.", g1, 6, 0},
+        {"AT", "Tax liability on advances", "Tax liability arising on account of receipt of consideration  for which  invoices have not been issued in the same tax period.", g1, 7, 0},
+        {"ATADJ", "Advance adjustments", "Adjustment of tax liability for tax already paid  on advance receipt of consideration and invoices issued in the current period for the supplies.", g1, 8, 0},
+        {"EXEMP", "Nil Rated, Exempted and Non GST supplies", "Details of Nil Rated, Exempted and Non GST Supplies made during the tax period.", g1, 9, 0},
+        {"HSN", "HSN Summary", "HSN wise summary of goods /services supplied during the tax period.", g1, 10, 0},
+        {"DOCS", "List of Documents issued", "Details of various documents issued by the taxpayer during the tax period.", g1, 11, 1},
+    };
+    for (QVariantList& r : gstr1)
+        for (int i = 0; i < 3; ++i)
+            r[i] = r[i].toString();
     out << MakeTable("GSTR_TranTypes", DbKind::Company)
                .Col("GSTRID", C::Counter)
                .Col("GSTR_Code", C::Text, 50)
@@ -469,7 +487,9 @@ void DeclareOptionTables(QList<Table>& out)
                .Col("GSTR_Status", C::Byte)
                .Key({"GSTRID"})
                .Idx({"GSTR_Type", "GSTR_Ord"})
-               .Idx({"GSTR_Code"});
+               .Idx({"GSTR_Code"})
+               .Rows({"GSTR_Code", "GSTR_Name", "GSTR_Description", "GSTR_Type", "GSTR_Ord", "GSTR_Status"},
+                     std::move(gstr1));
 
     // ---- View modes --------------------------------------------------------
     // Hot keys and mode passwords per task type: -1 the reset key, 0 the

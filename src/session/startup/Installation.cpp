@@ -81,10 +81,9 @@ db::ConnectionPtr CreateCompanyYear(db::Connection& core, const QString& cid, co
     if (core.TableExists(QStringLiteral("company users"))
         && core.Scalar(QStringLiteral("SELECT uid FROM %1 WHERE cid = ? AND uid = 1").arg(cu), {cid}).isNull())
         core.Execute(QStringLiteral("INSERT INTO %1 (cid, uid) VALUES (?, 1)").arg(cu), {cid});
-    if (core.Scalar(QStringLiteral("SELECT cid FROM fy WHERE cid = ? AND fy = ?"), {cid, year}).isNull()) {
-        const int yindex = core.Scalar(QStringLiteral("SELECT COUNT(*) FROM fy WHERE cid = ?"), {cid}).toInt() + 1;
-        core.Execute(QStringLiteral("INSERT INTO fy (cid, fy, yindex, startdt, enddt, Data_Location) VALUES (?, ?, ?, ?, ?, ?)"),
-                     {cid, year, yindex, fyStart, fyEnd, dataLocation});
+    if (core.Scalar(QStringLiteral("SELECT cid FROM fy WHERE cid = ? AND fy = ?"), {cid, fyStart.year()}).isNull()) {
+        core.Execute(QStringLiteral("INSERT INTO fy (cid, fy, startdt, enddt, Data_Location) VALUES (?, ?, ?, ?, ?)"),
+                     {cid, fyStart.year(), fyStart, fyEnd, dataLocation});
     }
     tr.Commit();
     return company;

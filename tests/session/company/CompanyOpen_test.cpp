@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         data = home.filePath("data");
+        QDir().mkpath(data);
         gCoreConn = db::Connection::OpenSQLite(QDir(data).filePath("Ru_VAve.mdb"), true);
         installation::CreateCoreDatabase(*gCoreConn);
         installation::CreateCompanyYear(*gCoreConn, "001", "Demo Traders", QDate(2018, 4, 1), data);
