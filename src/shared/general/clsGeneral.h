@@ -1,0 +1,40 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <array>
+
+// The general helper class.
+class clsGeneral {
+public:
+    // A rupee amount in words in the Indian units (crore, lakh, thousand,
+    // hundred) with paise, as printed on vouchers: "Rs. " + words + " Only".
+    // Every blank and capital is part of the printed text.  A negative amount
+    // reads as its absolute value.
+    QString convtext(double dbno);
+
+    // One row of a shortcut key list: the key as shown and what it does.
+    struct ShortKey {
+        QString key;
+        QString description;
+    };
+    // The shortcut keys of list 1 (stock document entry), 2 (voucher entry)
+    // or 3 (item-based entry); any other number gives an empty list.  The
+    // Short_Keys window shows them.
+    static QList<ShortKey> ShortKeyList(int listNo);
+
+private:
+    // Amount text of 13 characters: ten integer digits, ".", two decimals.
+    void SplitDigits(const QString& amountText);
+    void BuildWords();
+    QString JoinWords() const;
+    static QString UnitWord(int digit);
+    static QString TensWord(int digit);
+    static QString TeenWord(int digit);
+    // Words of a whole number of rupees below ten crore and its paise, from
+    // the lakh slots on (used for the crore count and the rest of amounts of
+    // a thousand crore and more).
+    QString WordsBelowCrore(qint64 rupees, int paise);
+
+    std::array<int, 14> d{};     // d[1] .. d[13]
+    std::array<QString, 14> w{}; // w[1] .. w[13]
+};
