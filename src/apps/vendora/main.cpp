@@ -4,6 +4,7 @@
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/startup/Installation.h"
 #include "session/startup/Startup.h"
+#include "shared/general/ui/Frm_Status.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 
     msg::SetDefaultTitle(QStringLiteral("VJ Vendora+ "));
     msg::InstallWidgetHandler();
+    mdlGeneral::InstallStatusWindow();
 
     if (cl.isSet(demo))
         installation::MakeDemoInstallation(settings::HomeFolder());

@@ -21,7 +21,7 @@ double Round(double value, int decimals, RoundMode mode)
     long double x = static_cast<long double>(value) * scale;
     // A decimal half such as 2.675 is held a hair below it in binary; count
     // anything within a few units of the last place as the half itself.
-    const long double eps = std::max(std::fabs(x) * 8e-16L, 1e-12L);
+    const long double eps = std::min(std::max(std::fabs(x) * 8e-16L, 1e-12L), 1e-3L);
     const long double fl = std::floor(x);
     const long double frac = x - fl;
     long double r;

@@ -47,6 +47,8 @@ TEST(Round, HalfAwayAndHalfEven)
     EXPECT_DOUBLE_EQ(Round(3.5, 0, RoundMode::HalfToEven), 4);
     EXPECT_DOUBLE_EQ(Round(0.125, 2, RoundMode::HalfToEven), 0.12);
     EXPECT_DOUBLE_EQ(Round(1.23456789, 7), 1.2345679);
+    EXPECT_DOUBLE_EQ(Round(6.5e12, 2), 6.5e12); // large values stay whole
+    EXPECT_DOUBLE_EQ(Round(123456789012.345, 2), 123456789012.35);
 }
 
 TEST(NullReaders, Values)
