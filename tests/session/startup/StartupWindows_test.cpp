@@ -40,6 +40,7 @@ protected:
         startupui::CloseSplash();
         startup::gStartupUi = {};
         dbmodule::gShowServerOptions = nullptr;
+        gAppFolder.clear();
         qunsetenv("VJ_HOME");
         settings::Reset();
     }
