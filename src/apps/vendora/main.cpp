@@ -4,6 +4,7 @@
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/startup/Installation.h"
 #include "session/startup/Startup.h"
+#include "session/startup/ui/StartupWindows.h"
 #include "shared/general/ui/Frm_Status.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vendora"));
     QApplication::setOrganizationName(QStringLiteral("VJ"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
 
     QCommandLineParser cl;
     cl.addHelpOption();
@@ -29,13 +31,17 @@ int main(int argc, char** argv)
     msg::SetDefaultTitle(QStringLiteral("VJ Vendora+ "));
     msg::InstallWidgetHandler();
     mdlGeneral::InstallStatusWindow();
+    startupui::InstallStartupWindows();
 
     if (cl.isSet(demo))
         installation::MakeDemoInstallation(settings::HomeFolder());
+    if (!cl.isSet(shot))
+        startupui::ShowSplash();
     if (!startup::OpenDatabases())
         return 1;
 
     MDIMain w;
+    startupui::CloseSplashOnFirstActivation(&w);
     w.show();
     if (cl.isSet(shot)) {
         const QString file = cl.value(shot);

@@ -1,0 +1,34 @@
+#pragma once
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+// "SQL Server Setup Parameters": the database server every server company
+// uses (host or socket folder, port, database) and its login.  OK tries the
+// login and keeps it: the server and login in the core database's sqlopt
+// row, the password only in the installation's password file (mode 0600).
+// The password box is never filled: left blank, the saved password stays.
+class SQLOPT : public QDialog {
+    Q_OBJECT
+public:
+    explicit SQLOPT(QWidget* parent = nullptr);
+
+    QLineEdit* txtSRVR;
+    QSpinBox* txtPORT;
+    QLineEdit* txtDB;
+    QLineEdit* txtUNAME;
+    QLineEdit* txtPWD;
+    QPushButton* cmdTEST;
+    QPushButton* cmdOK;
+    QPushButton* cmdCANCEL;
+
+    // Tries a login with the boxes' values (a typed password, else the saved one).
+    bool TryLogin() const;
+
+private:
+    void LoadSettings();
+    void cmdTEST_Click();
+    void cmdOK_Click();
+};
