@@ -1,6 +1,7 @@
 #include "session/company/clsCompany.h"
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
+#include "session/gst/GstSeeding.h"
 #include "session/startup/SQLServer.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
@@ -76,6 +77,7 @@ bool CompanyDbReachable(const QString& location)
 void CloseCompanyConnections()
 {
     mdlGeneral::ReleaseAllEditLocks();
+    gst::ResetGSTState();
     gCompanyConn.reset();
     gCompanyId.clear();
     gCompanyName.clear();
