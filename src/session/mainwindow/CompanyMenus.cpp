@@ -307,7 +307,8 @@ void ApplyMenuRights(MainMenus& m)
         set({"MnuConsolidation"}, {10, 11, 12, 13, 14, 15, 16, 17});
         set({"mnuacc"}, {201, 205});
         set({"mnusac"}, {201}, true);
-        set({"mnuItem", "mnuitemparams"}, {211});
+        set({"mnuItem"}, {211});
+        t.SetVisible("mnuitemparams", menurights::HoldsAny({211}) && gItemParamsOn);
         set({"mnunewitem(0)"}, {211}, true);
         set({"mnuStkldgr"}, {13234});
         set({"Stock_Reports"}, {13238, 13252, 13237, 13251});
@@ -318,8 +319,9 @@ void ApplyMenuRights(MainMenus& m)
             {52150, 53000, 53100, 53150, 13230, 53250, 13228, 53300, 53350, 53400, 54200, 54250, 54260, 54280});
         set({"Margin"}, {13235, 13254, 13253, 51150});
         set({"mnuSalesmen"}, {13245, 51350, 51400, 13269});
-        // The branch and challan reports also need their option on: the
-        // rights alone never show a feature the company has switched off.
+        // The branch and challan reports (and the item parameters above)
+        // also need their option on: the rights alone never show a feature
+        // the company has switched off.
         t.SetVisible("mnuBnhAnalysis", menurights::HoldsAny({51450, 51500, 52100, 51550}) && gBranchesOn == 1);
         t.SetVisible("mnuPenDc", menurights::HoldsAny({13249, 13250}) && gDcOn == 1);
         set({"mnuAccledger"}, {2500, 13223});

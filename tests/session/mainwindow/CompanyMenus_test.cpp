@@ -123,6 +123,17 @@ TEST_P(CompanyMenusTest, BranchAnalysisNeedsTheOptionAndOneOfItsTasks)
     }
 }
 
+TEST_P(CompanyMenusTest, ItemParametersNeedTheirOptionAfterTheRightsPassToo)
+{
+    Grant(211);
+    for (bool on : {false, true}) {
+        gItemParamsOn = on;
+        Open();
+        EXPECT_TRUE(V("mnuItem"));
+        EXPECT_EQ(V("mnuitemparams"), on);
+    }
+}
+
 TEST_P(CompanyMenusTest, TheFirstUserKeepsEveryMenu)
 {
     gUserId = 1;

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -261,6 +262,20 @@ void MDIMain::BuildStatusBar()
 
 // ---------------------------------------------------------------- showing
 
+namespace {
+// A menu shows in the menu bar (or as a submenu) only with something in it:
+// the passes may leave every entry of a menu hidden.
+bool HasVisibleEntry(const menus::MenuTree& t, const Entry& menu)
+{
+    for (const QString& c : menu.children) {
+        const Entry& e = t.At(c);
+        if (e.visible && (e.kind == Kind::Item || (e.kind == Kind::Menu && HasVisibleEntry(t, e))))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 void MDIMain::Sync()
 {
     for (const Entry* e : m_model.menus.All()) {
@@ -269,7 +284,7 @@ void MDIMain::Sync()
             continue;
         if (e->kind != Kind::Separator && a->text() != e->caption)
             a->setText(e->caption);
-        a->setVisible(e->visible);
+        a->setVisible(e->visible && (e->kind != Kind::Menu || e->popup || HasVisibleEntry(m_model.menus, *e)));
         a->setEnabled(e->kind == Kind::Item ? e->enabled && Available(*e) : e->enabled);
         a->setCheckable(e->checkable);
         if (e->checkable)
@@ -280,11 +295,18 @@ void MDIMain::Sync()
         const menus::ToolButton& b = tb.At(pos);
         QAction* a = m_buttons.at(pos - 1);
         a->setVisible(b.visible);
-        if (b.separator)
-            continue;
-        if (pos == menus::Toolbar::kMarginsButton) {
-            m_margins->setEnabled(b.enabled);
+        if (b.separator) {
             a->setEnabled(b.enabled);
+            continue;
+        }
+        if (pos == menus::Toolbar::kMarginsButton) {
+            // The face does nothing: the button is of use when one of its
+            // drop-down entries can run.
+            bool any = false;
+            for (int i = 1; i <= tb.MenuCount(); ++i)
+                any = any || CommandAvailable(clsMenuOptions::ShortCutButtonMenuCommand(pos, i).name);
+            m_margins->setEnabled(b.enabled && any);
+            a->setEnabled(b.enabled && any);
         } else {
             a->setEnabled(b.enabled && CommandAvailable(clsMenuOptions::ShortCutButtonCommand(tb, pos).name));
         }
@@ -519,8 +541,11 @@ void MDIMain::ShortCutButtonMenuClick(int position, int item)
 
 QMdiSubWindow* MDIMain::AddChild(QWidget* w)
 {
+    const QSize size = w->size();
     QMdiSubWindow* sw = m_area->addSubWindow(w);
     sw->setAttribute(Qt::WA_DeleteOnClose);
+    if (!w->sizeHint().isValid()) // a window without a layout keeps the size it was given
+        sw->resize(size + QSize(0, sw->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sw)));
     w->show();
     m_area->setActiveSubWindow(sw);
     return sw;
@@ -532,8 +557,8 @@ bool MDIMain::clall()
     bool allClosed = true;
     for (auto it = list.crbegin(); it != list.crend(); ++it) {
         QPointer<QMdiSubWindow> sw = *it;
-        if (!sw || !sw->isVisible())
-            continue;
+        if (!sw || sw->isHidden())
+            continue; // closed already, waiting to be deleted
         if (!sw->close() && sw)
             allClosed = false; // it keeps an unsaved edit: the walk goes on
     }
@@ -543,7 +568,7 @@ bool MDIMain::clall()
 ActiveChildCommands* MDIMain::ActiveChild() const
 {
     QMdiSubWindow* sw = m_area->currentSubWindow();
-    return sw && sw->isVisible() ? dynamic_cast<ActiveChildCommands*>(sw->widget()) : nullptr;
+    return sw && !sw->isHidden() ? dynamic_cast<ActiveChildCommands*>(sw->widget()) : nullptr;
 }
 
 void MDIMain::SendToActiveChild(const QString& command, const QVariantList& args, bool ignoreFailure)
