@@ -73,7 +73,7 @@ TEST_P(CompanyMenusTest, AUserWithoutRightsSeesOnlyTheFileMenu)
     for (const char* group : {"MnuConsolidation", "mnuacc", "mnusac", "mnuItem", "mnuitemparams", "mnunewitem(0)",
                               "mnuStkldgr", "Stock_Reports", "Registers", "Margin", "mnuAccledger", "mnuacrep", "GSTReg"})
         EXPECT_FALSE(V(group)) << group;
-    for (const QString& s : kSeparators)
+    for (const QString& s : kSeparators + QStringList{"MnuCons(7)", "MnuCons(10)"})
         EXPECT_FALSE(V(s)) << s.toStdString();
     EXPECT_TRUE(V("mnucompany"));
 
@@ -121,6 +121,18 @@ TEST_P(CompanyMenusTest, BranchAnalysisNeedsTheOptionAndOneOfItsTasks)
         Open();
         EXPECT_EQ(V("mnuBnhAnalysis"), c.shown) << "after the rights pass, option " << c.option.toString().toStdString();
     }
+}
+
+TEST_P(CompanyMenusTest, AHeldTaskShowsEntriesLoadedHidden)
+{
+    for (int t : {13238, 3300, 13277, 11})
+        Grant(t);
+    Open();
+    for (const char* e : {"Non_Move(0)", "Non_Move(3)", "mnurledg(2)", "Accounts_Summary(1)", "MnuGroupBalance", "MnuCons(1)"})
+        EXPECT_TRUE(V(e)) << e;
+    EXPECT_TRUE(V("Stock_Reports"));
+    EXPECT_FALSE(V("Non_Move(1)"));
+    EXPECT_TRUE(V("Mnuvehicles(1)")) << "task id 0: never hidden by the rights";
 }
 
 TEST_P(CompanyMenusTest, ItemParametersNeedTheirOptionAfterTheRightsPassToo)
