@@ -78,7 +78,7 @@ TEST_F(CompanyChooserTest, ListsTheUsersActiveCompaniesAndOpensTheChosenOne)
     EXPECT_EQ(gCompanyId, "001");
     ASSERT_TRUE(gCompanyConn);
     EXPECT_EQ(main.windowTitle(), "VJ Vendora+ - Demo Traders [2018-2019] ");
-    EXPECT_EQ(main.Panel(6)->text(), "15 Aug, 2018");
+    EXPECT_EQ(main.PanelText(6), "15 Aug, 2018");
     Shot(&main, "mainwindow-company-open");
 }
 

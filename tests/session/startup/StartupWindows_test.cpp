@@ -177,18 +177,17 @@ TEST_F(StartupWindowsTest, TheSplashClosesOnEscAndOnTheMainWindowsFirstActivatio
     startupui::CloseSplashOnFirstActivation(&w);
     w.show();
     EXPECT_TRUE(s->isVisible());
-    QApplication::setActiveWindow(&w);
-    if (!QTest::qWaitForWindowActive(&w, 1000)) {
-        QEvent activate(QEvent::WindowActivate);
-        QApplication::sendEvent(&w, &activate);
-    }
+    // The offscreen platform does not always move activation between test
+    // windows: deliver the activation itself.
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
     EXPECT_FALSE(s->isVisible());
 }
 
 TEST_F(StartupWindowsTest, TheStatusBarShowsTodaysDate)
 {
     MDIMain w;
-    const QString today = w.Panel(7)->text();
+    const QString today = w.PanelText(7);
     EXPECT_EQ(today, startup::StatusDate(QDate::currentDate()));
     EXPECT_TRUE(QRegularExpression("^\\d\\d [A-Z][a-z]{2}, \\d{4}$").match(today).hasMatch()) << today.toStdString();
     EXPECT_EQ(startup::StatusDate(QDate(2018, 4, 1)), "01 Apr, 2018");
