@@ -1,4 +1,5 @@
 #include "session/schema/Schema.h"
+#include "session/schema/TaskCatalogue.h"
 
 namespace schema {
 
@@ -109,21 +110,38 @@ void DeclareCoreTables(QList<Table>& out)
 
     // The rights tree: modules, each task's higher task, and the options of a
     // task (only counted).  Their rows are delivered, not written by the
-    // program.
-    out << MakeTable("Modules", DbKind::Core)
-               .Col("Module_Id", ColType::Integer)
-               .Col("Module_Name", ColType::Text, 50)
-               .Key({"Module_Id"});
-    out << MakeTable("taskmaster", DbKind::Core)
-               .Col("task_id", ColType::Integer)
-               .Col("task_higher", ColType::Integer)
-               .Key({"task_id"})
-               .Idx({"task_higher"});
-    out << MakeTable("taskoptions", DbKind::Core)
-               .Col("task_id", ColType::Integer)
-               .Col("option_no", ColType::Integer)
-               .Col("option_name", ColType::Text, 100)
-               .Idx({"task_id"});
+    // program: a task's higher task is its module, and a module's options are
+    // the rights its pages carry (New, Edit, Delete, Print on the entry pages
+    // of masters and activities, Allow elsewhere), so the count that ends a
+    // rights text says how many of the six flags the page uses.
+    {
+        std::vector<QVariantList> modules, options, tasks;
+        for (const RightsModule& m : RightsModules()) {
+            modules.push_back({m.id, QString::fromLatin1(m.name)});
+            const QStringList words = m.entryPages ? QStringList{"New", "Edit", "Delete", "Print"} : QStringList{"Allow"};
+            for (int i = 0; i < words.size(); ++i)
+                options.push_back({m.id, i + 1, words[i]});
+        }
+        for (const TaskEntry& e : TaskCatalogue())
+            tasks.push_back({e.taskId, e.module});
+        out << MakeTable("Modules", DbKind::Core)
+                   .Col("Module_Id", ColType::Integer)
+                   .Col("Module_Name", ColType::Text, 50)
+                   .Key({"Module_Id"})
+                   .Rows({"Module_Id", "Module_Name"}, std::move(modules));
+        out << MakeTable("taskmaster", DbKind::Core)
+                   .Col("task_id", ColType::Integer)
+                   .Col("task_higher", ColType::Integer)
+                   .Key({"task_id"})
+                   .Idx({"task_higher"})
+                   .Rows({"task_id", "task_higher"}, std::move(tasks));
+        out << MakeTable("taskoptions", DbKind::Core)
+                   .Col("task_id", ColType::Integer)
+                   .Col("option_no", ColType::Integer)
+                   .Col("option_name", ColType::Text, 100)
+                   .Idx({"task_id"})
+                   .Rows({"task_id", "option_no", "option_name"}, std::move(options));
+    }
 
     // Company templates: a copy of a company database offered as a business
     // type to new companies.
@@ -145,8 +163,8 @@ void DeclareCoreTables(QList<Table>& out)
     // task id of its report or menu entry; the objects placed on it
     // (ddp_Cols, no key: rows are replaced as a whole per layout); and the
     // catalogue of objects with their default attributes (DDP_Obj).  Columns
-    // are in the order of the statements that seed them.  Their rows are
-    // seeded at run time.
+    // are in the order of the statements that seed them.  Layout rows are
+    // seeded at run time; the pages of the windows come with the database.
     {
         Table t = MakeTable("ddp_page", DbKind::Core);
         t.Col("DD_ID", ColType::Integer)
@@ -181,6 +199,13 @@ void DeclareCoreTables(QList<Table>& out)
             .Idx({"Module_Id", "Scr_Status"})
             .Idx({"DD_Type", "Task_Type", "DD_Name"})
             .Idx({"DD_Higher"});
+        // The pages of the windows that can be granted (reports bring their
+        // pages with their layouts): no layout (DD_Type 1), in their module.
+        std::vector<QVariantList> pages;
+        for (const TaskEntry& e : TaskCatalogue())
+            if (e.screen)
+                pages.push_back({e.taskId, 1, QString::fromLatin1(e.name), 1, e.module, 0});
+        t.Rows({"DD_ID", "DD_Type", "DD_Name", "Task_Type", "Module_Id", "Scr_Status"}, std::move(pages));
         out << t;
     }
     {

@@ -27,6 +27,10 @@ protected:
         core = std::make_unique<TestDb>(GetParam(), "core");
         company = std::make_unique<TestDb>(GetParam(), "company");
         schema::CreateDatabase(*core->conn, schema::DbKind::Core);
+        // The counts below are of the seeding's own layout rows: start from
+        // none (the template's window pages share no id with them).
+        for (const char* t : {"ddp_page", "DDP_Obj", "ddp_Cols"})
+            core->conn->Execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
         installation::CreateCompanyDatabase(*company->conn);
         gCoreConn = core->conn;
         gCompanyConn = company->conn;

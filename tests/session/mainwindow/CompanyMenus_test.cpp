@@ -29,8 +29,11 @@ protected:
         gCoreConn = core->conn;
         gCompanyConn = company->conn;
         for (auto [page, module] : {std::pair{201, 2}, {401, 3}, {13232, 4}, {13202, 5}})
+        {
+            gCoreConn->Execute("DELETE FROM ddp_page WHERE DD_ID = ?", {page});
             gCoreConn->Execute("INSERT INTO ddp_page (DD_ID, DD_Name, Module_Id) VALUES (?, ?, ?)",
                                {page, QString("page %1").arg(page), module});
+        }
         gCompanyId = "001";
         gUserId = 5;
         gUserName = "clerk";

@@ -67,8 +67,11 @@ protected:
         installation::CreateCoreDatabase(*gCoreConn);
         installation::CreateCompanyYear(*gCoreConn, "001", "Demo Traders", QDate(2018, 4, 1), data);
         for (auto [page, module] : {std::pair{201, 2}, {211, 2}, {401, 3}, {402, 3}, {13232, 4}, {13202, 5}})
+        {
+            gCoreConn->Execute("DELETE FROM ddp_page WHERE DD_ID = ?", {page});
             gCoreConn->Execute("INSERT INTO ddp_page (DD_ID, DD_Name, Module_Id) VALUES (?, ?, ?)",
                                {page, QString("page %1").arg(page), module});
+        }
         gLoginDate = QDate(2018, 8, 15);
         options::ResetAll();
         menurights::UseDefaults();
