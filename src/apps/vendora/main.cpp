@@ -2,6 +2,7 @@
 #include "platform/msg/MsgBox.h"
 #include "platform/msg/ui/MsgBoxWidgets.h"
 #include "session/mainwindow/ui/MDIMain.h"
+#include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
 #include "session/startup/Startup.h"
 #include "session/startup/ui/StartupWindows.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv)
         return 1;
 
     MDIMain w;
+    mainsession::WireSession(w);
     startupui::CloseSplashOnFirstActivation(&w);
     w.show();
     if (cl.isSet(shot)) {

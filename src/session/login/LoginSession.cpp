@@ -53,6 +53,7 @@ LoginStop ConfirmCredentials(const LoginForm& form)
     }
     gUserId = uid;
     gUserType = UserTasks::GetUserType(uid);
+    gUserName = form.userName.toLower();
 
     if (gLoginUi.setUserPanel)
         gLoginUi.setUserPanel(form.userName);
@@ -60,7 +61,6 @@ LoginStop ConfirmCredentials(const LoginForm& form)
         gLoginUi.showLoggedInMenus();
     if (IsAdministrator(form.userName, gUserType) && gLoginUi.showAdminMenus)
         gLoginUi.showAdminMenus();
-    gUserName = form.userName.toLower();
     if (gLoginUi.setDatePanel)
         gLoginUi.setDatePanel(gLoginDate);
     return LoginStop::None;
