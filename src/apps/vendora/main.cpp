@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QTimer>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -46,10 +47,17 @@ int main(int argc, char** argv)
     startupui::CloseSplashOnFirstActivation(&w);
     w.show();
     if (cl.isSet(shot)) {
+        // The main window, and each other window open by then (the login),
+        // as <file>, <file>-1.png, ...
         const QString file = cl.value(shot);
-        QTimer::singleShot(300, &w, [&w, file] {
+        QTimer::singleShot(1500, &w, [&w, file] {
             w.grab().save(file);
-            QApplication::quit();
+            int n = 0;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != &w && top->isVisible())
+                    top->grab().save(QStringLiteral("%1-%2.png").arg(file).arg(++n));
+            QApplication::exit(0);
+            std::exit(0); // a modal window's own loop would go on
         });
     }
     return app.exec();

@@ -1,4 +1,5 @@
 #include "session/login/ui/FrmZeroDialog.h"
+#include "shared/general/ui/FormStyle.h"
 #include "session/login/mdl012.h"
 
 #include <QFrame>
@@ -50,6 +51,7 @@ FrmZeroDialog::FrmZeroDialog(int secTaskType, const QString& secMode, QWidget* p
         selected = 3;
     m_opt[selected]->setChecked(true);
     m_opt[selected]->setFocus();
+    mdlGeneral::SetFormStyle(this);
 }
 
 QRadioButton* FrmZeroDialog::OptZero(int index) const

@@ -1,4 +1,5 @@
 #include "session/login/ui/frmLogin.h"
+#include "shared/general/ui/FormStyle.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/LoginChecks.h"
 #include "session/login/LoginSession.h"
@@ -163,6 +164,7 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     if (gEdition != 2 && gCoreConn)
         login::Get_GSTApplyDate(*gCoreConn);
     UserNameLostFocus();
+    mdlGeneral::SetFormStyle(this);
 }
 
 void frmLogin::showEvent(QShowEvent* event)

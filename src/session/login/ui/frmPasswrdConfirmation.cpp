@@ -1,4 +1,5 @@
 #include "session/login/ui/frmPasswrdConfirmation.h"
+#include "shared/general/ui/FormStyle.h"
 #include "session/login/LoginChecks.h"
 #include "session/login/LoginOptions.h"
 #include "shared/general/SessionState.h"
@@ -51,6 +52,7 @@ frmPasswrdConfirmation::frmPasswrdConfirmation(QWidget* parent) : QDialog(parent
     connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
     // Cancel, Esc and the close box all leave nothing behind.
     connect(this, &QDialog::rejected, this, [this] { m_confirmed.clear(); });
+    mdlGeneral::SetFormStyle(this);
 }
 
 bool frmPasswrdConfirmation::ConfirmBillDelete(QWidget* parent)

@@ -1,4 +1,5 @@
 #include "session/login/ui/frmzeroAskPwd.h"
+#include "shared/general/ui/FormStyle.h"
 #include "session/login/mdl012.h"
 #include "session/login/ui/FrmZeroDialog.h"
 
@@ -27,6 +28,7 @@ frmzeroAskPwd::frmzeroAskPwd(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt:
         mPwd = txtPwd->text();
         accept();
     });
+    mdlGeneral::SetFormStyle(this);
 }
 
 void frmzeroAskPwd::keyPressEvent(QKeyEvent* event)
