@@ -90,10 +90,14 @@ SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
     top->addSpacing(8);
     top->addWidget(Label2);
     top->addWidget(Txt_Name, 3);
+    auto* details = new QHBoxLayout;
+    details->addWidget(lblarea, 1);
+    details->addWidget(Lbl_Records);
+    Lbl_Records->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(Lbl_Records, 1);
-    buttons->addWidget(Cmd_Refresh);
     buttons->addWidget(Cmd_Help);
+    buttons->addWidget(Cmd_Refresh);
+    buttons->addStretch(1);
     buttons->addWidget(Cmd_OK);
     buttons->addWidget(Cmd_Cancel);
     auto* v = new QVBoxLayout(this);
@@ -102,7 +106,7 @@ SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
     v->addLayout(top);
     v->addWidget(FG_List, 1);
     v->addWidget(LblPhone);
-    v->addWidget(lblarea);
+    v->addLayout(details);
     v->addWidget(line);
     v->addLayout(buttons);
 
@@ -164,6 +168,8 @@ bool SelectAcnt_SSF::Refill(const QString& typed)
     }
     m_model->Load(rs);
     const int rows = m_model->rowCount();
+    ApplyKind(true);
+    LayoutColumns(); // before the current row is set: it goes to a column that shows
 
     bool preselected = false;
     if (gSelectedId != 0 && !Loaded) {
@@ -184,9 +190,7 @@ bool SelectAcnt_SSF::Refill(const QString& typed)
         SetCurrent(0, true);
     }
     Loaded = true;
-    ApplyKind(true);
     Lbl_Records->setText(QStringLiteral("Total No. Of Records : %1").arg(rows));
-    LayoutColumns();
     Account_ContactDetails();
     return true;
 }
@@ -394,9 +398,13 @@ void SelectAcnt_SSF::resizeEvent(QResizeEvent* e)
     LayoutColumns();
 }
 
-void SelectAcnt_SSF::showEvent(QShowEvent* e)
+void SelectAcnt_SSF::setVisible(bool visible)
 {
-    QDialog::showEvent(e);
+    QDialog::setVisible(visible);
+    if (!visible)
+        return;
+    // Focus to the box of the company's account order, the caret after its
+    // text (after the dialog has given its first control the focus).
     int order = 0;
     try {
         if (gCompanyConn)
@@ -405,6 +413,7 @@ void SelectAcnt_SSF::showEvent(QShowEvent* e)
     }
     QLineEdit* box = (order != 0 && !Txt_Code->isHidden()) ? Txt_Code : Txt_Name;
     box->setFocus(Qt::OtherFocusReason);
+    box->deselect();
     box->end(false);
     LayoutColumns();
 }
@@ -444,7 +453,9 @@ bool SelectAcnt_SSF::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (event->type() == QEvent::FocusIn) {
         auto* f = static_cast<QFocusEvent*>(event);
-        if ((watched == Txt_Code || watched == Txt_Name) && f->reason() != Qt::OtherFocusReason) {
+        const bool byKey = f->reason() == Qt::TabFocusReason || f->reason() == Qt::BacktabFocusReason ||
+                           f->reason() == Qt::ShortcutFocusReason;
+        if ((watched == Txt_Code || watched == Txt_Name) && byKey) {
             auto* box = static_cast<QLineEdit*>(watched);
             QTimer::singleShot(0, box, [box] { box->selectAll(); });
         } else if (watched == FG_List) {

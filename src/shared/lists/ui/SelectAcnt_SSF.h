@@ -72,12 +72,13 @@ public:
     // Whether the current row carries the whole-row selection that Enter chooses.
     bool CurrentRowSelected() const;
 
+    void setVisible(bool visible) override;
+
 public slots:
     void reject() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
