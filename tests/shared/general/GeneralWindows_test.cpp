@@ -1,6 +1,6 @@
 #include "shared/general/DbHelpers.h"
 #include "shared/general/ui/GeneralWindows.h"
-#include "shared/general/ui/WindowRegistry.h"
+#include "shared/general/ui/WindowFactories.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
@@ -26,16 +26,16 @@ public:
 
 TEST(WindowRegistry, WindowsAreCreatedByNameWithoutRegardToCase)
 {
-    EXPECT_EQ(windows::Create("frmPOSOptions"), nullptr);
+    EXPECT_EQ(windowfactories::Create("frmPOSOptions"), nullptr);
     ScriptedMsgBox::Instance().Expect("not available");
     clsGeneralWindows::POSOptions(5);
 
-    windows::Register("FRMPOSOPTIONS", [](QWidget* p) { return new FakeOptions(p); });
-    EXPECT_TRUE(windows::IsRegistered("frmposoptions"));
+    windowfactories::Register("FRMPOSOPTIONS", [](QWidget* p) { return new FakeOptions(p); });
+    EXPECT_TRUE(windowfactories::IsRegistered("frmposoptions"));
     clsGeneralWindows::POSOptions(12);
     EXPECT_EQ(FakeOptions::shownFor, 12);
-    windows::Unregister("frmPOSOptions");
-    EXPECT_FALSE(windows::IsRegistered("frmPOSOptions"));
+    windowfactories::Unregister("frmPOSOptions");
+    EXPECT_FALSE(windowfactories::IsRegistered("frmPOSOptions"));
 }
 
 TEST(ShortPaths, ExistingPathsComeBackWhole)

@@ -1,4 +1,5 @@
 #include "ListFixtures.h"
+#include "shared/general/HouseStyle.h"
 #include "shared/lists/PickListQuery.h"
 #include "shared/lists/ui/PickListModel.h"
 #include "shared/lists/ui/SelectAcnt_SSF.h"
@@ -234,6 +235,8 @@ TEST_P(PickListTest, Screenshot)
     EXPECT_TRUE(d.Txt_Name->hasFocus());
     EXPECT_FALSE(d.Txt_Name->hasSelectedText()); // the caret after the text, nothing selected
     const QString path = SaveShot(&d, "vj_select_account");
+    // The house look: the window's pale blue behind the controls.
+    EXPECT_EQ(d.grab().toImage().pixelColor(2, 2), mdlGeneral::VbColor(mdlGeneral::kFormBackColor));
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(d.FG_List->isColumnHidden(1));
     EXPECT_TRUE(d.FG_List->isColumnHidden(0));

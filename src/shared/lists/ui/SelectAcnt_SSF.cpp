@@ -1,5 +1,7 @@
 #include "shared/lists/ui/SelectAcnt_SSF.h"
 #include "platform/msg/MsgBox.h"
+#include "shared/controls/ui/KeyFilters.h"
+#include "shared/general/ui/FormStyle.h"
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
@@ -39,7 +41,6 @@ SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Select Account"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    // HOUSE LOOK: mdlGeneral::SetFormStyle(this);  (the shared form look, applied once it exists)
 
     Label1 = new QLabel(QStringLiteral("Code"), this);
     Label2 = new QLabel(QStringLiteral("Name"), this);
@@ -127,10 +128,14 @@ SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
     connect(Cmd_Refresh, &QPushButton::clicked, this, &SelectAcnt_SSF::Refresh);
     // HELP: Cmd_Help opens the context help of the window once the help viewer exists.
 
-    // The window sees every key before its controls do.
+    // The window sees every key before its controls do (Enter, Esc, F5,
+    // Down); the boxes' character filters come first for typed characters.
     installEventFilter(this);
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    Stnd_Varables::AttachNameFilter(Txt_Code, true, true, true);
+    Stnd_Varables::AttachNameFilter(Txt_Name, true, true, false);
+    mdlGeneral::SetFormStyle(this);
 
     m_model->SetHeader(lists::PickListHeader(0, false));
     Account_ContactDetails();
@@ -447,8 +452,6 @@ bool SelectAcnt_SSF::eventFilter(QObject* watched, QEvent* event)
             }
             break;
         default:
-            // KEY FILTER: Stnd_Varables::FilterNameKey on Txt_Code (all capitals) and Txt_Name,
-            // once the shared key filters exist.
             break;
         }
     } else if (event->type() == QEvent::FocusIn) {

@@ -10,7 +10,7 @@ class QWidget;
 // windows' factories when the program starts; the caller creates the window
 // by name without including its header.  Names are matched without regard
 // to case.
-namespace windows {
+namespace windowfactories {
 
 using Factory = std::function<QWidget*(QWidget* parent)>;
 
@@ -21,4 +21,4 @@ bool IsRegistered(const QString& name);
 // A new window of that name, or null when nothing is registered under it.
 QWidget* Create(const QString& name, QWidget* parent = nullptr);
 
-} // namespace windows
+} // namespace windowfactories

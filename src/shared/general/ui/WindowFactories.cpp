@@ -1,9 +1,9 @@
-#include "shared/general/ui/WindowRegistry.h"
+#include "shared/general/ui/WindowFactories.h"
 
 #include <QHash>
 #include <QWidget>
 
-namespace windows {
+namespace windowfactories {
 
 namespace {
 QHash<QString, Factory>& Factories()
@@ -28,4 +28,4 @@ QWidget* Create(const QString& name, QWidget* parent)
     return (*it)(parent);
 }
 
-} // namespace windows
+} // namespace windowfactories
