@@ -4,12 +4,11 @@
 
 class QWidget;
 
-// Windows of later subsystems that earlier code opens by name (the main
-// window opening any window, a shared picker opening the item pick list, a
-// report line opening its entry window).  Each subsystem registers its
-// windows' factories when the program starts; the caller creates the window
-// by name without including its header.  Names are matched without regard
-// to case.
+// Windows of later subsystems that shared code creates by name and drives
+// itself (a picker creating the item pick list, filling it and showing it
+// modally), without including their headers.  Each subsystem registers its
+// factories when the program starts.  Names are matched without regard to
+// case.  (The main window's menu openers are a registry of the session.)
 namespace windowfactories {
 
 using Factory = std::function<QWidget*(QWidget* parent)>;
