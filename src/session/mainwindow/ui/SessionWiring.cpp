@@ -1,4 +1,5 @@
 #include "session/mainwindow/ui/SessionWiring.h"
+#include "session/company/SharedReaders.h"
 #include "session/gst/GstSeeding.h"
 #include "session/login/LoginSession.h"
 #include "session/login/ui/frmLogin.h"
@@ -13,6 +14,7 @@ namespace mainsession {
 
 void WireSession(MDIMain& w)
 {
+    company::BindSharedReaders();
     gShowLogin = [&w] {
         frmLogin dlg(&w);
         return dlg.exec() == QDialog::Accepted;
