@@ -124,6 +124,15 @@ db::ConnectionPtr TestDb::Open() const
 void EngineTest::SetUp() { VJ_REQUIRE_ENGINE(GetParam()); }
 void EngineTest::TearDown() {}
 
+QString ReadLine(int fd)
+{
+    QByteArray all;
+    char c;
+    while (::read(fd, &c, 1) == 1 && c != '\n')
+        all.append(c);
+    return QString::fromUtf8(all);
+}
+
 void ResetGlobals()
 {
     mdlGeneral::ReleaseAllEditLocks();

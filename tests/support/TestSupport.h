@@ -69,6 +69,9 @@ protected:
 // Resets the session globals after each test.
 void ResetGlobals();
 
+// One line from a pipe (a child process's report), without its newline.
+QString ReadLine(int fd);
+
 } // namespace testsupport
 
 #define VJ_REQUIRE_ENGINE(e)                                                                  \

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using testsupport::ReadLine;
+
 using namespace gsttest;
 using testsupport::ScriptedMsgBox;
 
@@ -205,16 +207,6 @@ TEST_P(GstSequenceTest, AMissingTableIsReportedAndTheSequenceGoesOn)
     EXPECT_EQ(Count(Core(), "SELECT COUNT(*) FROM ddp_Cols"), 207);
 }
 
-namespace {
-QString ReadLine(int fd)
-{
-    QByteArray all;
-    char c;
-    while (::read(fd, &c, 1) == 1 && c != '\n')
-        all.append(c);
-    return QString::fromUtf8(all);
-}
-} // namespace
 
 TEST_P(GstSequenceTest, TwoDesktopsSeedingAtOnceWriteEachBlockOnce)
 {

@@ -86,14 +86,6 @@ QStringList InChild(const TestDb& t, const std::function<QStringList()>& body, p
     return QString::fromUtf8(all).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString ReadLine(int fd)
-{
-    QByteArray all;
-    char c;
-    while (::read(fd, &c, 1) == 1 && c != '\n')
-        all.append(c);
-    return QString::fromUtf8(all);
-}
 
 } // namespace
 
