@@ -78,6 +78,7 @@ void CloseCompanyConnections()
 {
     mdlGeneral::ReleaseAllEditLocks();
     gst::ResetGSTState();
+    options::ResetAll(); // nothing of the closed company's options stays
     gCompanyConn.reset();
     gCompanyId.clear();
     gCompanyName.clear();

@@ -2,6 +2,7 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
 #include "session/company/clsCompany.h"
+#include "session/login/LoginOptions.h"
 #include "session/startup/Installation.h"
 #include "session/startup/SQLServer.h"
 #include "shared/general/SessionState.h"
@@ -113,6 +114,21 @@ TEST_P(OptionsTest, EachOptionFallsBackToItsOwnDefault)
     EXPECT_EQ(gQtyFormat, "#####0");
     EXPECT_EQ(gPrintColumns, 80);
     EXPECT_EQ(gSizeCaption, "Size");
+}
+
+TEST_P(OptionsTest, NothingOfThePreviousCompanySurvives)
+{
+    TestDb withSms(GetParam(), "withsms");
+    TestDb without(GetParam(), "without");
+    installation::CreateCompanyDatabase(*withSms.conn);
+    installation::CreateCompanyDatabase(*without.conn);
+    withSms.conn->Execute("UPDATE Sysprm SET SMS_DomianName = 'https://sms.example/send?u=@user', EmailAddr = 'a@b.in'");
+    without.conn->Execute("UPDATE Sysprm SET SMS_DomianName = NULL, EmailAddr = NULL");
+    ASSERT_TRUE(options::LoadAll(*withSms.conn));
+    EXPECT_EQ(gSmsDomain, "https://sms.example/send?u=@user");
+    ASSERT_TRUE(options::LoadAll(*without.conn));
+    EXPECT_EQ(gSmsDomain, "");
+    EXPECT_EQ(gEmailAddr, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, OptionsTest, AllEngines(), EngineName);
