@@ -2,6 +2,7 @@
 #include "platform/files/Settings.h"
 #include "platform/security/PasswordHash.h"
 #include "session/schema/Schema.h"
+#include "session/startup/SQLServer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -60,11 +61,12 @@ db::ConnectionPtr CreateCompanyYear(db::Connection& core, const QString& cid, co
     const QString year = QString::number(fyStart.year());
     db::ConnectionPtr company;
     if (dbType == 1) {
+        // On the installation's database server (the login of sqlopt and
+        // the password file).
         const QString schemaName = (QStringLiteral("jq") + cid + year).toLower();
-        schema::CreatePgSchema(core, schemaName);
-        db::PgParams p = core.Params();
-        p.searchPath = {schemaName};
-        company = db::Connection::OpenPostgres(p);
+        auto admin = db::Connection::OpenPostgres(SQLServer::ServerParams({}));
+        schema::CreatePgSchema(*admin, schemaName);
+        company = db::Connection::OpenPostgres(SQLServer::ServerParams({schemaName}));
     } else {
         const QString folder = QDir(dataLocation).filePath(QStringLiteral("VJ_DB"));
         QDir().mkpath(folder);

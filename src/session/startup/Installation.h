@@ -24,8 +24,9 @@ void CreateCompanyDatabase(db::Connection& conn);
 void CreateServerInstallation(db::Connection& admin);
 
 // A company and one financial year: its rows in the core database and its
-// year's database (a file under <dataLocation>/VJ_DB, or a schema on the
-// server).  Returns the year's connection.
+// year's database (a file under <dataLocation>/VJ_DB, or, for dbType 1, a
+// schema on the database server that SQLServer::ServerParams names).
+// Returns the year's connection.
 db::ConnectionPtr CreateCompanyYear(db::Connection& core, const QString& cid, const QString& name,
                                     const QDate& fyStart, const QString& dataLocation, int dbType = 0);
 

@@ -6,6 +6,8 @@
 #include "session/startup/Installation.h"
 #include "session/startup/SQLServer.h"
 #include "shared/general/SessionState.h"
+#include "shared/general/mdlGeneral.h"
+#include <unistd.h>
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -144,4 +146,42 @@ TEST(Installation, DemoInstallationOpens)
     gLoginDate = QDate::currentDate();
     gUserType = "ADMIN";
     EXPECT_TRUE(company::Usecomp("Demo Traders"));
+}
+
+// A company whose years live on the database server: the core database stays
+// in the data folder, the year is a schema of the installation's database.
+TEST(CompanyOpenOnServer, OpensTheYearSchemaAndHandsOutIds)
+{
+    VJ_REQUIRE_ENGINE(Engine::PostgreSQL);
+    QTemporaryDir home;
+    const QString data = home.filePath("data");
+    QDir().mkpath(data);
+    gAppFolder = home.path() + "/";
+    const db::PgParams server = testsupport::PgParams({});
+    gSqlServerName = server.host;
+    gSqlServerPort = server.port;
+    gSqlServerDb = server.dbname;
+    gDbUser = server.user;
+    gCoreConn = db::Connection::OpenSQLite(QDir(data).filePath("Ru_VAve.mdb"), true);
+    installation::CreateCoreDatabase(*gCoreConn);
+    gCoreConn->Execute("INSERT INTO sqlopt (srvr_name, srvr_User, srvr_port, srvr_db) VALUES (?, ?, ?, ?)",
+                       {server.host, server.user, server.port, server.dbname});
+    const QString cid = QString("s%1").arg(::getpid());
+    installation::CreateCompanyYear(*gCoreConn, cid, "Server Traders", QDate(2018, 4, 1), data, 1);
+    gLoginDate = QDate(2018, 8, 15);
+    gUserId = 1;
+    gUserType = "ADMIN";
+
+    const bool opened = company::Usecomp("Server Traders");
+    EXPECT_TRUE(opened);
+    if (opened) {
+        ASSERT_TRUE(gCompanyConn->IsPostgres());
+        EXPECT_EQ(gCompanyConn->Schema(), QString("jq%1").arg(cid) + "2018");
+        EXPECT_EQ(gDbType, 1);
+        EXPECT_EQ(mdlGeneral::NextDocMaxIds("DOC_HEADER", "1"), "1");
+        EXPECT_EQ(mdlGeneral::NextDocMaxIds("DOC_HEADER", "1"), "2");
+    }
+    company::CloseCompanyConnections();
+    auto admin = db::Connection::OpenPostgres(server);
+    admin->Execute(QString("DROP SCHEMA IF EXISTS jq%12018 CASCADE").arg(cid));
 }
