@@ -135,8 +135,15 @@ Block DocumentTypesBlock()
     b.conn = gCompanyConn;
     b.tables.push_back(std::move(types));
     b.tables.push_back(std::move(grid));
-    b.extraDue = [](db::Connection& c) { return !c.OpenRecordset(kTypesWithoutPostings).Eof(); };
+    // The document types' id counter moves past the GST types, so a type the
+    // user makes later never takes one of their ids.
+    static const QString kCounterBehind =
+        QStringLiteral("SELECT 1 FROM doc_maxid WHERE Id_Name = 'TTYPES' AND COALESCE(Max_Id, 0) < 512");
+    b.extraDue = [](db::Connection& c) {
+        return !c.OpenRecordset(kTypesWithoutPostings).Eof() || !c.OpenRecordset(kCounterBehind).Eof();
+    };
     b.extraWrite = [](db::Connection& c, bool, BlockRun& run) {
+        c.Execute(QStringLiteral("UPDATE doc_maxid SET Max_Id = 512 WHERE Id_Name = 'TTYPES' AND COALESCE(Max_Id, 0) < 512"));
         for (db::Recordset rs = c.OpenRecordset(kTypesWithoutPostings); !rs.Eof(); rs.MoveNext()) {
             c.Execute(QStringLiteral("INSERT INTO Ttype_Acnt (Ic_Id, TT_ID, Act_ID) SELECT IC_ID, ?, 0 FROM Item_Grp"),
                       {rs.GetInt(QStringLiteral("TT_ID"))});

@@ -98,6 +98,8 @@ TEST_P(GstDataTest, SaleTypesAndTheirLedgersUnderGroup3)
 TEST_P(GstDataTest, DocumentTypesWithTheirGridSettings)
 {
     Seed();
+    // The id counter of document types has moved past the GST types.
+    EXPECT_EQ(Co().Scalar("SELECT Max_Id FROM doc_maxid WHERE Id_Name = 'TTYPES'").toInt(), 512);
     struct Want { int tt; QList<int> shown; };
     const Want wants[] = {
         {500, {20003, 20013, 20016, 20017, 20018, 20019}},
