@@ -1,6 +1,11 @@
 #include "support/TestSupport.h"
 #include "platform/msg/MsgBox.h"
+#include "session/company/CompanyOptions.h"
+#include "session/company/clsCompany.h"
+#include "session/gst/GstSeeding.h"
+#include "session/login/LoginSession.h"
 #include "session/schema/Schema.h"
+#include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -137,6 +142,13 @@ void ResetGlobals()
 {
     mdlGeneral::ReleaseAllEditLocks();
     session::ResetSessionState();
+    // Options, GST state and the hooks that windows and the session fill.
+    options::ResetAll();
+    gst::ResetGSTState();
+    gCompanyOpenUi = {};
+    gLoginUi = {};
+    gAfterLoginHook = {};
+    sessionhooks::Reset();
 }
 
 } // namespace testsupport
