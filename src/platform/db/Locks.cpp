@@ -69,4 +69,15 @@ void PgAdvisoryUnlock(Connection& conn, const QString& key)
     conn.Scalar(QStringLiteral("SELECT pg_advisory_unlock(?)"), {KeyHash(key)});
 }
 
+void LockForWrite(Connection& conn, const QString& key)
+{
+    if (conn.TransDepth() == 0)
+        throw DbError(QStringLiteral("A write lock needs an open transaction (%1).").arg(key));
+    if (!conn.IsPostgres())
+        return;
+    conn.Execute(QStringLiteral("SET LOCAL lock_timeout = '60s'"));
+    conn.OpenRecordset(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
+                       {key + QLatin1Char('|') + conn.Schema()});
+}
+
 } // namespace db

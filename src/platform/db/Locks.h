@@ -17,4 +17,12 @@ void UnlockFile(int fd, const QString& path);
 bool PgTryAdvisoryLock(Connection& conn, const QString& key);
 void PgAdvisoryUnlock(Connection& conn, const QString& key);
 
+// Serialises writers of one key until the caller's transaction ends: for
+// numbering with highest + 1 on a table without a counter, or a block that
+// must be written once.  On SQLite the open transaction already holds the
+// file's write lock (BEGIN IMMEDIATE); on the server it is an advisory
+// transaction lock on the key within the connection's schema, waited for at
+// most 60 s.  Throws DbError outside a transaction or on a lock time-out.
+void LockForWrite(Connection& conn, const QString& key);
+
 } // namespace db

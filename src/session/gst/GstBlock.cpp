@@ -1,5 +1,6 @@
 #include "session/gst/GstBlock.h"
 
+#include "platform/db/Locks.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QSet>
@@ -114,11 +115,7 @@ std::vector<QVariantList> MissingRows(db::Connection& c, const SeedTable& t)
 
 void LockForSeeding(db::Connection& c)
 {
-    if (!c.IsPostgres())
-        return; // BEGIN IMMEDIATE: the transaction already holds the file's write lock
-    c.Execute(QStringLiteral("SET LOCAL lock_timeout = '60s'"));
-    c.OpenRecordset(QStringLiteral("SELECT pg_advisory_xact_lock(hashtext(?))"),
-                    {QStringLiteral("GSTSEED|") + c.Schema()});
+    db::LockForWrite(c, QStringLiteral("GSTSEED"));
 }
 
 bool RunBlock(const Block& b)
