@@ -363,43 +363,55 @@ void ReleaseAllEditLocks()
 
 // ------------------------------------------------------------- counters
 
-QString NextDocMaxIds(const QString& names, const QString& increments)
+QString NextDocMaxIds(db::Connection& c, const QString& names, const QString& increments)
 {
     const QStringList n = names.split(QLatin1Char(','));
     const QStringList inc = increments.split(QLatin1Char(','));
     if (n.size() != inc.size())
-        return {};
+        throw db::DbError(QStringLiteral("%1 increments given for %2 id counters.").arg(inc.size()).arg(n.size()));
+    QList<qint64> steps;
+    for (const QString& s : inc) {
+        bool ok = false;
+        steps << s.trimmed().toLongLong(&ok);
+        if (!ok)
+            throw db::DbError(QStringLiteral("Type mismatch: increment '%1'").arg(s));
+    }
+    QStringList out;
+    // Each counter moves in one statement that also returns where it stood,
+    // so two sessions can never be handed the same id.  Our own (possibly
+    // nested) transaction makes the counters of one call move together.
+    db::Transaction t(c);
+    for (int i = 0; i < n.size(); ++i) {
+        const QString name = n[i].trimmed().toUpper();
+        db::Recordset rs = c.OpenRecordset(
+            QStringLiteral("UPDATE doc_maxid SET Max_Id = COALESCE(Max_Id, 0) + ? WHERE Id_Name = ? "
+                           "RETURNING Max_Id - ? AS Result"),
+            {steps[i], name, steps[i]});
+        if (rs.Eof())
+            throw db::DbError(QStringLiteral("The id counter '%1' does not exist.").arg(name));
+        out << QString::number(rs.GetInt64(QStringLiteral("Result")));
+    }
+    t.Commit();
+    return out.join(QLatin1Char(','));
+}
+
+QString NextDocMaxIds(const QString& names, const QString& increments)
+{
     if (!gCompanyConn) {
         MsgBox(QStringLiteral("No company is open."), vbOKOnly);
         return {};
     }
     db::Connection& c = *gCompanyConn;
-    QStringList out;
+    if (c.TransDepth() > 0)
+        return NextDocMaxIds(c, names, increments); // throws; the caller reports after its rollback
+    if (names.split(QLatin1Char(',')).size() != increments.split(QLatin1Char(',')).size())
+        return {};
     try {
-        // Each counter moves in one statement that also returns where it
-        // stood, so two sessions can never be handed the same id; inside a
-        // caller's transaction the row stays locked until the caller commits.
-        db::Transaction t(c);
-        for (int i = 0; i < n.size(); ++i) {
-            bool ok = false;
-            const qint64 step = inc[i].trimmed().toLongLong(&ok);
-            if (!ok)
-                throw db::DbError(QStringLiteral("Type mismatch: increment '%1'").arg(inc[i]));
-            const QString name = n[i].trimmed().toUpper();
-            db::Recordset rs = c.OpenRecordset(
-                QStringLiteral("UPDATE doc_maxid SET Max_Id = COALESCE(Max_Id, 0) + ? WHERE Id_Name = ? "
-                               "RETURNING Max_Id - ? AS Result"),
-                {step, name, step});
-            if (rs.Eof())
-                throw db::DbError(QStringLiteral("The id counter '%1' does not exist.").arg(name));
-            out << QString::number(rs.GetInt64(QStringLiteral("Result")));
-        }
-        t.Commit();
+        return NextDocMaxIds(c, names, increments);
     } catch (const db::DbError& e) {
         MsgBox(e.Description(), vbOKOnly);
         return {};
     }
-    return out.join(QLatin1Char(','));
 }
 
 } // namespace mdlGeneral

@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class QObject;
+namespace db { class Connection; }
 
 // The general helper module: null-safe field reads, amount formatting,
 // rounding, edit locks and the document id counters.
@@ -55,8 +56,19 @@ QString LockFilePath(const QString& key);
 // Drops every lock this session holds (log off, company close).
 void ReleaseAllEditLocks();
 
-// Reserves blocks of ids: for each counter name, its first id; "" on failure.
-// Runs inside the caller's transaction on gCompanyConn when there is one.
+// Reserves blocks of ids on a connection: for each counter name (comma
+// list), its first id, as a comma list.  Outside a transaction the counters
+// move and commit at once, so a save that fails later leaves a gap, never a
+// duplicate, and no other desktop waits on the counter row.  Inside the
+// caller's transaction they move with it.  Shows nothing: any failure (an
+// unknown counter, a bad increment, lists of different lengths) throws
+// DbError and moves no counter of this call.  A save reserves its ids with
+// this before it opens its transaction.
+QString NextDocMaxIds(db::Connection& conn, const QString& names, const QString& increments);
+// The same on gCompanyConn for callers that take "" on failure: outside a
+// transaction a failure is shown and "" returned; inside one it throws (no
+// message box while a write lock is held; the caller rolls back, then
+// reports).
 QString NextDocMaxIds(const QString& names, const QString& increments);
 
 } // namespace mdlGeneral

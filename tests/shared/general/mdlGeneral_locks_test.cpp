@@ -161,6 +161,38 @@ TEST_P(LockAndCounterTest, CountersMoveTogetherOrNotAtAll)
     EXPECT_EQ(AcquireEditLock(QStringLiteral("DOCMAXID")) > 0, true); // nothing left holding it
 }
 
+TEST_P(LockAndCounterTest, InsideATransactionFailuresThrowAndShowNothing)
+{
+    SetCounter("DOC_HEADER", 10);
+    SetCounter("DAYBOOK", 70);
+    db::Connection& c = *gCompanyConn;
+    // No message is scripted: a message box here fails the test.
+    for (const auto& [names, incs] : std::vector<std::pair<QString, QString>>{
+             {"DOC_HEADER,NOPE", "1,1"}, {"DOC_HEADER", "x"}, {"DOC_HEADER,DAYBOOK", "1"}}) {
+        db::Transaction caller(c);
+        c.Execute(QStringLiteral("UPDATE doc_maxid SET Max_Id = Max_Id WHERE Id_Name = 'DAYBOOK'"));
+        EXPECT_THROW(NextDocMaxIds(names, incs), db::DbError) << names.toStdString();
+        EXPECT_THROW(NextDocMaxIds(c, names, incs), db::DbError) << names.toStdString();
+        EXPECT_EQ(c.TransDepth(), 1); // the caller's transaction is still there to roll back
+    }
+    EXPECT_TRUE(ScriptedMsgBox::Instance().Shown().isEmpty());
+    EXPECT_EQ(Counter("DOC_HEADER"), 10);
+
+    // Reserved before the save's transaction: the ids stay taken when the
+    // save fails (a gap, never a duplicate).
+    const QString ids = NextDocMaxIds(c, "DOC_HEADER,DAYBOOK", "2,3");
+    EXPECT_EQ(ids, "10,70");
+    {
+        db::Transaction save(c);
+        c.Execute(QStringLiteral("UPDATE doc_maxid SET Max_Id = 0"));
+    } // rolled back
+    EXPECT_EQ(Counter("DOC_HEADER"), 12);
+    EXPECT_EQ(Counter("DAYBOOK"), 73);
+    // Another session sees them at once.
+    auto other = t->Open();
+    EXPECT_EQ(other->Scalar(QStringLiteral("SELECT Max_Id FROM doc_maxid WHERE Id_Name = 'DAYBOOK'")).toInt(), 73);
+}
+
 TEST_P(LockAndCounterTest, EightSessionsNeverShareAnId)
 {
     SetCounter("DAYBOOK", 1);
