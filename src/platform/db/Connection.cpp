@@ -16,6 +16,11 @@ public:
                                                  bool wantRows, int* changed) = 0;
     virtual void Script(const QString& sql) = 0;
     virtual QString FilePath() const { return {}; }
+    // Whether the engine holds an open transaction now.
+    virtual bool InTransaction() const = 0;
+    // Whether the last COMMIT ended in a rollback instead (PostgreSQL
+    // answers a commit of a failed transaction so, without an error).
+    virtual bool CommitWasRollback() const { return false; }
 };
 
 namespace {
@@ -186,22 +191,29 @@ public:
         } reset{st};
         Bind(st, params, sql);
         auto data = std::make_shared<Recordset::Data>();
-        const int cols = sqlite3_column_count(st);
-        std::vector<bool> dateCol(size_t(cols), false);
-        for (int c = 0; c < cols; ++c) {
-            data->AddName(QString::fromUtf8(sqlite3_column_name(st, c)));
-            const char* decl = sqlite3_column_decltype(st, c);
-            if (decl) {
-                const QByteArray d = QByteArray(decl).toUpper();
-                dateCol[size_t(c)] = d.startsWith("DATE") || d.startsWith("TIMESTAMP");
-            }
-        }
-        for (;;) {
+        int cols = 0;
+        std::vector<bool> dateCol;
+        for (bool first = true;; first = false) {
             const int rc = sqlite3_step(st);
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+                throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
+            if (first) {
+                // Read only now: a step re-prepares a cached statement whose
+                // tables changed (a column added here or by another program),
+                // and its columns may be others than before.
+                cols = sqlite3_column_count(st);
+                dateCol.assign(size_t(cols), false);
+                for (int c = 0; c < cols; ++c) {
+                    data->AddName(QString::fromUtf8(sqlite3_column_name(st, c)));
+                    const char* decl = sqlite3_column_decltype(st, c);
+                    if (decl) {
+                        const QByteArray d = QByteArray(decl).toUpper();
+                        dateCol[size_t(c)] = d.startsWith("DATE") || d.startsWith("TIMESTAMP");
+                    }
+                }
+            }
             if (rc == SQLITE_DONE)
                 break;
-            if (rc != SQLITE_ROW)
-                throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
             if (!wantRows)
                 continue;
             std::vector<QVariant> row;
@@ -236,6 +248,7 @@ public:
     }
 
     qint64 LastRowId() const { return sqlite3_last_insert_rowid(m_db); }
+    bool InTransaction() const override { return !sqlite3_get_autocommit(m_db); }
 
 private:
     QString m_path;
@@ -286,8 +299,10 @@ public:
     {
         PGresult* r = PQexec(m_conn, sql.toUtf8().constData());
         Check(r, sql);
+        m_lastWasRollback = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
         PQclear(r);
     }
+    bool CommitWasRollback() const override { return m_lastWasRollback; }
 
     static QVariant Convert(PGresult* r, int row, int col)
     {
@@ -367,8 +382,15 @@ public:
         return data;
     }
 
+    bool InTransaction() const override
+    {
+        const auto st = PQtransactionStatus(m_conn);
+        return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+    }
+
 private:
     PGconn* m_conn = nullptr;
+    bool m_lastWasRollback = false;
 };
 
 } // namespace
@@ -486,35 +508,82 @@ void Connection::InsertRows(const QString& table, const QStringList& columns,
     t.Commit();
 }
 
+// The depth follows the engine: it moves only after the engine did what was
+// asked, and where the engine has ended the transaction (a failed commit, a
+// lost connection) it drops to 0, so the next begin starts afresh.
+int Connection::TransDepth() const { return m_engine->InTransaction() ? m_depth : 0; }
+
+void Connection::SyncDepth()
+{
+    if (!m_engine->InTransaction())
+        m_depth = 0;
+}
+
 void Connection::BeginTrans()
 {
-    if (m_depth == 0)
-        m_engine->Script(IsPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
-    else
-        m_engine->Script(QStringLiteral("SAVEPOINT vj_sp_%1").arg(m_depth));
+    SyncDepth();
+    try {
+        if (m_depth == 0)
+            m_engine->Script(IsPostgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE"));
+        else
+            m_engine->Script(QStringLiteral("SAVEPOINT vj_sp_%1").arg(m_depth));
+    } catch (const DbError&) {
+        SyncDepth();
+        throw;
+    }
     ++m_depth;
 }
 
 void Connection::CommitTrans()
 {
+    SyncDepth();
     if (m_depth <= 0)
         throw DbError(QStringLiteral("No transaction is active."));
-    --m_depth;
-    if (m_depth == 0)
+    if (m_depth > 1) {
+        try {
+            m_engine->Script(QStringLiteral("RELEASE SAVEPOINT vj_sp_%1").arg(m_depth - 1));
+        } catch (const DbError&) {
+            SyncDepth();
+            throw;
+        }
+        --m_depth;
+        return;
+    }
+    try {
         m_engine->Script(QStringLiteral("COMMIT"));
-    else
-        m_engine->Script(QStringLiteral("RELEASE SAVEPOINT vj_sp_%1").arg(m_depth));
+    } catch (const DbError&) {
+        // A commit that failed (a deferred constraint, a serialization
+        // failure) wrote nothing; SQLite may keep the transaction open, so
+        // end it here and leave the connection ready for the next begin.
+        if (m_engine->InTransaction()) {
+            try {
+                m_engine->Script(QStringLiteral("ROLLBACK"));
+            } catch (const DbError&) {
+            }
+        }
+        m_depth = 0;
+        throw;
+    }
+    m_depth = 0;
+    if (m_engine->CommitWasRollback())
+        throw DbError(QStringLiteral("The transaction was rolled back because a statement in it failed; nothing was saved."));
 }
 
 void Connection::RollbackTrans()
 {
+    SyncDepth();
     if (m_depth <= 0)
         throw DbError(QStringLiteral("No transaction is active."));
+    try {
+        if (m_depth == 1)
+            m_engine->Script(QStringLiteral("ROLLBACK"));
+        else
+            m_engine->Script(QStringLiteral("ROLLBACK TO SAVEPOINT vj_sp_%1; RELEASE SAVEPOINT vj_sp_%1").arg(m_depth - 1));
+    } catch (const DbError&) {
+        SyncDepth();
+        throw;
+    }
     --m_depth;
-    if (m_depth == 0)
-        m_engine->Script(QStringLiteral("ROLLBACK"));
-    else
-        m_engine->Script(QStringLiteral("ROLLBACK TO SAVEPOINT vj_sp_%1; RELEASE SAVEPOINT vj_sp_%1").arg(m_depth));
 }
 
 namespace {

@@ -67,7 +67,8 @@ public:
     void BeginTrans();
     void CommitTrans();
     void RollbackTrans();
-    int TransDepth() const { return m_depth; }
+    // How many begins are open, as the engine sees it.
+    int TransDepth() const;
 
     bool TableExists(const QString& table);
     bool ColumnExists(const QString& table, const QString& column);
@@ -79,6 +80,7 @@ public:
 
 private:
     Connection(Dialect d, std::unique_ptr<Engine> e);
+    void SyncDepth();
     Dialect m_dialect;
     std::unique_ptr<Engine> m_engine;
     PgParams m_pg;

@@ -131,4 +131,70 @@ TEST_P(ConnectionTest, SchemaQueries)
     EXPECT_EQ(db::Ident("Opening", d), "Opening");
 }
 
+TEST_P(ConnectionTest, CachedSelectSeesAColumnAddedSinceItRan)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    const QString all = QStringLiteral("SELECT * FROM acc WHERE id = ?");
+    EXPECT_EQ(c.OpenRecordset(all, {1}).FieldCount(), 4);
+    EXPECT_EQ(c.OpenRecordset(all, {1}).FieldCount(), 4); // from the statement cache
+    c.Execute(QStringLiteral("ALTER TABLE acc ADD COLUMN closing INTEGER"));
+    c.Execute(QStringLiteral("UPDATE acc SET closing = 7 WHERE id = 1"));
+    db::Recordset rs = c.OpenRecordset(all, {1});
+    ASSERT_EQ(rs.FieldCount(), 5);
+    EXPECT_EQ(rs.Field("closing").toInt(), 7);
+    // No row: the columns are still the new ones.
+    EXPECT_EQ(c.OpenRecordset(all, {99}).FieldCount(), 5);
+
+    // Another program adds a column: the next run of the cached statement
+    // on this connection shows it too.
+    t.Open()->Execute(QStringLiteral("ALTER TABLE acc ADD COLUMN note INTEGER"));
+    rs = c.OpenRecordset(all, {1});
+    EXPECT_EQ(rs.FieldCount(), 6);
+    EXPECT_TRUE(rs.HasField("NOTE"));
+}
+
+TEST_P(ConnectionTest, AFailedCommitLeavesAConnectionReadyForTheNext)
+{
+    TestDb t(GetParam());
+    auto& c = *t.conn;
+    if (!c.IsPostgres())
+        c.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    c.ExecuteScript(QStringLiteral(
+        "CREATE TABLE p (id INTEGER PRIMARY KEY);"
+        "CREATE TABLE ch (id INTEGER, pid INTEGER REFERENCES p (id) DEFERRABLE INITIALLY DEFERRED)"));
+    for (bool guarded : {false, true}) {
+        SCOPED_TRACE(guarded ? "through the guard" : "by hand");
+        if (guarded) {
+            db::Transaction tr(c);
+            c.Execute(QStringLiteral("INSERT INTO ch VALUES (1, 42)")); // no parent: fails at commit
+            EXPECT_THROW(tr.Commit(), db::DbError);
+        } else {
+            c.BeginTrans();
+            c.Execute(QStringLiteral("INSERT INTO ch VALUES (1, 42)"));
+            EXPECT_THROW(c.CommitTrans(), db::DbError);
+        }
+        EXPECT_EQ(c.TransDepth(), 0);
+        EXPECT_EQ(c.Scalar(QStringLiteral("SELECT count(*) FROM ch")).toInt(), 0);
+        c.BeginTrans();
+        c.Execute(QStringLiteral("INSERT INTO p VALUES (?)"), {guarded ? 2 : 1});
+        c.CommitTrans();
+        EXPECT_EQ(c.TransDepth(), 0);
+        EXPECT_EQ(t.Open()->Scalar(QStringLiteral("SELECT count(*) FROM p")).toInt(), guarded ? 2 : 1);
+    }
+
+    // A statement that failed inside a transaction: the commit says so
+    // rather than report success for what the server rolled back.
+    c.BeginTrans();
+    c.Execute(QStringLiteral("INSERT INTO p VALUES (3)"));
+    EXPECT_THROW(c.Execute(QStringLiteral("INSERT INTO p VALUES (3)")), db::DbError);
+    if (c.IsPostgres())
+        EXPECT_THROW(c.CommitTrans(), db::DbError);
+    else
+        c.RollbackTrans();
+    EXPECT_EQ(c.TransDepth(), 0);
+    EXPECT_TRUE(c.Scalar(QStringLiteral("SELECT id FROM p WHERE id = 3")).isNull());
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, AllEngines(), EngineName);
