@@ -177,6 +177,17 @@ bool Usecomp(const QString& companyName)
     }
     mdlGeneral::ReleaseAllEditLocks();
     gCompanyConn = conn;
+    // What an older database lacks of the declared tables, columns and
+    // indexes is added before the company is used.
+    try {
+        clsCompany upgrade;
+        upgrade.addNewTables();
+        upgrade.UpdateNewFields(*conn);
+    } catch (const db::DbError& e) {
+        CloseCompanyConnections();
+        MsgBox(QStringLiteral("The company database could not be brought up to date: ") + e.Description(), vbCritical);
+        return false;
+    }
     // Report work tables: the info database, reached from the company's
     // connection under the name "vjinfo" (on the server: schema vjwork).
     if (!conn->IsPostgres() && gInfoConn && !gInfoConn->FilePath().isEmpty())

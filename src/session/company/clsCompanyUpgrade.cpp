@@ -35,6 +35,9 @@ QStringList EnsureKind(db::Connection& conn, schema::DbKind kind)
                                  {QString::fromUtf8(f.value)});
         }
     }
+    // Declared indexes reach older databases too (the day book's covering
+    // index for balances among them).
+    schema::EnsureIndexes(conn, schema::TablesOf(kind));
     return added;
 }
 

@@ -1,5 +1,8 @@
 #include "session/schema/Schema.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace schema {
 
 Table MakeTable(const QString& name, DbKind db)
@@ -153,17 +156,140 @@ QStringList CreateTableSql(const Table& t, db::Dialect d)
     const QString name = db::Ident(t.name, d);
     QStringList out;
     out << QStringLiteral("CREATE TABLE %1 (%2)").arg(name, cols.join(QStringLiteral(", ")));
-    int n = 0;
-    const QString base = QString(t.name).remove(QLatin1Char(' ')).remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    for (const Index& ix : t.indexes) {
-        QStringList k;
-        for (const QString& c : ix.columns)
-            k << db::Ident(c, d);
-        out << QStringLiteral("CREATE %1INDEX ix_%2_%3 ON %4 (%5)")
-                   .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), base, QString::number(++n), name,
-                        k.join(QLatin1Char(',')));
+    for (const Index& ix : t.indexes)
+        out << CreateIndexSql(t, ix, d);
+    return out;
+}
+
+namespace {
+QString LowerWord(const QString& s)
+{
+    QString out;
+    for (const QChar ch : s.toLower())
+        if ((ch >= QLatin1Char('a') && ch <= QLatin1Char('z')) || (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            || ch == QLatin1Char('_'))
+            out += ch;
+    return out;
+}
+QString TableWord(const Table& t) { return LowerWord(t.name); }
+bool SameColumns(const QStringList& a, const QStringList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (a[i].compare(b[i], Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+} // namespace
+
+QString IndexName(const Table& t, const Index& ix)
+{
+    QStringList words{QStringLiteral("ix"), TableWord(t)};
+    for (const QString& c : ix.columns)
+        words << LowerWord(c);
+    QString name = words.join(QLatin1Char('_'));
+    // The server keeps 63 bytes of a name: a long one keeps its start and a
+    // hash of the whole, so two long names never meet.
+    if (name.size() > 63)
+        name = name.left(54) + QLatin1Char('_')
+            + QString::number(qHash(name, 0) & 0xffffffffu, 16).rightJustified(8, QLatin1Char('0'));
+    return name;
+}
+
+QString CreateIndexSql(const Table& t, const Index& ix, db::Dialect d)
+{
+    QStringList k;
+    for (const QString& c : ix.columns)
+        k << db::Ident(c, d);
+    return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+        .arg(ix.unique ? QStringLiteral("UNIQUE ") : QString(), IndexName(t, ix), db::Ident(t.name, d),
+             k.join(QLatin1Char(',')));
+}
+
+QList<IndexInfo> Indexes(db::Connection& c)
+{
+    // Every index of the database (the connection's schema on the server)
+    // with its columns in order; the engines' own key indexes are left out.
+    const QString sql = c.IsPostgres()
+        ? QStringLiteral(
+              "SELECT t.relname AS tbl, i.relname AS name, CASE WHEN x.indisunique THEN 1 ELSE 0 END AS uniq, "
+              "a.attname AS col FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid "
+              "JOIN pg_class i ON i.oid = x.indexrelid JOIN pg_namespace n ON n.oid = t.relnamespace "
+              "CROSS JOIN LATERAL unnest(x.indkey::int2[]) WITH ORDINALITY AS k(attnum, ord) "
+              "JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.attnum "
+              "WHERE n.nspname = current_schema() AND NOT x.indisprimary ORDER BY i.relname, k.ord")
+        : QStringLiteral(
+              "SELECT m.name AS tbl, il.name AS name, il.\"unique\" AS uniq, ii.name AS col "
+              "FROM sqlite_master m, pragma_index_list(m.name) il, pragma_index_info(il.name) ii "
+              "WHERE m.type = 'table' AND il.origin = 'c' ORDER BY il.name, ii.seqno");
+    QList<IndexInfo> out;
+    db::Recordset rs = c.OpenRecordset(sql);
+    const int tbl = rs.FieldIndex(QStringLiteral("tbl")), nm = rs.FieldIndex(QStringLiteral("name")),
+              uq = rs.FieldIndex(QStringLiteral("uniq")), col = rs.FieldIndex(QStringLiteral("col"));
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const QString name = rs.Field(nm).toString();
+        if (out.isEmpty() || out.last().name != name)
+            out.append(IndexInfo{rs.Field(tbl).toString(), name, {}, rs.Field(uq).toInt() != 0});
+        out.last().columns << rs.Field(col).toString();
     }
     return out;
+}
+
+QStringList EnsureIndexes(db::Connection& c, const QList<const Table*>& tables)
+{
+    QList<IndexInfo> have = Indexes(c);
+    QSet<QString> present;
+    db::Recordset rs = c.OpenRecordset(
+        c.IsPostgres() ? QStringLiteral("SELECT lower(table_name) FROM information_schema.tables WHERE table_schema = current_schema()")
+                       : QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
+    for (; !rs.Eof(); rs.MoveNext())
+        present.insert(rs.Field(0).toString());
+    QStringList made;
+    for (const Table* t : tables) {
+        if (t->indexes.isEmpty() || !present.contains(QString(t->name).remove(QLatin1Char('[')).remove(QLatin1Char(']')).toLower()))
+            continue;
+        // Older databases numbered their indexes (ix_<table>_<n>): the one
+        // with a declared index's columns takes that index's name, the rest
+        // go.
+        const QString legacy = QStringLiteral("ix_%1_").arg(TableWord(*t));
+        auto isLegacy = [&](const IndexInfo& i) {
+            if (!i.name.startsWith(legacy, Qt::CaseInsensitive) || i.table.compare(t->name, Qt::CaseInsensitive) != 0)
+                return false;
+            bool number = false;
+            i.name.mid(legacy.size()).toInt(&number);
+            return number;
+        };
+        for (const Index& ix : t->indexes) {
+            const QString name = IndexName(*t, ix);
+            if (std::any_of(have.begin(), have.end(),
+                            [&](const IndexInfo& i) { return i.name.compare(name, Qt::CaseInsensitive) == 0; }))
+                continue;
+            auto old = std::find_if(have.begin(), have.end(), [&](const IndexInfo& i) {
+                return isLegacy(i) && i.unique == ix.unique && SameColumns(i.columns, ix.columns);
+            });
+            if (old != have.end() && c.IsPostgres()) {
+                c.Execute(QStringLiteral("ALTER INDEX %1 RENAME TO %2").arg(db::Ident(old->name, c.dialect()), name));
+                have.erase(old);
+                continue;
+            }
+            if (old != have.end()) {
+                c.Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(db::Ident(old->name, c.dialect())));
+                have.erase(old);
+            }
+            c.Execute(CreateIndexSql(*t, ix, c.dialect()));
+            made << name;
+        }
+        for (auto it = have.begin(); it != have.end();) {
+            if (isLegacy(*it)) {
+                c.Execute(QStringLiteral("DROP INDEX IF EXISTS %1").arg(db::Ident(it->name, c.dialect())));
+                it = have.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    return made;
 }
 
 bool EnsureTable(db::Connection& c, const Table& t)

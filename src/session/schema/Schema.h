@@ -70,6 +70,25 @@ QString TypeSql(const Column& c, db::Dialect d);
 QString ColumnSql(const Column& c, db::Dialect d);
 QStringList CreateTableSql(const Table& t, db::Dialect d);
 
+// Indexes are named by their table and columns (ix_daybook_act_id_trdate...),
+// so a declared index is found again by its name.
+QString IndexName(const Table& t, const Index& ix);
+QString CreateIndexSql(const Table& t, const Index& ix, db::Dialect d);
+struct IndexInfo {
+    QString table;
+    QString name;
+    QStringList columns;
+    bool unique = false;
+};
+// The indexes a database holds (the connection's schema on the server),
+// without the engines' own primary-key indexes.
+QList<IndexInfo> Indexes(db::Connection& c);
+// Makes each declared index of the tables that the database lacks, and
+// renames or drops the numbered indexes older databases were made with;
+// returns the names of the indexes made.  Tables that are missing are left
+// out.
+QStringList EnsureIndexes(db::Connection& c, const QList<const Table*>& tables);
+
 // Makes one table (with its indexes and built-in rows) when it is missing.
 // Returns true when it made it.
 bool EnsureTable(db::Connection& c, const Table& t);

@@ -134,4 +134,37 @@ TEST_P(UpgradeTest, TheOldTaxNumberIsCopiedOnlyWhenItsColumnIsMade)
     EXPECT_EQ(One("SELECT Act_Vat_tinno FROM Name_tran WHERE Doc_Id = 1").toString(), "TYPED");
 }
 
+namespace {
+QStringList IndexList(db::Connection& c)
+{
+    QStringList out;
+    for (const schema::IndexInfo& i : schema::Indexes(c))
+        out << QStringLiteral("%1 %2 (%3)%4").arg(i.table.toLower(), i.name, i.columns.join(',').toLower(),
+                                                   i.unique ? " unique" : "");
+    out.sort();
+    return out;
+}
+} // namespace
+
+TEST_P(UpgradeTest, AnOlderDatabaseGetsTheDeclaredIndexesUnderTheirNames)
+{
+    const QStringList fresh = IndexList(C());
+    const QString covering = "ix_daybook_act_id_trdate_type_amount";
+    ASSERT_TRUE(fresh.join('\n').contains(covering));
+
+    // An older database: no covering index, the rest numbered as they once
+    // were, and a numbered index that is no longer declared.
+    C().Execute("DROP INDEX " + covering);
+    C().Execute("DROP INDEX ix_daybook_doc_id");
+    C().Execute("CREATE INDEX ix_daybook_2 ON daybook (Doc_ID)");
+    C().Execute("CREATE INDEX ix_daybook_7 ON daybook (Act_ID, TRdate)");
+    C().Execute("DROP INDEX ix_accmst_act_name");
+    ASSERT_NE(IndexList(C()), fresh);
+
+    clsCompany c;
+    c.UpdateNewFields(C());
+    EXPECT_EQ(IndexList(C()), fresh);
+    EXPECT_TRUE(schema::EnsureIndexes(C(), schema::TablesOf(schema::DbKind::Company)).isEmpty()); // nothing left to do
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, UpgradeTest, AllEngines(), EngineName);
