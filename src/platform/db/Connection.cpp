@@ -278,7 +278,8 @@ public:
         QStringList quoted;
         for (const QString& s : path)
             quoted << QLatin1Char('"') + s.toLower().replace(QLatin1Char('"'), QString()) + QLatin1Char('"');
-        Script(QStringLiteral("SET client_min_messages TO warning; SET search_path TO %1; SET datestyle TO ISO, YMD")
+        Script(QStringLiteral("SET client_min_messages TO warning; SET standard_conforming_strings TO on; "
+                          "SET search_path TO %1; SET datestyle TO ISO, YMD")
                    .arg(quoted.join(QStringLiteral(", "))));
     }
     ~PgEngine() override { PQfinish(m_conn); }
@@ -679,12 +680,25 @@ void Transaction::Commit()
 QString Ident(const QString& name, Dialect dialect)
 {
     const QString bare = BareName(name);
-    const bool plain = !bare.contains(QLatin1Char(' ')) && !bare.isEmpty() && !bare[0].isDigit() && !IsReservedWord(bare);
+    if (bare.isEmpty() || bare.contains(QChar(0)))
+        throw DbError(QStringLiteral("'%1' is not a name of a table or column.").arg(QString(name).remove(QChar(0))));
+    bool plain = !bare[0].isDigit() && !IsReservedWord(bare);
+    for (const QChar ch : bare) {
+        const ushort u = ch.unicode();
+        if (!((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_')) {
+            plain = false;
+            break;
+        }
+    }
+    // A plain name is written as it stands (so the engines fold its case as
+    // they always did); any other is quoted, with the quote inside doubled.
     if (plain)
         return bare;
     if (dialect == Dialect::PostgreSQL)
-        return QLatin1Char('"') + bare.toLower() + QLatin1Char('"');
-    return QLatin1Char('[') + bare + QLatin1Char(']');
+        return QLatin1Char('"') + bare.toLower().replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+    if (!bare.contains(QLatin1Char(']')))
+        return QLatin1Char('[') + bare + QLatin1Char(']');
+    return QLatin1Char('"') + QString(bare).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 } // namespace db

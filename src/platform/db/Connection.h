@@ -104,10 +104,13 @@ private:
 
 using ConnectionPtr = std::shared_ptr<Connection>;
 
-// An identifier that may hold a blank ([user master]) or be a reserved word of
-// either engine (Index, Order, User): [..] on SQLite, "..." in lower case on
-// PostgreSQL.  Plain names come back unchanged.  TableExists and Columns take
-// a table name with or without its brackets.
+// A table or column name for SQL text, from anywhere (a declaration, a
+// caller): a plain name (letters, digits, "_", not a reserved word of either
+// engine) comes back as it stands; any other is quoted and escaped, so no
+// name can change what the statement does: [..] on SQLite ("..." with inner
+// quotes doubled when the name holds a "]"), "..." in lower case with inner
+// quotes doubled on PostgreSQL.  An empty name throws DbError.  TableExists
+// and Columns take a table name with or without its brackets.
 QString Ident(const QString& name, Dialect dialect);
 
 } // namespace db

@@ -1,5 +1,6 @@
 #include "session/company/clsCompany.h"
 #include "platform/msg/MsgBox.h"
+#include "session/company/CompanyId.h"
 #include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
 #include "session/startup/SQLServer.h"
@@ -140,6 +141,11 @@ bool Usecomp(const QString& companyName)
         closing = start;
     gCompanyName = companyName;
     gCompanyId = Str(rs, "cid");
+    if (const QString problem = CompanyIdProblem(gCompanyId); !problem.isEmpty()) {
+        CloseCompanyConnections();
+        MsgBox(problem, vbCritical);
+        return false;
+    }
     gCompanyAddress = CompanyAddress(Str(rs, "Add1"), Str(rs, "Add2"), Str(rs, "Town"), Str(rs, "Pin"));
     gCompanyTown = Str(rs, "Town");
     gCompanyPhone = Str(rs, "phno1");

@@ -1,4 +1,5 @@
 #include "session/startup/Installation.h"
+#include "session/company/CompanyId.h"
 #include "platform/files/Settings.h"
 #include "platform/security/PasswordHash.h"
 #include "session/schema/Schema.h"
@@ -57,6 +58,10 @@ void CreateServerInstallation(db::Connection& admin)
 db::ConnectionPtr CreateCompanyYear(db::Connection& core, const QString& cid, const QString& name,
                                     const QDate& fyStart, const QString& dataLocation, int dbType)
 {
+    // Checked before anything is made: the id becomes a file or schema name.
+    const QString problem = company::CompanyIdProblem(cid);
+    if (!problem.isEmpty())
+        throw db::DbError(problem);
     const QDate fyEnd = fyStart.addYears(1).addDays(-1);
     const QString year = QString::number(fyStart.year());
     db::ConnectionPtr company;

@@ -1,4 +1,5 @@
 #include "session/startup/SQLServer.h"
+#include "session/company/CompanyId.h"
 #include "platform/msg/MsgBox.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
@@ -77,8 +78,14 @@ db::ConnectionPtr OpenDbConnection(int company, bool dsn, const QString& locatio
 {
     Q_UNUSED(dsn);
     try {
-        if (company)
+        if (company) {
+            // The id names the file or schema: one that could reach
+            // outside them is never used.
+            const QString problem = company::CompanyIdProblem(gCompanyId);
+            if (!problem.isEmpty())
+                throw db::DbError(problem);
             SetCompanyDbName(location);
+        }
         else
             SetDialect();
         if (gDbType == 0) {

@@ -129,6 +129,17 @@ TEST_P(ConnectionTest, SchemaQueries)
     EXPECT_TRUE(t.conn->TableExists("month list"));
     EXPECT_TRUE(t.conn->ColumnExists("[month list]", "INDEX"));
     EXPECT_EQ(db::Ident("Opening", d), "Opening");
+
+    // Names that would end the quoting or add a statement stay one name.
+    for (const QString& evil : {QStringLiteral("x\"; DROP TABLE acc; --"), QStringLiteral("y]; DROP TABLE acc; --"),
+                                QStringLiteral("z' OR '1'='1"), QStringLiteral("acc.id")}) {
+        SCOPED_TRACE(evil.toStdString());
+        t.conn->Execute(QStringLiteral("CREATE TABLE %1 (%2 INTEGER)").arg(db::Ident(evil, d), db::Ident(evil, d)));
+        t.conn->Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (5)").arg(db::Ident(evil, d), db::Ident(evil, d)));
+        EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT %1 FROM %2").arg(db::Ident(evil, d), db::Ident(evil, d))).toInt(), 5);
+        EXPECT_TRUE(t.conn->TableExists(QStringLiteral("acc")));
+    }
+    EXPECT_THROW(db::Ident(QString(), d), db::DbError);
 }
 
 TEST_P(ConnectionTest, CachedSelectSeesAColumnAddedSinceItRan)
