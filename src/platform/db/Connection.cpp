@@ -4,7 +4,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <charconv>
+#include <optional>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <sqlite3.h>
 
 namespace db {
@@ -12,8 +15,10 @@ namespace db {
 class Engine {
 public:
     virtual ~Engine() = default;
-    virtual std::shared_ptr<Recordset::Data> Run(const QString& sql, const QVariantList& params,
-                                                 bool wantRows, int* changed) = 0;
+    virtual std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) = 0;
+    // Runs a statement; returns the rows it changed.
+    virtual int Exec(const QString& sql, const QVariantList& params) = 0;
+    virtual void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) = 0;
     virtual void Script(const QString& sql) = 0;
     virtual QString FilePath() const { return {}; }
     // Whether the engine holds an open transaction now.
@@ -58,6 +63,47 @@ QVariant IntValue(qint64 n)
     return n;
 }
 
+// Numbers as the engines write them, whatever the program's locale.
+double ParseDouble(const char* p, int len)
+{
+    double d = 0;
+    std::from_chars(p, p + len, d);
+    return d;
+}
+qint64 ParseInt(const char* p, int len)
+{
+    qint64 n = 0;
+    std::from_chars(p, p + len, n);
+    return n;
+}
+
+// "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss": what a computed date (MAX of a
+// date column) reads as on SQLite.
+bool LooksLikeIsoDate(const unsigned char* p, int n)
+{
+    if (n != 10 && n != 19)
+        return false;
+    auto digits = [&](std::initializer_list<int> at) {
+        for (int i : at)
+            if (p[i] < '0' || p[i] > '9')
+                return false;
+        return true;
+    };
+    if (!digits({0, 1, 2, 3, 5, 6, 8, 9}) || p[4] != '-' || p[7] != '-')
+        return false;
+    return n == 10
+        || ((p[10] == ' ' || p[10] == 'T') && p[13] == ':' && p[16] == ':' && digits({11, 12, 14, 15, 17, 18}));
+}
+
+bool StartsWithWord(const QString& sql, std::initializer_list<const char*> words)
+{
+    const QStringView s = QStringView(sql).trimmed();
+    for (const char* w : words)
+        if (s.startsWith(QLatin1String(w), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // "?" placeholders become $1, $2 ... outside quoted text and identifiers.
 QString NumberPlaceholders(const QString& sql)
 {
@@ -87,6 +133,50 @@ QString NumberPlaceholders(const QString& sql)
 
 // ------------------------------------------------------------------ SQLite
 
+// How a column's text is read: as it stands, as a date (a declared date
+// column), or as a date when it looks like one (a computed column).
+enum class TextKind : char { Plain, Date, Guess };
+
+QVariant SqliteCell(sqlite3_stmt* st, int c, TextKind kind)
+{
+    switch (sqlite3_column_type(st, c)) {
+    case SQLITE_INTEGER:
+        return IntValue(sqlite3_column_int64(st, c));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(st, c);
+    case SQLITE_TEXT: {
+        const unsigned char* p = sqlite3_column_text(st, c);
+        const int n = sqlite3_column_bytes(st, c);
+        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
+        if (kind == TextKind::Date || (kind == TextKind::Guess && LooksLikeIsoDate(p, n)))
+            return DateFromIso(t);
+        return t;
+    }
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
+    default:
+        return Null();
+    }
+}
+
+class SqliteRowSource : public Row::Source {
+public:
+    SqliteRowSource(sqlite3_stmt* st, const std::vector<TextKind>& kinds) : m_st(st), m_kinds(kinds) {}
+    QVariant Value(int c) const override { return SqliteCell(m_st, c, m_kinds[size_t(c)]); }
+    bool IsNull(int c) const override { return sqlite3_column_type(m_st, c) == SQLITE_NULL; }
+    double Double(int c) const override { return sqlite3_column_double(m_st, c); }
+    qint64 Int64(int c) const override
+    {
+        if (sqlite3_column_type(m_st, c) == SQLITE_FLOAT)
+            return qRound64(sqlite3_column_double(m_st, c));
+        return sqlite3_column_int64(m_st, c);
+    }
+
+private:
+    sqlite3_stmt* m_st;
+    const std::vector<TextKind>& m_kinds;
+};
+
 class SqliteEngine : public Engine {
 public:
     explicit SqliteEngine(const QString& path, bool create) : m_path(path)
@@ -115,6 +205,8 @@ public:
     }
 
     QString FilePath() const override { return m_path; }
+    bool InTransaction() const override { return !sqlite3_get_autocommit(m_db); }
+    qint64 LastRowId() const { return sqlite3_last_insert_rowid(m_db); }
 
     void Script(const QString& sql) override
     {
@@ -126,13 +218,51 @@ public:
         }
     }
 
-    sqlite3_stmt* Prepare(const QString& sql)
+    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) override
+    {
+        auto data = std::make_shared<Recordset::Rows>();
+        Step(sql, params, [&](sqlite3_stmt* st, const std::vector<TextKind>& kinds) {
+            const int cols = int(kinds.size());
+            for (int c = 0; c < cols; ++c)
+                data->cells.push_back(SqliteCell(st, c, kinds[size_t(c)]));
+            data->EndRow();
+        }, data.get());
+        return data;
+    }
+
+    int Exec(const QString& sql, const QVariantList& params) override
+    {
+        Step(sql, params, nullptr, nullptr);
+        return sqlite3_changes(m_db);
+    }
+
+    void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) override
+    {
+        Recordset::Rows names;
+        Step(sql, params, [&](sqlite3_stmt* st, const std::vector<TextKind>& kinds) {
+            const SqliteRowSource src(st, kinds);
+            fn(Row(src, names));
+        }, &names);
+    }
+
+private:
+    // A statement taken from the cache for one run (or made for it), and
+    // given back after: a statement that runs while another run of the same
+    // text is open (a callback's own query) gets one of its own.
+    struct Lease {
+        SqliteEngine* e;
+        QString sql;
+        sqlite3_stmt* st;
+        ~Lease() { e->GiveBack(sql, st); }
+    };
+
+    sqlite3_stmt* Take(const QString& sql)
     {
         auto it = m_cache.find(sql);
         if (it != m_cache.end()) {
-            sqlite3_reset(*it);
-            sqlite3_clear_bindings(*it);
-            return *it;
+            sqlite3_stmt* st = *it;
+            m_cache.erase(it);
+            return st;
         }
         sqlite3_stmt* st = nullptr;
         const QByteArray utf8 = sql.toUtf8();
@@ -140,13 +270,23 @@ public:
             throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
         if (!st)
             throw DbError(QStringLiteral("empty statement"), sql);
+        return st;
+    }
+
+    void GiveBack(const QString& sql, sqlite3_stmt* st)
+    {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        if (m_cache.contains(sql)) {
+            sqlite3_finalize(st);
+            return;
+        }
         if (m_cache.size() >= 128) {
             for (auto* s : std::as_const(m_cache))
                 sqlite3_finalize(s);
             m_cache.clear();
         }
         m_cache.insert(sql, st);
-        return st;
     }
 
     void Bind(sqlite3_stmt* st, const QVariantList& params, const QString& sql)
@@ -157,100 +297,67 @@ public:
         for (int i = 0; i < params.size(); ++i) {
             const QVariant& v = params[i];
             int rc;
+            const int t = v.typeId();
             if (v.isNull() || !v.isValid())
                 rc = sqlite3_bind_null(st, i + 1);
-            else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong
-                     || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::Short
-                     || v.typeId() == QMetaType::UShort || v.typeId() == QMetaType::UChar
-                     || v.typeId() == QMetaType::Char || v.typeId() == QMetaType::SChar)
+            else if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::Short
+                     || t == QMetaType::UShort || t == QMetaType::UChar || t == QMetaType::Char
+                     || t == QMetaType::SChar)
                 rc = sqlite3_bind_int64(st, i + 1, v.toLongLong());
-            else if (v.typeId() == QMetaType::Bool)
+            else if (t == QMetaType::Bool)
                 rc = sqlite3_bind_int64(st, i + 1, v.toBool() ? -1 : 0);
-            else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+            else if (t == QMetaType::Double || t == QMetaType::Float)
                 rc = sqlite3_bind_double(st, i + 1, v.toDouble());
-            else if (v.typeId() == QMetaType::QByteArray) {
+            else if (t == QMetaType::QByteArray) {
                 const QByteArray b = v.toByteArray();
                 rc = sqlite3_bind_blob(st, i + 1, b.constData(), int(b.size()), SQLITE_TRANSIENT);
             } else {
                 bool isNull = false;
-                const QByteArray t = ParamText(v, &isNull);
-                rc = sqlite3_bind_text(st, i + 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+                const QByteArray text = ParamText(v, &isNull);
+                rc = sqlite3_bind_text(st, i + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
             }
             if (rc != SQLITE_OK)
                 throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
         }
     }
 
-    std::shared_ptr<Recordset::Data> Run(const QString& sql, const QVariantList& params, bool wantRows,
-                                         int* changed) override
+    // Steps through a statement, calling onRow for each row.  The columns
+    // are read after the first step: a step re-prepares a cached statement
+    // whose tables changed (a column added here or by another program), and
+    // its columns may then be others than before.
+    template <class OnRow>
+    void Step(const QString& sql, const QVariantList& params, OnRow&& onRow, Recordset::Data* names)
     {
-        sqlite3_stmt* st = Prepare(sql);
-        struct Reset {
-            sqlite3_stmt* s;
-            ~Reset() { sqlite3_reset(s); }
-        } reset{st};
+        Lease lease{this, sql, Take(sql)};
+        sqlite3_stmt* st = lease.st;
         Bind(st, params, sql);
-        auto data = std::make_shared<Recordset::Data>();
-        int cols = 0;
-        std::vector<bool> dateCol;
+        std::vector<TextKind> kinds;
         for (bool first = true;; first = false) {
             const int rc = sqlite3_step(st);
             if (rc != SQLITE_ROW && rc != SQLITE_DONE)
                 throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db)), sql);
-            if (first) {
-                // Read only now: a step re-prepares a cached statement whose
-                // tables changed (a column added here or by another program),
-                // and its columns may be others than before.
-                cols = sqlite3_column_count(st);
-                dateCol.assign(size_t(cols), false);
+            if (first && names) {
+                const int cols = sqlite3_column_count(st);
+                kinds.assign(size_t(cols), TextKind::Plain);
                 for (int c = 0; c < cols; ++c) {
-                    data->AddName(QString::fromUtf8(sqlite3_column_name(st, c)));
+                    names->AddName(QString::fromUtf8(sqlite3_column_name(st, c)));
                     const char* decl = sqlite3_column_decltype(st, c);
-                    if (decl) {
+                    if (!decl) {
+                        kinds[size_t(c)] = TextKind::Guess;
+                    } else {
                         const QByteArray d = QByteArray(decl).toUpper();
-                        dateCol[size_t(c)] = d.startsWith("DATE") || d.startsWith("TIMESTAMP");
+                        if (d.startsWith("DATE") || d.startsWith("TIMESTAMP"))
+                            kinds[size_t(c)] = TextKind::Date;
                     }
                 }
             }
             if (rc == SQLITE_DONE)
                 break;
-            if (!wantRows)
-                continue;
-            std::vector<QVariant> row;
-            row.reserve(size_t(cols));
-            for (int c = 0; c < cols; ++c) {
-                switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER:
-                    row.push_back(IntValue(sqlite3_column_int64(st, c)));
-                    break;
-                case SQLITE_FLOAT:
-                    row.push_back(sqlite3_column_double(st, c));
-                    break;
-                case SQLITE_TEXT: {
-                    const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)),
-                                                        sqlite3_column_bytes(st, c));
-                    row.push_back(dateCol[size_t(c)] ? DateFromIso(t) : QVariant(t));
-                    break;
-                }
-                case SQLITE_BLOB:
-                    row.push_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)),
-                                             sqlite3_column_bytes(st, c)));
-                    break;
-                default:
-                    row.push_back(Null());
-                }
-            }
-            data->rows.push_back(std::move(row));
+            if constexpr (!std::is_same_v<std::decay_t<OnRow>, std::nullptr_t>)
+                onRow(st, kinds);
         }
-        if (changed)
-            *changed = sqlite3_changes(m_db);
-        return data;
     }
 
-    qint64 LastRowId() const { return sqlite3_last_insert_rowid(m_db); }
-    bool InTransaction() const override { return !sqlite3_get_autocommit(m_db); }
-
-private:
     QString m_path;
     sqlite3* m_db = nullptr;
     QHash<QString, sqlite3_stmt*> m_cache;
@@ -260,9 +367,123 @@ private:
 
 void IgnoreNotice(void*, const char*) {}
 
+enum : Oid { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
+             kMoney = 790, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700 };
+
+QVariant PgCell(const PGresult* r, int row, int col)
+{
+    if (PQgetisnull(r, row, col))
+        return Null();
+    const char* v = PQgetvalue(r, row, col);
+    const int len = PQgetlength(r, row, col);
+    switch (PQftype(r, col)) {
+    case kBool:
+        return v[0] == 't' ? -1 : 0;
+    case kInt8: case kInt2: case kInt4: case kOid:
+        return IntValue(ParseInt(v, len));
+    case kFloat4: case kFloat8: case kNumeric: case kMoney:
+        return ParseDouble(v, len);
+    case kDate: case kTimestamp: case kTimestampTz:
+        return DateFromIso(QString::fromUtf8(v, len));
+    case kBytea: {
+        const QByteArray hex(v, len);
+        if (hex.startsWith("\\x"))
+            return QByteArray::fromHex(hex.mid(2));
+        return hex;
+    }
+    default:
+        return QString::fromUtf8(v, len);
+    }
+}
+
+bool PgIsNumber(Oid t)
+{
+    return t == kInt8 || t == kInt2 || t == kInt4 || t == kOid || t == kFloat4 || t == kFloat8 || t == kNumeric;
+}
+
+// A result read where it lies: no copy of its rows is made.
+class PgRows : public Recordset::Data {
+public:
+    explicit PgRows(PGresult* r) : m_r(r) {}
+    ~PgRows() override { PQclear(m_r); }
+    int RowCount() const override { return PQntuples(m_r); }
+    QVariant Value(int row, int col) const override { return PgCell(m_r, row, col); }
+
+private:
+    PGresult* m_r;
+};
+
+class PgRowSource : public Row::Source {
+public:
+    const PGresult* r = nullptr;
+    QVariant Value(int c) const override { return PgCell(r, 0, c); }
+    bool IsNull(int c) const override { return PQgetisnull(r, 0, c); }
+    double Double(int c) const override
+    {
+        if (PQgetisnull(r, 0, c))
+            return 0;
+        if (PgIsNumber(PQftype(r, c)))
+            return ParseDouble(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
+        return Value(c).toDouble();
+    }
+    qint64 Int64(int c) const override
+    {
+        if (PQgetisnull(r, 0, c))
+            return 0;
+        const Oid t = PQftype(r, c);
+        if (t == kInt8 || t == kInt2 || t == kInt4 || t == kOid)
+            return ParseInt(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
+        return qRound64(Double(c));
+    }
+};
+
+// Bound values in the server's text form, with the types that let "? + 1"
+// and comparisons resolve.
+struct PgBound {
+    explicit PgBound(const QVariantList& params)
+    {
+        const size_t n = size_t(params.size());
+        values.resize(n);
+        ptrs.assign(n, nullptr);
+        lengths.assign(n, 0);
+        formats.assign(n, 0);
+        types.assign(n, 0);
+        for (size_t i = 0; i < n; ++i) {
+            const QVariant& p = params[int(i)];
+            bool isNull = false;
+            if (p.typeId() == QMetaType::QByteArray && !p.isNull()) {
+                values[i] = p.toByteArray();
+                formats[i] = 1;
+                types[i] = kBytea;
+            } else {
+                values[i] = ParamText(p, &isNull);
+                const int t = p.typeId();
+                if (!isNull && (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Bool
+                                || t == QMetaType::Short || t == QMetaType::UInt))
+                    types[i] = kInt8;
+                else if (!isNull && (t == QMetaType::Double || t == QMetaType::Float))
+                    types[i] = kFloat8;
+            }
+            lengths[i] = int(values[i].size());
+            ptrs[i] = isNull ? nullptr : values[i].constData();
+            typeKey += QByteArray::number(types[i]) + ',';
+        }
+    }
+    int Count() const { return int(values.size()); }
+    std::vector<QByteArray> values;
+    std::vector<const char*> ptrs;
+    std::vector<int> lengths;
+    std::vector<int> formats;
+    std::vector<Oid> types;
+    QByteArray typeKey;
+};
+
+const char* const kLostInTransaction =
+    "The connection to the database server was lost; the transaction was rolled back and nothing of it was saved.";
+
 class PgEngine : public Engine {
 public:
-    explicit PgEngine(const PgParams& p)
+    explicit PgEngine(const PgParams& p) : m_params(p)
     {
         m_conn = PQconnectdb(p.ConnInfo().toUtf8().constData());
         if (PQstatus(m_conn) != CONNECTION_OK) {
@@ -271,127 +492,334 @@ public:
             m_conn = nullptr;
             throw DbError(msg);
         }
+        SetUpSession();
+    }
+    ~PgEngine() override { PQfinish(m_conn); }
+
+    bool InTransaction() const override
+    {
+        if (m_lost)
+            return true; // until the caller rolls back
+        const auto st = PQtransactionStatus(m_conn);
+        return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
+    }
+    bool CommitWasRollback() const override { return m_lastWasRollback; }
+
+    void Script(const QString& sql) override
+    {
+        if (m_lost) {
+            // The transaction died with the connection: its rollback is
+            // what is left to do, nothing else runs until then.
+            if (sql == QLatin1String("ROLLBACK")) {
+                m_lost = false;
+                return;
+            }
+            if (sql.startsWith(QLatin1String("ROLLBACK TO SAVEPOINT")))
+                return;
+            throw DbError(QString::fromLatin1(kLostInTransaction), sql);
+        }
+        const bool wasIn = PreCheck(sql);
+        PGresult* r = PQexec(m_conn, sql.toUtf8().constData());
+        if (!Ok(r) && PQstatus(m_conn) == CONNECTION_BAD) {
+            PQclear(r);
+            Lost(wasIn, sql);
+            // A begin on a connection that died while idle runs again on
+            // the new one; anything else reports the loss.
+            if (sql != QLatin1String("BEGIN"))
+                throw DbError(QStringLiteral("The connection to the database server was lost and has been made "
+                                             "again; please repeat what you did."), sql);
+            r = PQexec(m_conn, sql.toUtf8().constData());
+        }
+        Check(r, sql);
+        m_lastWasRollback = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+        PQclear(r);
+        if (!StartsWithWord(sql, {"BEGIN", "COMMIT", "ROLLBACK", "SAVEPOINT", "RELEASE", "SET"}))
+            ForgetPrepared(); // a script may change tables
+    }
+
+    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) override
+    {
+        PGresult* r = Run(sql, params);
+        auto data = std::make_shared<PgRows>(r);
+        const int cols = PQnfields(r);
+        for (int c = 0; c < cols; ++c)
+            data->AddName(QString::fromUtf8(PQfname(r, c)));
+        return data;
+    }
+
+    int Exec(const QString& sql, const QVariantList& params) override
+    {
+        PGresult* r = Run(sql, params);
+        int changed = 0;
+        const char* t = PQcmdTuples(r);
+        std::from_chars(t, t + qstrlen(t), changed);
+        PQclear(r);
+        if (StartsWithWord(sql, {"ALTER", "DROP", "CREATE"}))
+            ForgetPrepared();
+        return changed;
+    }
+
+    // Streams the rows one at a time (the server's single-row mode): the
+    // memory held does not grow with the number of rows.
+    void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) override
+    {
+        const PgBound b(params);
+        for (int attempt = 0;; ++attempt) {
+            if (m_lost)
+                throw DbError(QString::fromLatin1(kLostInTransaction), sql);
+            const bool wasIn = PreCheck(sql);
+            const QByteArray name = PrepareName(sql, b);
+            const QByteArray text = name.isEmpty() ? PgText(sql, b) : QByteArray();
+            const int sent = name.isEmpty()
+                ? PQsendQueryParams(m_conn, text.constData(), b.Count(), b.types.data(), b.ptrs.data(),
+                                    b.lengths.data(), b.formats.data(), 0)
+                : PQsendQueryPrepared(m_conn, name.constData(), b.Count(), b.ptrs.data(), b.lengths.data(),
+                                      b.formats.data(), 0);
+            if (!sent) {
+                if (PQstatus(m_conn) == CONNECTION_BAD && attempt == 0) {
+                    Lost(wasIn, sql);
+                    continue;
+                }
+                throw DbError(QString::fromUtf8(PQerrorMessage(m_conn)).trimmed(), sql);
+            }
+            PQsetSingleRowMode(m_conn);
+            Recordset::Rows names;
+            PgRowSource src;
+            QString error;
+            QByteArray state;
+            bool any = false;
+            try {
+                while (PGresult* r = PQgetResult(m_conn)) {
+                    const auto st = PQresultStatus(r);
+                    if ((st == PGRES_SINGLE_TUPLE || st == PGRES_TUPLES_OK) && names.names.isEmpty()) {
+                        for (int c = 0; c < PQnfields(r); ++c)
+                            names.AddName(QString::fromUtf8(PQfname(r, c)));
+                    }
+                    if (st == PGRES_SINGLE_TUPLE && error.isEmpty()) {
+                        any = true;
+                        src.r = r;
+                        fn(Row(src, names));
+                    } else if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK && st != PGRES_SINGLE_TUPLE
+                               && error.isEmpty()) {
+                        error = ErrorText(r);
+                        state = QByteArray(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+                    }
+                    PQclear(r);
+                }
+            } catch (...) {
+                // The reader stopped early: the rest of the result is not
+                // wanted, and the connection must be free for the next.
+                if (PGcancel* cancel = PQgetCancel(m_conn)) {
+                    char buf[256];
+                    PQcancel(cancel, buf, sizeof buf);
+                    PQfreeCancel(cancel);
+                }
+                while (PGresult* r = PQgetResult(m_conn))
+                    PQclear(r);
+                throw;
+            }
+            if (error.isEmpty())
+                return;
+            if (PQstatus(m_conn) == CONNECTION_BAD) {
+                Lost(wasIn, sql);
+                if (attempt == 0 && !any)
+                    continue;
+                throw DbError(QStringLiteral("The connection to the database server was lost while rows were read; "
+                                             "it has been made again."), sql);
+            }
+            if (Stale(state, name, wasIn) && attempt == 0 && !any)
+                continue;
+            throw DbError(error, sql);
+        }
+    }
+
+private:
+    void SetUpSession()
+    {
         PQsetNoticeProcessor(m_conn, IgnoreNotice, nullptr);
-        QStringList path = p.searchPath;
+        QStringList path = m_params.searchPath;
         if (!path.contains(QStringLiteral("public")))
             path << QStringLiteral("public");
         QStringList quoted;
         for (const QString& s : path)
-            quoted << QLatin1Char('"') + s.toLower().replace(QLatin1Char('"'), QString()) + QLatin1Char('"');
-        Script(QStringLiteral("SET client_min_messages TO warning; SET standard_conforming_strings TO on; "
-                          "SET search_path TO %1; SET datestyle TO ISO, YMD")
-                   .arg(quoted.join(QStringLiteral(", "))));
+            quoted << Ident(s.toLower(), Dialect::PostgreSQL);
+        // The quoting helper doubles quotes and leaves backslashes alone,
+        // which is what standard strings mean.
+        const QString set = QStringLiteral("SET client_min_messages TO warning; SET standard_conforming_strings TO on; "
+                                           "SET search_path TO %1; SET datestyle TO ISO, YMD")
+                                .arg(quoted.join(QStringLiteral(", ")));
+        PGresult* r = PQexec(m_conn, set.toUtf8().constData());
+        Check(r, set);
+        PQclear(r);
     }
-    ~PgEngine() override { PQfinish(m_conn); }
 
-    void Check(PGresult* r, const QString& sql)
+    static bool Ok(const PGresult* r)
     {
         const auto st = PQresultStatus(r);
-        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY)
-            return;
+        return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY;
+    }
+
+    QString ErrorText(const PGresult* r) const
+    {
         QString msg = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         if (msg.isEmpty())
             msg = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        return msg;
+    }
+
+    void Check(PGresult* r, const QString& sql)
+    {
+        if (Ok(r))
+            return;
+        const QString msg = ErrorText(r);
         PQclear(r);
         throw DbError(msg, sql);
     }
 
-    void Script(const QString& sql) override
+    // Before a statement: a server that ended this session while it was
+    // idle (a restart) has left an end of file on the socket; find it now,
+    // so that the statement goes to a new session rather than fail.
+    // Returns whether a transaction was open.
+    bool PreCheck(const QString& sql)
     {
-        PGresult* r = PQexec(m_conn, sql.toUtf8().constData());
-        Check(r, sql);
-        m_lastWasRollback = qstrcmp(PQcmdStatus(r), "ROLLBACK") == 0;
+        const bool wasIn = InTransaction();
+        if (PQstatus(m_conn) == CONNECTION_OK) {
+            pollfd p{PQsocket(m_conn), POLLIN, 0};
+            if (::poll(&p, 1, 0) > 0)
+                PQconsumeInput(m_conn);
+            while (PGnotify* n = PQnotifies(m_conn))
+                PQfreemem(n);
+        }
+        if (PQstatus(m_conn) != CONNECTION_OK) {
+            Lost(wasIn, sql);
+        }
+        return wasIn;
+    }
+
+    // The session is gone.  Outside a transaction it is made again at once;
+    // inside one, the transaction is lost: that is reported, and nothing
+    // runs until the caller has rolled back.
+    void Lost(bool inTransaction, const QString& sql)
+    {
+        if (inTransaction) {
+            m_lost = true;
+            Reconnect();
+            if (sql == QLatin1String("COMMIT"))
+                throw DbError(QStringLiteral("The connection to the database server was lost while the work was "
+                                             "saved; whether it was saved is not known.  Please check it."), sql);
+            throw DbError(QString::fromLatin1(kLostInTransaction), sql);
+        }
+        Reconnect();
+    }
+
+    void Reconnect()
+    {
+        m_prepared.clear();
+        m_seen.clear();
+        PQreset(m_conn);
+        if (PQstatus(m_conn) != CONNECTION_OK)
+            throw DbError(QStringLiteral("The connection to the database server was lost and could not be made again: ")
+                          + QString::fromUtf8(PQerrorMessage(m_conn)).trimmed());
+        SetUpSession();
+    }
+
+    static QByteArray PgText(const QString& sql, const PgBound& b)
+    {
+        return (b.Count() ? NumberPlaceholders(sql) : sql).toUtf8();
+    }
+
+    // The prepared statement for a text run before (with the same types
+    // of bound values); empty for a text seen for the first time, which
+    // runs unnamed, so a statement run once costs one round trip.
+    QByteArray PrepareName(const QString& sql, const PgBound& b)
+    {
+        if (!StartsWithWord(sql, {"SELECT", "INSERT", "UPDATE", "DELETE", "WITH"}))
+            return {};
+        const QByteArray key = sql.toUtf8() + '\0' + b.typeKey;
+        auto it = m_prepared.constFind(key);
+        if (it != m_prepared.constEnd())
+            return *it;
+        if (!m_seen.contains(key)) {
+            if (m_seen.size() >= 4000)
+                m_seen.clear();
+            m_seen.insert(key);
+            return {};
+        }
+        if (m_prepared.size() >= 256)
+            ForgetPrepared();
+        const QByteArray name = "vj_" + QByteArray::number(++m_nextName);
+        const QByteArray text = PgText(sql, b);
+        PGresult* r = PQprepare(m_conn, name.constData(), text.constData(), b.Count(), b.types.data());
+        const bool ok = Ok(r);
         PQclear(r);
-    }
-    bool CommitWasRollback() const override { return m_lastWasRollback; }
-
-    static QVariant Convert(PGresult* r, int row, int col)
-    {
-        if (PQgetisnull(r, row, col))
-            return Null();
-        const char* v = PQgetvalue(r, row, col);
-        const int len = PQgetlength(r, row, col);
-        switch (PQftype(r, col)) {
-        case 16: // bool
-            return v[0] == 't' ? -1 : 0;
-        case 20: case 21: case 23: case 26:
-            return IntValue(QByteArray(v, len).toLongLong());
-        case 700: case 701: case 1700: case 790:
-            return QByteArray(v, len).toDouble();
-        case 1082: case 1114: case 1184:
-            return DateFromIso(QString::fromUtf8(v, len));
-        case 17: {
-            const QByteArray hex(v, len);
-            if (hex.startsWith("\\x"))
-                return QByteArray::fromHex(hex.mid(2));
-            return hex;
-        }
-        default:
-            return QString::fromUtf8(v, len);
-        }
+        if (!ok)
+            return {}; // the unnamed run reports the error
+        m_prepared.insert(key, name);
+        return name;
     }
 
-    std::shared_ptr<Recordset::Data> Run(const QString& sql, const QVariantList& params, bool wantRows,
-                                         int* changed) override
+    void ForgetPrepared()
     {
-        const QString text = params.isEmpty() ? sql : NumberPlaceholders(sql);
-        std::vector<QByteArray> values(size_t(params.size()));
-        std::vector<const char*> ptrs(size_t(params.size()), nullptr);
-        std::vector<int> lengths(size_t(params.size()), 0);
-        std::vector<int> formats(size_t(params.size()), 0);
-        std::vector<Oid> types(size_t(params.size()), 0);
-        for (int i = 0; i < params.size(); ++i) {
-            const QVariant& p = params[i];
-            bool isNull = false;
-            if (p.typeId() == QMetaType::QByteArray && !p.isNull()) {
-                values[size_t(i)] = p.toByteArray();
-                formats[size_t(i)] = 1;
-                types[size_t(i)] = 17;
-            } else {
-                values[size_t(i)] = ParamText(p, &isNull);
-                const int t = p.typeId();
-                if (!isNull && (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::Bool
-                                || t == QMetaType::Short || t == QMetaType::UInt))
-                    types[size_t(i)] = 20; // int8: lets "? + 1" and comparisons resolve
-                else if (!isNull && (t == QMetaType::Double || t == QMetaType::Float))
-                    types[size_t(i)] = 701;
+        if (m_prepared.isEmpty())
+            return;
+        m_prepared.clear();
+        if (PQstatus(m_conn) == CONNECTION_OK && PQtransactionStatus(m_conn) != PQTRANS_INERROR)
+            PQclear(PQexec(m_conn, "DEALLOCATE ALL"));
+    }
+
+    // A prepared statement that the server will not run again as it is
+    // (a table of a cached SELECT * changed): outside a transaction it is
+    // made again and run once more.
+    bool Stale(const QByteArray& state, const QByteArray& name, bool inTransaction)
+    {
+        if (name.isEmpty() || inTransaction || (state != "0A000" && state != "26000"))
+            return false;
+        ForgetPrepared();
+        return true;
+    }
+
+    PGresult* Run(const QString& sql, const QVariantList& params)
+    {
+        if (m_lost)
+            throw DbError(QString::fromLatin1(kLostInTransaction), sql);
+        const PgBound b(params);
+        for (int attempt = 0;; ++attempt) {
+            const bool wasIn = PreCheck(sql);
+            const QByteArray name = PrepareName(sql, b);
+            PGresult* r = name.isEmpty()
+                ? PQexecParams(m_conn, PgText(sql, b).constData(), b.Count(), b.types.data(), b.ptrs.data(),
+                               b.lengths.data(), b.formats.data(), 0)
+                : PQexecPrepared(m_conn, name.constData(), b.Count(), b.ptrs.data(), b.lengths.data(),
+                                 b.formats.data(), 0);
+            if (Ok(r))
+                return r;
+            if (PQstatus(m_conn) == CONNECTION_BAD) {
+                PQclear(r);
+                Lost(wasIn, sql);
+                // Lost while the statement ran: a read runs again; a write
+                // may have been done or not, so it is reported.
+                if (attempt == 0 && StartsWithWord(sql, {"SELECT"}))
+                    continue;
+                throw DbError(QStringLiteral("The connection to the database server was lost while a statement ran; "
+                                             "it has been made again.  Please check the last change and repeat it "
+                                             "if it is not there."), sql);
             }
-            lengths[size_t(i)] = int(values[size_t(i)].size());
-            ptrs[size_t(i)] = isNull ? nullptr : values[size_t(i)].constData();
-        }
-        PGresult* r = PQexecParams(m_conn, text.toUtf8().constData(), int(params.size()), types.data(),
-                                   ptrs.data(), lengths.data(), formats.data(), 0);
-        Check(r, sql);
-        auto data = std::make_shared<Recordset::Data>();
-        const int cols = PQnfields(r);
-        for (int c = 0; c < cols; ++c)
-            data->AddName(QString::fromUtf8(PQfname(r, c)));
-        if (wantRows) {
-            const int rows = PQntuples(r);
-            data->rows.reserve(size_t(rows));
-            for (int i = 0; i < rows; ++i) {
-                std::vector<QVariant> row;
-                row.reserve(size_t(cols));
-                for (int c = 0; c < cols; ++c)
-                    row.push_back(Convert(r, i, c));
-                data->rows.push_back(std::move(row));
+            const QByteArray state(PQresultErrorField(r, PG_DIAG_SQLSTATE));
+            if (attempt == 0 && Stale(state, name, wasIn)) {
+                PQclear(r);
+                continue;
             }
+            Check(r, sql);
         }
-        if (changed)
-            *changed = QByteArray(PQcmdTuples(r)).toInt();
-        PQclear(r);
-        return data;
     }
 
-    bool InTransaction() const override
-    {
-        const auto st = PQtransactionStatus(m_conn);
-        return st == PQTRANS_INTRANS || st == PQTRANS_INERROR || st == PQTRANS_ACTIVE;
-    }
-
-private:
+    PgParams m_params;
     PGconn* m_conn = nullptr;
     bool m_lastWasRollback = false;
+    bool m_lost = false;
+    QHash<QByteArray, QByteArray> m_prepared; // text and types -> statement name
+    QSet<QByteArray> m_seen;
+    int m_nextName = 0;
 };
 
 } // namespace
@@ -438,12 +866,7 @@ std::shared_ptr<Connection> Connection::OpenPostgres(const PgParams& params)
 
 QString Connection::FilePath() const { return m_engine->FilePath(); }
 
-int Connection::Execute(const QString& sql, const QVariantList& params)
-{
-    int changed = 0;
-    m_engine->Run(sql, params, false, &changed);
-    return changed;
-}
+int Connection::Execute(const QString& sql, const QVariantList& params) { return m_engine->Exec(sql, params); }
 
 void Connection::ExecuteScript(const QString& sql) { m_engine->Script(sql); }
 
@@ -467,7 +890,12 @@ bool Connection::ExecuteIgnoringErrors(const QString& sql, const QVariantList& p
 
 Recordset Connection::OpenRecordset(const QString& sql, const QVariantList& params)
 {
-    return Recordset(m_engine->Run(sql, params, true, nullptr));
+    return Recordset(m_engine->Query(sql, params));
+}
+
+void Connection::ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn)
+{
+    m_engine->Each(sql, params, fn);
 }
 
 QVariant Connection::Scalar(const QString& sql, const QVariantList& params)
@@ -488,25 +916,35 @@ void Connection::InsertRows(const QString& table, const QStringList& columns,
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
     const QString one = QLatin1Char('(') + marks.join(QLatin1Char(',')) + QLatin1Char(')');
-    Transaction t(*this);
     if (!IsPostgres()) {
+        Transaction t(*this);
         for (const QVariantList& r : rows)
             Execute(head + one, r);
-    } else {
-        // One statement per chunk: the server's limit is 65535 parameters.
-        const size_t perChunk = std::max<size_t>(1, size_t(30000 / std::max<qsizetype>(1, columns.size())));
-        for (size_t start = 0; start < rows.size(); start += perChunk) {
-            const size_t end = std::min(rows.size(), start + perChunk);
-            QStringList values;
-            QVariantList params;
-            for (size_t i = start; i < end; ++i) {
-                values << one;
-                params += rows[i];
-            }
-            Execute(head + values.join(QLatin1Char(',')), params);
-        }
+        t.Commit();
+        return;
     }
-    t.Commit();
+    // One statement per chunk: the server's limit is 65535 parameters.  A
+    // single chunk, or chunks inside the caller's transaction, go as they
+    // are: one round trip each, no savepoint around them.
+    const size_t perChunk = std::max<size_t>(1, size_t(30000 / std::max<qsizetype>(1, columns.size())));
+    std::optional<Transaction> own;
+    if (rows.size() > perChunk && TransDepth() == 0)
+        own.emplace(*this);
+    for (size_t start = 0; start < rows.size(); start += perChunk) {
+        const size_t end = std::min(rows.size(), start + perChunk);
+        QString sql = head;
+        QVariantList params;
+        params.reserve(qsizetype((end - start) * size_t(columns.size())));
+        for (size_t i = start; i < end; ++i) {
+            if (i > start)
+                sql += QLatin1Char(',');
+            sql += one;
+            params += rows[i];
+        }
+        Execute(sql, params);
+    }
+    if (own)
+        own->Commit();
 }
 
 // The depth follows the engine: it moves only after the engine did what was

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -56,6 +57,12 @@ public:
     // a savepoint so that a failure leaves the transaction usable.
     bool ExecuteIgnoringErrors(const QString& sql, const QVariantList& params = {});
     Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
+    // Calls fn for each row as it is read, holding one row at a time (for
+    // reports over a great many rows).  Read the row by column number in
+    // the loop (Row::FieldIndex once, before).  fn runs no statement on this
+    // connection (on the server the connection is busy with the rows); a
+    // throw from fn stops the reading and goes on to the caller.
+    void ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn);
     // The first field of the first row; Null when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
 

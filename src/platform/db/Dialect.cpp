@@ -63,7 +63,8 @@ QString QuoteList(const QStringList& texts)
 
 QString ToInt(const QString& expr, Dialect dialect)
 {
-    return dialect == Dialect::PostgreSQL ? QStringLiteral("CAST(CAST(%1 AS numeric) AS integer)").arg(expr)
+    // Toward zero, as SQLite's CAST does (the server's cast would round).
+    return dialect == Dialect::PostgreSQL ? QStringLiteral("CAST(trunc(CAST(%1 AS numeric)) AS bigint)").arg(expr)
                                           : QStringLiteral("CAST(%1 AS INTEGER)").arg(expr);
 }
 

@@ -32,7 +32,8 @@ QString IfNull(const QString& expr, const QString& other);
 QString Concat(const QStringList& parts, Dialect dialect);
 // A comma list of quoted texts for IN ( ... ).
 QString QuoteList(const QStringList& texts);
-// Whole-number conversion of a text or number expression.
+// Whole-number conversion of a text or number expression: the fraction is
+// cut off (12.7 -> 12, -12.7 -> -12) on both engines.
 QString ToInt(const QString& expr, Dialect dialect);
 // Text of a number or date expression.
 QString ToText(const QString& expr, Dialect dialect);

@@ -8,33 +8,50 @@ QVariant Null() { return QVariant::fromValue(nullptr); }
 void Recordset::Data::AddName(const QString& n)
 {
     const QString key = n.toLower();
-    if (!index.contains(key))
-        index.insert(key, names.size());
+    if (!m_index.contains(key))
+        m_index.insert(key, names.size());
     names << n;
 }
 
-Recordset::Recordset() : m_data(std::make_shared<Data>()) {}
-Recordset::Recordset(std::shared_ptr<Data> data) : m_data(std::move(data)) {}
+int Recordset::Data::Find(const QString& name) const
+{
+    auto it = m_asked.constFind(name);
+    if (it != m_asked.constEnd())
+        return *it;
+    const int i = m_index.value(name.toLower(), -1);
+    if (m_asked.size() < 256)
+        m_asked.insert(name, i);
+    return i;
+}
 
-int Recordset::RecordCount() const { return int(m_data->rows.size()); }
+namespace {
+class NoRows : public Recordset::Data {
+public:
+    int RowCount() const override { return 0; }
+    QVariant Value(int, int) const override { return {}; }
+};
+} // namespace
+
+Recordset::Recordset() : m_data(std::make_shared<NoRows>()) {}
+Recordset::Recordset(std::shared_ptr<Data> data) : m_data(std::move(data)), m_count(m_data->RowCount()) {}
+
 int Recordset::FieldCount() const { return m_data->names.size(); }
 QString Recordset::FieldName(int i) const { return m_data->names.value(i); }
-bool Recordset::HasField(const QString& name) const { return m_data->index.contains(name.toLower()); }
-int Recordset::FieldIndex(const QString& name) const { return m_data->index.value(name.toLower(), -1); }
+bool Recordset::HasField(const QString& name) const { return m_data->Find(name) >= 0; }
+int Recordset::FieldIndex(const QString& name) const { return m_data->Find(name); }
 
-const std::vector<QVariant>& Recordset::Row() const
+void Recordset::CheckRow() const
 {
-    if (m_pos < 0 || m_pos >= RecordCount())
+    if (m_pos < 0 || m_pos >= m_count)
         throw DbError(QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    return m_data->rows[size_t(m_pos)];
 }
 
 QVariant Recordset::Field(int i) const
 {
-    const auto& row = Row();
-    if (i < 0 || i >= int(row.size()))
+    CheckRow();
+    if (i < 0 || i >= m_data->names.size())
         throw DbError(QStringLiteral("Item cannot be found in the collection: field %1").arg(i));
-    return row[size_t(i)];
+    return m_data->Value(m_pos, i);
 }
 
 QVariant Recordset::Field(const QString& name) const
@@ -44,6 +61,22 @@ QVariant Recordset::Field(const QString& name) const
         throw DbError(QStringLiteral("Item cannot be found in the collection: field %1").arg(name));
     return Field(i);
 }
+
+void Row::Check(int i) const
+{
+    if (i < 0 || i >= m_names.names.size())
+        throw DbError(QStringLiteral("Item cannot be found in the collection: field %1").arg(i));
+}
+
+QVariant Row::Field(const QString& name) const
+{
+    const int i = FieldIndex(name);
+    if (i < 0)
+        throw DbError(QStringLiteral("Item cannot be found in the collection: field %1").arg(name));
+    return m_src.Value(i);
+}
+
+QString Row::GetString(int i) const { return Recordset::TextOf(Field(i)); }
 
 bool Recordset::IsNull(const QString& name) const { return Field(name).isNull(); }
 
@@ -69,9 +102,10 @@ double Recordset::GetDouble(const QString& name) const
     return v.isNull() ? 0.0 : v.toDouble();
 }
 
-QString Recordset::GetString(const QString& name) const
+QString Recordset::GetString(const QString& name) const { return TextOf(Field(name)); }
+
+QString Recordset::TextOf(const QVariant& v)
 {
-    const QVariant v = Field(name);
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::QDate)

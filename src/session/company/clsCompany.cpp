@@ -196,8 +196,17 @@ bool Usecomp(const QString& companyName)
     }
     // Report work tables: the info database, reached from the company's
     // connection under the name "vjinfo" (on the server: schema vjwork).
-    if (!conn->IsPostgres() && gInfoConn && !gInfoConn->FilePath().isEmpty())
-        conn->ExecuteIgnoringErrors(QStringLiteral("ATTACH DATABASE ? AS vjinfo"), {gInfoConn->FilePath()});
+    if (!conn->IsPostgres() && gInfoConn && !gInfoConn->FilePath().isEmpty()) {
+        try {
+            conn->Execute(QStringLiteral("ATTACH DATABASE ? AS vjinfo"), {gInfoConn->FilePath()});
+        } catch (const db::DbError& e) {
+            CloseCompanyConnections();
+            MsgBox(QStringLiteral("The report work tables in %1 could not be reached: %2")
+                       .arg(QDir::toNativeSeparators(gInfoConn->FilePath()), e.Description()),
+                   vbCritical);
+            return false;
+        }
+    }
 
     // Day-book closing pins a user who is not an administrator to one date.
     db::Recordset opt = conn->OpenRecordset(QStringLiteral("SELECT * FROM Sysprm") + db::sql::Limit(1));

@@ -217,7 +217,7 @@ void clsCompany::UpdateOlderData()
         const bool hadTinNo = c.ColumnExists(QStringLiteral("Name_tran"), QStringLiteral("Act_Vat_tinno"));
         UpdateNewFields(c);
         if (!hadTinNo && c.ColumnExists(QStringLiteral("Name_tran"), QStringLiteral("Act_Vat_tin")))
-            c.ExecuteIgnoringErrors(QStringLiteral("UPDATE Name_tran SET Act_Vat_tinno = Act_Vat_tin"));
+            c.Execute(QStringLiteral("UPDATE Name_tran SET Act_Vat_tinno = Act_Vat_tin"));
         tr.Commit();
     }
     try {

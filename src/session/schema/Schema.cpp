@@ -337,7 +337,7 @@ void CreateDatabase(db::Connection& c, DbKind kind)
 {
     db::Transaction tr(c);
     if (c.IsPostgres())
-        c.ExecuteIgnoringErrors(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+        c.Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public")); // text compares without case: needed
     for (const Table* t : TablesOf(kind))
         EnsureTable(c, *t);
     tr.Commit();
@@ -345,7 +345,7 @@ void CreateDatabase(db::Connection& c, DbKind kind)
 
 void CreatePgSchema(db::Connection& c, const QString& name)
 {
-    c.ExecuteIgnoringErrors(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+    c.Execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public")); // text compares without case: needed
     c.Execute(QStringLiteral("CREATE SCHEMA IF NOT EXISTS ") + db::Ident(name.toLower(), c.dialect()));
 }
 

@@ -208,4 +208,95 @@ TEST_P(ConnectionTest, AFailedCommitLeavesAConnectionReadyForTheNext)
     EXPECT_TRUE(c.Scalar(QStringLiteral("SELECT id FROM p WHERE id = 3")).isNull());
 }
 
+TEST_P(ConnectionTest, ComputedValuesReadAlike)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    const auto d = t.conn->dialect();
+    db::Recordset rs = t.conn->OpenRecordset(
+        QStringLiteral("SELECT MAX(since) AS last, MIN(since) AS first, %1 AS a, %2 AS b, %3 AS c, %4 AS e FROM acc")
+            .arg(db::sql::ToInt("12.7", d), db::sql::ToInt("-12.7", d), db::sql::ToInt("'7.9'", d),
+                 db::sql::ToInt("MAX(opening)", d)));
+    EXPECT_EQ(rs.Field("LAST").typeId(), QMetaType::QDate);
+    EXPECT_EQ(rs.Field("last").toDate(), QDate(2018, 5, 2));
+    EXPECT_EQ(rs.GetDate("first"), QDate(2018, 4, 1));
+    EXPECT_EQ(rs.Field("a").toInt(), 12);
+    EXPECT_EQ(rs.Field("b").toInt(), -12);
+    EXPECT_EQ(rs.Field("c").toInt(), 7);
+    EXPECT_EQ(rs.Field("e").toInt(), 100);
+    // A name asked for in another case is still found, again and again.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(rs.FieldIndex(i % 2 ? "A" : "a"), 2);
+    EXPECT_EQ(rs.FieldIndex("nothere"), -1);
+}
+
+TEST_P(ConnectionTest, ForEachRowStreamsAndLeavesTheConnectionReady)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    const QString sql = QStringLiteral("SELECT id, name, opening, since FROM acc WHERE id >= ? ORDER BY id");
+    for (int run = 0; run < 3; ++run) { // the third run goes through a kept statement
+        QStringList names;
+        double sum = 0;
+        QList<QDate> dates;
+        int iOpening = -1;
+        c.ForEachRow(sql, {1}, [&](const db::Row& r) {
+            if (iOpening < 0)
+                iOpening = r.FieldIndex("OPENING");
+            names << r.GetString(1);
+            sum += r.GetDouble(iOpening);
+            dates << r.GetDate(3);
+            EXPECT_EQ(r.IsNull(iOpening), r.GetString(0) == "2");
+        });
+        EXPECT_EQ(names, QStringList({"Cash", "O'Brien & Sons", "State Bank"}));
+        EXPECT_DOUBLE_EQ(sum, 80.25);
+        EXPECT_EQ(dates, QList<QDate>({QDate(2018, 4, 1), QDate(2018, 5, 2), QDate()}));
+    }
+    // No rows: no call.
+    c.ForEachRow(sql, {99}, [](const db::Row&) { ADD_FAILURE() << "a row"; });
+
+    // A reader that stops at the first row: the rest is dropped, and the
+    // connection takes the next statement at once, in and out of a
+    // transaction.
+    for (bool inTrans : {false, true}) {
+        if (inTrans)
+            c.BeginTrans();
+        int seen = 0;
+        EXPECT_THROW(c.ForEachRow(sql, {1}, [&](const db::Row&) {
+            ++seen;
+            throw db::DbError("enough");
+        }), db::DbError);
+        EXPECT_EQ(seen, 1);
+        EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 3);
+        if (inTrans)
+            c.CommitTrans();
+    }
+    EXPECT_THROW(c.ForEachRow(QStringLiteral("SELECT nothere FROM acc"), {}, [](const db::Row&) {}), db::DbError);
+    EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 3);
+}
+
+TEST_P(ConnectionTest, ManyRowsGoInInOneGoInsideATransaction)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    std::vector<QVariantList> rows;
+    for (int i = 10; i < 20010; ++i) // more than one chunk on the server
+        rows.push_back({i, QStringLiteral("A%1").arg(i), i * 0.5, QDate(2018, 4, 1).addDays(i % 300)});
+    {
+        db::Transaction tr(c);
+        c.InsertRows("acc", {"id", "name", "opening", "since"}, rows);
+        EXPECT_EQ(c.TransDepth(), 1);
+    } // rolled back
+    EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 3);
+    // Outside a transaction the chunks go in together or not at all.
+    rows.push_back({1, QStringLiteral("a duplicate id"), 0.0, db::Null()});
+    EXPECT_THROW(c.InsertRows("acc", {"id", "name", "opening", "since"}, rows), db::DbError);
+    EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 3);
+    rows.pop_back();
+    c.InsertRows("acc", {"id", "name", "opening", "since"}, rows);
+    EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 20003);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, AllEngines(), EngineName);
