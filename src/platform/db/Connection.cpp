@@ -365,7 +365,6 @@ private:
 
 // -------------------------------------------------------------- PostgreSQL
 
-void IgnoreNotice(void*, const char*) {}
 
 enum : Oid { kBool = 16, kBytea = 17, kInt8 = 20, kInt2 = 21, kInt4 = 23, kOid = 26, kFloat4 = 700, kFloat8 = 701,
              kMoney = 790, kDate = 1082, kTimestamp = 1114, kTimestampTz = 1184, kNumeric = 1700 };
@@ -636,7 +635,8 @@ public:
 private:
     void SetUpSession()
     {
-        PQsetNoticeProcessor(m_conn, IgnoreNotice, nullptr);
+        m_ending = false;
+        PQsetNoticeReceiver(m_conn, &PgEngine::Notice, this);
         QStringList path = m_params.searchPath;
         if (!path.contains(QStringLiteral("public")))
             path << QStringLiteral("public");
@@ -651,6 +651,16 @@ private:
         PGresult* r = PQexec(m_conn, set.toUtf8().constData());
         Check(r, set);
         PQclear(r);
+    }
+
+    // Notices are not shown; a FATAL one that comes while no statement
+    // runs is the server ending this session (a restart, an administrator):
+    // the next statement goes to a new session.
+    static void Notice(void* self, const PGresult* r)
+    {
+        const char* sev = PQresultErrorField(r, PG_DIAG_SEVERITY_NONLOCALIZED);
+        if (sev && (qstrcmp(sev, "FATAL") == 0 || qstrcmp(sev, "PANIC") == 0))
+            static_cast<PgEngine*>(self)->m_ending = true;
     }
 
     static bool Ok(const PGresult* r)
@@ -683,16 +693,18 @@ private:
     bool PreCheck(const QString& sql)
     {
         const bool wasIn = InTransaction();
-        if (PQstatus(m_conn) == CONNECTION_OK) {
+        // The server's last words and the end of file may come in two reads.
+        for (int i = 0; i < 4 && PQstatus(m_conn) == CONNECTION_OK; ++i) {
             pollfd p{PQsocket(m_conn), POLLIN, 0};
-            if (::poll(&p, 1, 0) > 0)
-                PQconsumeInput(m_conn);
+            if (::poll(&p, 1, 0) <= 0)
+                break;
+            if (!PQconsumeInput(m_conn))
+                break;
             while (PGnotify* n = PQnotifies(m_conn))
                 PQfreemem(n);
         }
-        if (PQstatus(m_conn) != CONNECTION_OK) {
+        if (PQstatus(m_conn) != CONNECTION_OK || m_ending)
             Lost(wasIn, sql);
-        }
         return wasIn;
     }
 
@@ -817,6 +829,7 @@ private:
     PGconn* m_conn = nullptr;
     bool m_lastWasRollback = false;
     bool m_lost = false;
+    bool m_ending = false;
     QHash<QByteArray, QByteArray> m_prepared; // text and types -> statement name
     QSet<QByteArray> m_seen;
     int m_nextName = 0;

@@ -1,6 +1,9 @@
 #include "platform/db/Connection.h"
 #include "support/TestSupport.h"
 
+#include <optional>
+#include <unistd.h>
+
 using namespace testsupport;
 
 class ConnectionTest : public EngineTest {};
@@ -150,6 +153,8 @@ TEST_P(ConnectionTest, CachedSelectSeesAColumnAddedSinceItRan)
     const QString all = QStringLiteral("SELECT * FROM acc WHERE id = ?");
     EXPECT_EQ(c.OpenRecordset(all, {1}).FieldCount(), 4);
     EXPECT_EQ(c.OpenRecordset(all, {1}).FieldCount(), 4); // from the statement cache
+    if (c.IsPostgres()) // kept on the server too
+        EXPECT_GE(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements")).toInt(), 1);
     c.Execute(QStringLiteral("ALTER TABLE acc ADD COLUMN closing INTEGER"));
     c.Execute(QStringLiteral("UPDATE acc SET closing = 7 WHERE id = 1"));
     db::Recordset rs = c.OpenRecordset(all, {1});
@@ -298,5 +303,92 @@ TEST_P(ConnectionTest, ManyRowsGoInInOneGoInsideATransaction)
     c.InsertRows("acc", {"id", "name", "opening", "since"}, rows);
     EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 20003);
 }
+
+TEST_P(ConnectionTest, QuotedTextKeepsBackslashes)
+{
+    TestDb t(GetParam());
+    const QString text = QStringLiteral("C:\\data\\x' OR 1=1 --");
+    EXPECT_EQ(t.conn->Scalar(QStringLiteral("SELECT ") + db::sql::Quote(text)).toString(), text);
+}
+
+namespace {
+// Ends the server session of a connection from outside, as a server
+// restart does, and waits until it is gone.
+void EndSession(TestDb& t, db::Connection& victim)
+{
+    const int pid = victim.Scalar(QStringLiteral("SELECT pg_backend_pid()")).toInt();
+    auto admin = t.Open();
+    admin->Scalar(QStringLiteral("SELECT pg_terminate_backend(CAST(? AS integer))"), {pid});
+    for (int i = 0; i < 100; ++i) {
+        if (admin->Scalar(QStringLiteral("SELECT 1 FROM pg_stat_activity WHERE pid = ?"), {pid}).isNull())
+            return;
+        ::usleep(20000);
+    }
+    FAIL() << "the session did not end";
+}
+} // namespace
+
+class LostConnectionTest : public EngineTest {};
+
+TEST_P(LostConnectionTest, IsMadeAgainOutsideATransactionAndFailsClearlyInsideOne)
+{
+    if (GetParam() != Engine::PostgreSQL)
+        GTEST_SKIP() << "a file database has no session to lose";
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    const QString read = QStringLiteral("SELECT name FROM acc WHERE id = ?");
+    for (int i = 0; i < 3; ++i) // kept as a prepared statement
+        EXPECT_EQ(c.Scalar(read, {1}).toString(), "Cash");
+
+    // Idle: the next read and the next write just work.
+    EndSession(t, c);
+    EXPECT_EQ(c.Scalar(read, {1}).toString(), "Cash");
+    EndSession(t, c);
+    EXPECT_EQ(c.Execute(QStringLiteral("UPDATE acc SET opening = 5 WHERE id = 1")), 1);
+    EndSession(t, c);
+    { // a begin on a lost session
+        db::Transaction tr(c);
+        c.Execute(QStringLiteral("UPDATE acc SET opening = 6 WHERE id = 1"));
+        tr.Commit();
+    }
+    EXPECT_EQ(c.Scalar(QStringLiteral("SELECT opening FROM acc WHERE id = 1")).toInt(), 6);
+
+    // Inside a transaction: the loss is reported, nothing after it runs
+    // in the dark, nothing of the transaction is saved, and after the
+    // rollback the connection works again.
+    for (bool guarded : {true, false}) {
+        SCOPED_TRACE(guarded ? "guard" : "by hand");
+        std::optional<db::Transaction> tr;
+        if (guarded)
+            tr.emplace(c);
+        else
+            c.BeginTrans();
+        c.Execute(QStringLiteral("UPDATE acc SET opening = 7 WHERE id = 1"));
+        EndSession(t, c);
+        try {
+            c.Execute(QStringLiteral("UPDATE acc SET opening = 8 WHERE id = 2"));
+            FAIL() << "no error";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.Message().contains("connection to the database server was lost")) << e.Message().toStdString();
+        }
+        EXPECT_THROW(c.Execute(QStringLiteral("UPDATE acc SET opening = 9 WHERE id = 3")), db::DbError);
+        EXPECT_EQ(c.TransDepth(), 1);
+        if (guarded) {
+            EXPECT_THROW(tr->Commit(), db::DbError);
+            tr.reset();
+        } else {
+            c.RollbackTrans();
+        }
+        EXPECT_EQ(c.TransDepth(), 0);
+        EXPECT_EQ(c.Scalar(QStringLiteral("SELECT SUM(opening) FROM acc")).toDouble(), 6 - 20.25);
+    }
+    c.BeginTrans();
+    c.Execute(QStringLiteral("UPDATE acc SET opening = 10 WHERE id = 1"));
+    c.CommitTrans();
+    EXPECT_EQ(t.Open()->Scalar(QStringLiteral("SELECT opening FROM acc WHERE id = 1")).toInt(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, LostConnectionTest, AllEngines(), EngineName);
 
 INSTANTIATE_TEST_SUITE_P(Engines, ConnectionTest, AllEngines(), EngineName);
