@@ -1,5 +1,6 @@
 #include "session/login/clsZero.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Locks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -20,6 +21,9 @@ bool clsZero::ModeChange(int docId, int& ttId, int& toMode)
         throw db::DbError(QStringLiteral("No company is open."));
     db::Connection& c = *gCompanyConn;
     db::Transaction tr(c);
+    // The new number is the highest of the series + 1: one desktop at a
+    // time takes it.
+    db::LockForWrite(c, QStringLiteral("Doc_Header.TNo"));
 
     db::Recordset doc = c.OpenRecordset(
         QStringLiteral("SELECT Tt_Id, Doc_Date, TSeries, TNo, Doc_Type FROM Doc_Header WHERE Doc_Id = ?"), {docId});
