@@ -5,45 +5,12 @@
 
 #include <cmath>
 
-int gInvDest = 0;
-int gBillToBillOn = 0;
-int gSubBookFlag = 0;
-bool gItemParamsOn = false;
-int gThirdPackOn = 0;
-bool gCloseDayBookOn = false;
-int gNoCompanyHeader = 0;
-int gItemStatFilter = 0;
-int gTradeType = 0;
-int gReportToPrinter = 0;
-int gPrintColumns = 80;
-int gBarcodeId = 0;
-int gTaxType = 0;
-QString gAnalysisCaption;
-QString gSizeColumnOn;
-int gFreeAsFlagOn = 0;
-int gModelNoOn = 0;
-int gBusinessType = 0;
-int gCdCalcMode = 0;
-int gQtyDecimals = 0;
-QString gQtyFormat;
-bool gBatchStockOn = false;
-int gQualityCodeOn = 0;
-QString gSizeCaption;
-bool gSubBookOn = false;
-int gBomOn = 0;
-int gStockPointsOn = 0;
-int gVansOn = 0;
-int gDiscountStructureOn = 0;
-int gOrdersOn = 0;
-int gDcOn = 0;
-int gLrOn = 0;
-int gIndentsOn = 0;
-bool gArchiveOn = false;
-QString gArchiveFrom;
-QString gArchiveTo;
-int gSpecialIncentivesOn = 0;
-int gInterestRate = 0;
-int gReminderMode = 0;
+#define VJ_DEFINE_OPTION(type, name, column, kind, def, rule) type name = type def;
+VJ_COMPANY_OPTIONS(VJ_DEFINE_OPTION)
+#undef VJ_DEFINE_OPTION
+#define VJ_DEFINE_VALUE(type, name, init) type name = type init;
+VJ_COMPANY_OPTION_VALUES(VJ_DEFINE_VALUE)
+#undef VJ_DEFINE_VALUE
 
 namespace options {
 
@@ -70,58 +37,43 @@ QString QtyFormat(int decimals)
     return decimals <= 0 ? QStringLiteral("#####0") : QStringLiteral("#####0.") + QString(decimals, QLatin1Char('0'));
 }
 
+int ZeroIs80(int v) { return v == 0 ? 80 : v; }
+QString AnalysisCaption(const QString& s) { return s.isEmpty() ? QStringLiteral("Analysis Parameters ") : s; }
+QString SizeCaption(const QString& s) { return s.isEmpty() ? QStringLiteral("Size") : s; }
+
+// One binder per type of global, so that a row of the list needs no more.
+Option Bind(const char* column, int& g, Kind kind, int def, std::function<int(int)> rule)
+{
+    return Int(QLatin1String(column), g, kind, def, std::move(rule));
+}
+Option Bind(const char* column, bool& g, Kind, bool def, std::nullptr_t)
+{
+    return Bool(QLatin1String(column), g, def);
+}
+Option Bind(const char* column, QString& g, Kind, const QString& def, std::function<QString(const QString&)> rule)
+{
+    return Text(QLatin1String(column), g, def, std::move(rule));
+}
+
 QList<Option> Builtin()
 {
     QList<Option> t;
+#define VJ_OPTION_ROW(type, name, column, kind, def, rule) t << Bind(column, name, Kind::kind, type def, rule);
+    VJ_COMPANY_OPTIONS(VJ_OPTION_ROW)
+#undef VJ_OPTION_ROW
+    // Options whose value goes through a rule into another global.
     t << Bool("CurrencyFormat", gCurrencyFormat, true)
-      << Int("Inv_Dest", gInvDest)
-      << Int("BillToBIll", gBillToBillOn, Kind::Int16)
-      << Int("Opt_fld23", gSubBookFlag, Kind::Int16)
-      << Bool("Item_Params", gItemParamsOn)
-      << Int("opt_fld24", gThirdPackOn)
-      << Bool("CloseDayBook", gCloseDayBookOn)
-      << Int("Comp_Details", gNoCompanyHeader)
+      << Bool("ZeroAcc", gViewModesOn)
       << Option{QStringLiteral("Show_Items"), Kind::Number, 0.0,
                 [](const QVariant& v) { gItemStatFilter = v.toDouble() != 0 ? 255 : 0; }}
-      << Int("TradeType", gTradeType)
-      << Int("PrnView", gReportToPrinter)
-      << Int("PrnCols", gPrintColumns, Kind::Int16, 80, [](int v) { return v == 0 ? 80 : v; })
-      << Int("BarcodeID", gBarcodeId, Kind::Int16)
-      << Bool("ZeroAcc", gViewModesOn)
-      << Int("Opt_Fld2", gTaxType)
-      << Text("opt_fld4", gAnalysisCaption, QStringLiteral("Analysis Parameters "),
-              [](const QString& s) { return s.isEmpty() ? QStringLiteral("Analysis Parameters ") : s; })
       << Option{QStringLiteral("opt_Fld5"), Kind::Int16, 0,
                 [](const QVariant& v) { gSizeColumnOn = QString::number(v.toInt()); }}
-      << Int("opt_Fld6", gFreeAsFlagOn, Kind::Int16)
-      << Int("opt_Fld7", gModelNoOn, Kind::Int16)
-      << Int("OPt_Fld8", gBusinessType, Kind::Int16)
-      << Int("Opt_fld9", gCdCalcMode, Kind::Int16)
       << Option{QStringLiteral("opt_fld12"), Kind::Byte, 0,
                 [](const QVariant& v) {
                     gQtyDecimals = v.toInt();
                     gQtyFormat = QtyFormat(gQtyDecimals);
                 }}
-      << Bool("opt_Fld17", gBatchStockOn)
-      << Int("opt_fld18", gQualityCodeOn, Kind::Int16)
-      << Int("opt_fld20", gSpecialIncentivesOn, Kind::Int16)
-      << Text("Opt_fld21", gSizeCaption, QStringLiteral("Size"),
-              [](const QString& s) { return s.isEmpty() ? QStringLiteral("Size") : s; })
-      << Bool("Opt_fld23", gSubBookOn)
-      << Int("opt_fld26", gBomOn, Kind::Int16)
-      << Option{QStringLiteral("OPT_FLD27"), Kind::Byte, 0, [](const QVariant& v) { gBranchesOn = v.toInt(); }}
-      << Int("OPT_FLD28", gStockPointsOn)
-      << Int("opt_fld29", gVansOn)
-      << Int("opt_fld30", gDiscountStructureOn)
-      << Int("opt_fld31", gOrdersOn)
-      << Int("opt_fld32", gDcOn)
-      << Int("opt_fld33", gLrOn)
-      << Int("OPT_FLD34", gIndentsOn)
-      << Bool("Opt_fld37", gArchiveOn)
-      << Text("Opt_Fld38", gArchiveFrom, {}, ArchiveDate)
-      << Text("opt_fld39", gArchiveTo, {}, ArchiveDate)
-      << Int("Interest_Rate", gInterestRate, Kind::Int16)
-      << Int("stid", gReminderMode);
+      << Option{QStringLiteral("OPT_FLD27"), Kind::Byte, 0, [](const QVariant& v) { gBranchesOn = v.toInt(); }};
     // The options that the login brings into the session.
     t << login::LoginOptionRows();
     return t;

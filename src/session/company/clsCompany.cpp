@@ -3,6 +3,7 @@
 #include "session/company/CompanyId.h"
 #include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
+#include "session/login/LoginSession.h"
 #include "session/startup/SQLServer.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
@@ -11,13 +12,9 @@
 #include <QFileInfo>
 
 CompanyOpenUi gCompanyOpenUi;
-QString gCompanyAddress;
-QString gCompanyTown;
-QString gCompanyPhone;
-int gFinYearNo = 0;
-QDate gEntryDateFrom;
-QDate gEntryDateTo;
-QString gDateDelim;
+#define VJ_DEFINE_COMPANY_GLOBAL(type, name, init) type name = type init;
+VJ_COMPANY_GLOBALS(VJ_DEFINE_COMPANY_GLOBAL)
+#undef VJ_DEFINE_COMPANY_GLOBAL
 
 namespace company {
 
@@ -80,11 +77,11 @@ void CloseCompanyConnections()
     mdlGeneral::ReleaseAllEditLocks();
     gst::ResetGSTState();
     options::ResetAll(); // nothing of the closed company's options stays
-    gCompanyConn.reset();
-    gCompanyId.clear();
-    gCompanyName.clear();
-    gFinYear.clear();
-    gDbType = 0;
+    session::ResetCompanyState();
+#define VJ_FORGET(type, name, init) name = type init;
+    VJ_COMPANY_GLOBALS(VJ_FORGET)
+    VJ_COMPANY_GLOBALS_ELSEWHERE(VJ_FORGET)
+#undef VJ_FORGET
 }
 
 namespace {
@@ -171,14 +168,12 @@ bool Usecomp(const QString& companyName)
     if (!CompanyDbReachable(gFyDataLocation)) {
         MsgBox(QStringLiteral("Selected Company Database Path Not Found. Check Your Database Server Path"), vbInformation,
                QStringLiteral(" "));
-        gCompanyName.clear();
-        gCompanyId.clear();
+        CloseCompanyConnections();
         return false;
     }
     db::ConnectionPtr conn = SQLServer::OpenDbConnection(1, false, gFyDataLocation);
     if (!conn) {
-        gCompanyName.clear();
-        gCompanyId.clear();
+        CloseCompanyConnections();
         return false;
     }
     mdlGeneral::ReleaseAllEditLocks();

@@ -57,13 +57,29 @@ struct CompanyOpenUi {
 };
 extern CompanyOpenUi gCompanyOpenUi;
 
-extern QString gCompanyAddress;
-extern QString gCompanyTown;
-extern QString gCompanyPhone;
-extern int gFinYearNo;
-extern QDate gEntryDateFrom;
-extern QDate gEntryDateTo;
-extern QString gDateDelim;
+// The values of the open company kept by the company open, once:
+// X(type, name, {value while no company is open}).  Their declarations,
+// definitions and reset are made from it.
+#define VJ_COMPANY_GLOBALS(X)           \
+    X(QString, gCompanyAddress, {})     \
+    X(QString, gCompanyTown, {})        \
+    X(QString, gCompanyPhone, {})       \
+    X(int, gFinYearNo, {0})             \
+    X(QDate, gEntryDateFrom, {})        \
+    X(QDate, gEntryDateTo, {})          \
+    X(QString, gDateDelim, {})
+#define VJ_DECLARE_COMPANY_GLOBAL(type, name, init) extern type name;
+VJ_COMPANY_GLOBALS(VJ_DECLARE_COMPANY_GLOBAL)
+#undef VJ_DECLARE_COMPANY_GLOBAL
+
+// Values of the open company that other parts of the session keep (declared
+// with them); forgotten with the rest when the company closes.
+#define VJ_COMPANY_GLOBALS_ELSEWHERE(X) \
+    X(QString, gCompanyState, {})       \
+    X(QString, gCompanyGSTIN, {})       \
+    X(QString, gCompanyDL20B, {})       \
+    X(QString, gCompanyDbName, {})      \
+    X(QString, gCompanyDbPrefix, {})
 
 namespace company {
 // The one-line address of a company: "12 Main Rd,Ramapur - 522001".
@@ -77,6 +93,9 @@ void GetOptions();
 bool Usecomp(const QString& companyName);
 // True when the company database of gCompanyId and gFinYear can be reached.
 bool CompanyDbReachable(const QString& location);
-// Closes the open company's connections and forgets the company.
+// Closes the open company's connections and forgets the company: every
+// value of it in the session (its ids, names, address, GST details, dates,
+// database name, options and GST state) goes back to its value with no
+// company open.
 void CloseCompanyConnections();
 } // namespace company

@@ -2,6 +2,8 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
 #include "session/company/clsCompany.h"
+#include "session/login/LoginSession.h"
+#include "session/gst/GstSeeding.h"
 #include "session/login/LoginOptions.h"
 #include "session/startup/Installation.h"
 #include "session/startup/SQLServer.h"
@@ -73,6 +75,97 @@ TEST_F(CompanyOpenTest, ANameWithAQuoteIsFound)
     gLoginDate = QDate(2018, 8, 15);
     ASSERT_TRUE(company::Usecomp("O'Brien Stores"));
     EXPECT_EQ(gCompanyId, "002");
+}
+
+namespace {
+QVariant Value(const db::ConnectionPtr& c) { return bool(c); }
+template <class T>
+QVariant Value(const T& v) { return QVariant::fromValue(v); }
+
+// Every company value of the session, by name, from the lists that declare
+// them: what a test compares before and after.
+QVariantMap CompanyValues()
+{
+    QVariantMap m;
+#define VJ_TAKE_SCOPED(type, name, init, scope) \
+    if (#scope[0] == 'C')                       \
+        m.insert(#name, Value(name));
+    VJ_SHARED_SESSION_GLOBALS(VJ_TAKE_SCOPED)
+#undef VJ_TAKE_SCOPED
+#define VJ_TAKE(type, name, ...) m.insert(#name, Value(name));
+    VJ_COMPANY_GLOBALS(VJ_TAKE)
+    VJ_COMPANY_GLOBALS_ELSEWHERE(VJ_TAKE)
+    VJ_COMPANY_OPTIONS(VJ_TAKE)
+    VJ_COMPANY_OPTION_VALUES(VJ_TAKE)
+#undef VJ_TAKE
+    m.insert("gGSTOn", gGSTOn);
+    m.insert("gGSTApplyDate", gGSTApplyDate);
+    return m;
+}
+
+class CompanyContextTest : public CompanyOpenTest {
+protected:
+    void SetUp() override
+    {
+        CompanyOpenTest::SetUp();
+        installation::CreateCompanyYear(*gCoreConn, "002", "Beta Stores", QDate(2018, 4, 1), data);
+        gCoreConn->Execute("UPDATE [company master] SET GSTIN = '33AAAAA0000A1Z5', State = 'Tamil Nadu', "
+                           "Add1 = '12 Main Rd', Town = 'Madurai', phno1 = '4521', dl20b = 'DL-1' WHERE cid = '001'");
+        db::Connection::OpenSQLite(QDir(data).filePath("VJ_DB/0012018.mdb"))
+            ->Execute("UPDATE Sysprm SET PrnCols = 132, opt_fld4 = 'Mine', CurrencyFormat = 0, opt_fld12 = 3, OPT_FLD27 = 1");
+        gLoginDate = QDate(2018, 8, 15);
+    }
+    void TearDown() override
+    {
+        company::CloseCompanyConnections();
+        CompanyOpenTest::TearDown();
+    }
+};
+} // namespace
+
+TEST_F(CompanyContextTest, NothingOfTheCompanyBeforeIsLeft)
+{
+    company::CloseCompanyConnections();
+    const QVariantMap none = CompanyValues();
+
+    ASSERT_TRUE(login::StartSession("Demo Traders"));
+    EXPECT_EQ(gCompanyGSTIN, "33AAAAA0000A1Z5");
+    EXPECT_EQ(gPrintColumns, 132);
+    EXPECT_EQ(gQtyDecimals, 3);
+    const QVariantMap alpha = CompanyValues();
+
+    company::CloseCompanyConnections();
+    EXPECT_EQ(CompanyValues(), none);
+
+    ASSERT_TRUE(login::StartSession("Beta Stores"));
+    const QVariantMap beta = CompanyValues();
+    EXPECT_EQ(gCompanyId, "002");
+    EXPECT_TRUE(gCompanyGSTIN.isEmpty());
+    EXPECT_TRUE(gCompanyAddress.isEmpty() || !gCompanyAddress.contains("Main Rd"));
+    EXPECT_EQ(gPrintColumns, 80);
+    EXPECT_EQ(gAnalysisCaption, "Analysis Parameters ");
+    // No value of Alpha's that Beta does not have itself.
+    for (auto it = alpha.begin(); it != alpha.end(); ++it)
+        if (it.value() != none.value(it.key()) && it.value() == beta.value(it.key()))
+            EXPECT_TRUE(QStringList({"gCompanyConn", "gFinYear", "gFyStart", "gFyEnd", "gFyDataLocation", "gFinYearNo",
+                                     "gEntryDateFrom", "gEntryDateTo", "gDateDelim"})
+                            .contains(it.key())) << it.key().toStdString(); // alike in both companies
+
+    company::CloseCompanyConnections();
+    const QVariantMap after = CompanyValues();
+    for (auto it = none.begin(); it != none.end(); ++it)
+        EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+}
+
+TEST_F(CompanyContextTest, AFailedOpenLeavesNoCompany)
+{
+    ASSERT_TRUE(login::StartSession("Demo Traders"));
+    company::CloseCompanyConnections();
+    const QVariantMap none = CompanyValues();
+    QFile::remove(QDir(data).filePath("VJ_DB/0022018.mdb"));
+    ScriptedMsgBox::Instance().Expect("Database Path Not Found");
+    EXPECT_FALSE(login::StartSession("Beta Stores"));
+    EXPECT_EQ(CompanyValues(), none);
 }
 
 TEST(CompanyAddress, Joins)
