@@ -4,7 +4,9 @@
 
 void AutoCompleteList::Load(db::Connection& conn, const QString& table, const QString& field)
 {
-    db::Recordset rs = conn.OpenRecordset(QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(field, table));
+    // The names are quoted: whatever a caller passes stays one name.
+    db::Recordset rs = conn.OpenRecordset(QStringLiteral("SELECT DISTINCT %1 FROM %2")
+                                              .arg(db::Ident(field, conn.dialect()), db::Ident(table, conn.dialect())));
     QStringList values;
     for (; !rs.Eof(); rs.MoveNext()) {
         const QVariant v = rs.Field(0);

@@ -8,9 +8,9 @@
 // search starts.
 class AutoCompleteList {
 public:
-    // Reads "SELECT DISTINCT field FROM table" (table and field are names
-    // given by the program, never user text); Null values are left out.
-    // Throws db::DbError.
+    // Reads "SELECT DISTINCT field FROM table"; both names go through
+    // db::Ident, so neither can add to the statement.  Null values are left
+    // out.  Throws db::DbError (also for a table or field that is not there).
     void Load(db::Connection& conn, const QString& table, const QString& field);
     bool IsOpen() const { return m_open; }
     int Count() const { return m_values.size(); }

@@ -32,7 +32,8 @@ QString EscapeLike(const QString& text)
 
 QString ContainsPattern(const QString& text) { return QLatin1Char('%') + EscapeLike(text) + QLatin1Char('%'); }
 
-Statement AccountListStatement(const PickQuery& q, const QString& typed, const QString& filterString, int accCodeOrder)
+Statement AccountListStatement(const PickQuery& q, const QString& typed, const QString& filterString, int accCodeOrder,
+                               const QVariantList& filterParams)
 {
     Statement st;
     QStringList conds;
@@ -41,6 +42,8 @@ Statement AccountListStatement(const PickQuery& q, const QString& typed, const Q
     if (!filterString.trimmed().isEmpty())
         conds << QLatin1Char('(') + filterString + QLatin1Char(')');
     st.params = q.params;
+    if (!filterString.trimmed().isEmpty())
+        st.params += filterParams;
     if (!typed.isEmpty()) {
         conds << QStringLiteral("(Act_Name LIKE ?%1 OR Act_Code LIKE ?%1)").arg(kLikeEscape);
         const QString p = ContainsPattern(typed);

@@ -11,6 +11,9 @@ namespace lists {
 
 // A caller's list query, in parts so that the pick list can add its own
 // conditions and order without rewriting the caller's text.
+// Every part is text written in the program: values go into params (never
+// into the text), and a table or column name that comes from a caller goes
+// through db::Ident.
 struct PickQuery {
     QString select;      // "SELECT <columns> FROM <tables>"
     QString where;       // the caller's condition without WHERE; may be empty
@@ -37,9 +40,19 @@ inline const QString kLikeEscape = QStringLiteral(" ESCAPE '\\'");
 // The account list as the pick list shows it: the caller's query with, in
 // front of the caller's own condition, the typed text (contained in the
 // name or the code; empty: none) and the caller's record filter (an SQL
-// condition on the query's columns, such as "Act_type='Bank'"), ordered by
-// name (accCodeOrder 0) or code.  The caller's text is not changed.
-Statement AccountListStatement(const PickQuery& q, const QString& typed, const QString& filterString, int accCodeOrder);
+// condition on the query's columns written in the program, such as
+// "Act_type = ?", with its values in filterParams), ordered by name
+// (accCodeOrder 0) or code.  The caller's text is not changed.
+Statement AccountListStatement(const PickQuery& q, const QString& typed, const QString& filterString, int accCodeOrder,
+                               const QVariantList& filterParams = {});
+
+// What a pick list hands back: the chosen row, or chosen false on Cancel.
+struct PickResult {
+    bool chosen = false;
+    int id = 0;
+    QString code;
+    QString name;
+};
 
 // The company's account order (Sysprm.Acc_codeOrder): 0 by name, other by code.
 int AccCodeOrder(db::Connection& conn);

@@ -2,6 +2,7 @@
 #include "shared/controls/ui/KeyFilters.h"
 #include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
+#include "shared/controls/AutoCompleteList.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -124,6 +125,21 @@ TEST_P(AutoCompleteTest, ErrorsAreReported)
     // The values read before stay.
     Type(QStringLiteral("ze"));
     EXPECT_EQ(box->text(), "Zenith Motors");
+}
+
+TEST_P(AutoCompleteTest, ANameCannotAddToTheStatement)
+{
+    AutoCompleteList list;
+    const int before = t->conn->Scalar(QStringLiteral("SELECT COUNT(*) FROM Accmst")).toInt();
+    for (const auto& [table, field] : std::vector<std::pair<QString, QString>>{
+             {"Accmst; DELETE FROM Accmst", "Act_Name"},
+             {"Accmst", "Act_Name FROM Accmst; DELETE FROM Accmst; --"},
+             {"Accmst WHERE 1=0 UNION SELECT name FROM sqlite_master --", "Act_Name"}}) {
+        EXPECT_THROW(list.Load(*t->conn, table, field), db::DbError) << table.toStdString();
+    }
+    EXPECT_EQ(t->conn->Scalar(QStringLiteral("SELECT COUNT(*) FROM Accmst")).toInt(), before);
+    list.Load(*t->conn, QStringLiteral("accmst"), QStringLiteral("ACT_NAME")); // a plain name in any case
+    EXPECT_GT(list.Count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AutoCompleteTest, AllEngines(), EngineName);

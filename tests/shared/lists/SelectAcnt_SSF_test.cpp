@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/QTest>
 
 using namespace testsupport;
@@ -60,6 +61,33 @@ TEST_P(PickListTest, BankFilterListsTheBankAccounts)
     byCode.FillGrid(PartyQuery());
     EXPECT_EQ(byCode.Model()->Text(0, 1), "P0000");
     EXPECT_EQ(byCode.Model()->Text(1, 1), "P0025");
+
+    // The filter's value bound, not written into the text: the same rows.
+    SelectAcnt_SSF bound;
+    bound.Filterstring = "Act_type = ?";
+    bound.FilterParams = {QStringLiteral("Bank")};
+    ASSERT_TRUE(bound.FillGrid(PartyQuery()));
+    EXPECT_EQ(bound.Model()->rowCount(), 12);
+    EXPECT_EQ(bound.Model()->Text(0, 1), "P0000");
+}
+
+// The choice comes back from Pick() as a value; the globals follow it.
+TEST_P(PickListTest, PickHandsBackTheChosenRow)
+{
+    for (bool choose : {true, false}) {
+        SelectAcnt_SSF d;
+        ASSERT_TRUE(d.FillGrid(PartyQuery()));
+        QTimer::singleShot(0, &d, [&] {
+            QTest::keyClicks(d.Txt_Name, "O'Brien");
+            QTest::keyClick(d.Txt_Name, choose ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        const lists::PickResult r = d.Pick();
+        EXPECT_EQ(r.chosen, choose);
+        EXPECT_EQ(r.id, choose ? kFirstParty - 1 : 0);
+        EXPECT_EQ(r.code, choose ? "OBE" : "");
+        EXPECT_EQ(r.name, choose ? "O'Brien Exports" : "");
+        EXPECT_EQ(gSelectedId, r.id);
+    }
 }
 
 // Typed text narrows the list by name or code; a quote is text, and "%"

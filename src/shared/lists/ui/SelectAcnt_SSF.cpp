@@ -163,7 +163,8 @@ bool SelectAcnt_SSF::Refill(const QString& typed)
     db::Recordset rs;
     try {
         if (SearchType == 0)
-            st = lists::AccountListStatement(m_source, typed, Filterstring, lists::AccCodeOrder(*gCompanyConn));
+            st = lists::AccountListStatement(m_source, typed, Filterstring, lists::AccCodeOrder(*gCompanyConn),
+                                            FilterParams);
         else
             st = {m_source.Sql(), m_source.params};
         rs = gCompanyConn->OpenRecordset(st.sql, st.params);
@@ -323,18 +324,30 @@ void SelectAcnt_SSF::ChooseRow()
     if (r < 0 || m_model->Text(r, 0).isEmpty() || !CurrentRowSelected())
         return;
     m_rowChosen = true;
-    gSelectedId = SearchType == 5 ? 0 : int(mdlGeneral::Round(NullToNum(m_model->Value(r, 0)), 0));
-    gSelectedCode = m_model->Text(r, 1);
-    gSelectedName = m_model->Text(r, SearchType == 5 ? 1 : 2);
+    m_result.chosen = true;
+    m_result.id = SearchType == 5 ? 0 : int(mdlGeneral::Round(NullToNum(m_model->Value(r, 0)), 0));
+    m_result.code = m_model->Text(r, 1);
+    m_result.name = m_model->Text(r, SearchType == 5 ? 1 : 2);
+    gSelectedId = m_result.id;
+    gSelectedCode = m_result.code;
+    gSelectedName = m_result.name;
     if (FormHide)
         done(QDialog::Accepted);
     else
         Unload(QDialog::Accepted);
 }
 
+lists::PickResult SelectAcnt_SSF::Pick()
+{
+    m_result = {};
+    exec();
+    return m_result;
+}
+
 void SelectAcnt_SSF::Cancel()
 {
     m_rowChosen = false;
+    m_result = {};
     if (FormHide)
         done(QDialog::Rejected);
     else
@@ -353,6 +366,7 @@ void SelectAcnt_SSF::Unload(int result)
     SearchType = 0;
     AccountOnly = WithBal = Acttinno = FormHide = Loaded = false;
     Filterstring.clear();
+    FilterParams.clear();
     myRptID = 0;
     m_haveSource = false;
     QDialog::done(result);

@@ -12,9 +12,11 @@ class PickListModel;
 // window of salesmen, areas, serial numbers and bill numbers.  The caller
 // presets gSelectedId (0, or the id already on its screen, which is then
 // preselected), sets the public variables, calls FillGrid with its query,
-// shows the window modally (exec) and reads gSelectedId, gSelectedCode and
-// gSelectedName afterwards.  After a cancel gSelectedId is 0 (with
-// FormHide: as the caller preset it) and the two texts keep their values.
+// shows the window modally with Pick(), which hands back the chosen row (a
+// struct; chosen false on Cancel).  For the callers that read them, the
+// choice is also set into gSelectedId, gSelectedCode and gSelectedName:
+// after a cancel gSelectedId is 0 (with FormHide: as the caller preset it)
+// and the two texts keep their values.
 //
 // Keys: Enter (or OK, or a double-click) chooses the selected row, Esc
 // cancels, F5 refreshes, Down moves from a filter box into the list.
@@ -33,10 +35,11 @@ public:
     bool AccountOnly = false; // no place column; the name takes the width
     bool WithBal = false;     // show the balance column (4)
     bool Acttinno = false;    // show the VAT TIN column (6)
-    // An SQL condition on the account query's columns, such as
-    // "Act_type='Bank'", applied to account lists (the caller's own text,
-    // never the user's).
+    // An SQL condition on the account query's columns, written in the
+    // program, such as "Act_type = ?", applied to account lists; its values
+    // go into FilterParams, never into the text.
     QString Filterstring;
+    QVariantList FilterParams;
     bool FormHide = false; // OK and Cancel hide the window, keeping its rows
     bool Loaded = false;   // set by every fill; the first fill preselects
     int myRptID = 0;       // 15001 (serial tracking): the name box only positions
@@ -45,6 +48,10 @@ public:
     // order (by name or by code), other kinds as the query gives them.
     // False (reported, list unchanged) when the query fails.
     bool FillGrid(const lists::PickQuery& query);
+    // Shows the window modally and hands back the choice.
+    lists::PickResult Pick();
+    // The choice of the last OK or Cancel.
+    const lists::PickResult& Result() const { return m_result; }
     // Runs the caller's query again with a contained-text condition on name
     // or code (codeOrName 0 from the code box, 1 from the name box); other
     // kinds reload the whole list.
@@ -102,4 +109,5 @@ private:
     bool m_rowChosen = false;
     bool m_writing = false; // the list itself writes into a filter box
     int m_searchByCode = 0;
+    lists::PickResult m_result;
 };
