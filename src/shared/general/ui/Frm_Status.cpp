@@ -79,8 +79,10 @@ void Frm_Status::Unload()
 
 void Frm_Status::Refresh()
 {
+    // Painted at once, without running the event loop: the work behind the
+    // window may hold a transaction, and no timer or other window may run
+    // statements in the middle of it.
     repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_lastPaint.restart();
 }
 
