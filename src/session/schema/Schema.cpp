@@ -1,5 +1,6 @@
 #include "session/schema/Schema.h"
 
+#include <QCryptographicHash>
 #include <QSet>
 #include <algorithm>
 
@@ -193,7 +194,7 @@ QString IndexName(const Table& t, const Index& ix)
     // hash of the whole, so two long names never meet.
     if (name.size() > 63)
         name = name.left(54) + QLatin1Char('_')
-            + QString::number(qHash(name, 0) & 0xffffffffu, 16).rightJustified(8, QLatin1Char('0'));
+            + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
     return name;
 }
 

@@ -1,6 +1,7 @@
 #include "session/schema/Schema.h"
 #include "support/TestSupport.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 using namespace testsupport;
@@ -65,3 +66,25 @@ TEST_P(CatalogueEngines, EveryKindIsMadeAndASecondPassChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, CatalogueEngines, AllEngines(), EngineName);
+
+TEST(Catalogue, IndexNamesAreShortPlainAndOnePerIndexInADatabase)
+{
+    QSet<QString> names; // per kind of database: a server schema holds all of its tables' indexes
+    const QRegularExpression plain(QStringLiteral("^ix_[a-z0-9_]+$"));
+    for (const schema::Table& t : schema::Catalogue()) {
+        for (const schema::Index& ix : t.indexes) {
+            const QString name = schema::IndexName(t, ix);
+            EXPECT_LE(name.size(), 63) << name.toStdString();
+            EXPECT_TRUE(plain.match(name).hasMatch()) << name.toStdString();
+            const QString key = QString::number(int(t.db)) + QLatin1Char('/') + name;
+            EXPECT_FALSE(names.contains(key)) << "two indexes named " << name.toStdString();
+            names.insert(key);
+        }
+    }
+    // A long name keeps its start and a fixed hash of the whole.
+    schema::Table t = schema::MakeTable("Very_Long_Table_Name_For_Testing", schema::DbKind::Company);
+    const schema::Index ix{{"First_Long_Column_Name", "Second_Long_Column_Name", "Third"}};
+    // The same on every machine: databases moved or shared between them
+    // find their indexes again.
+    EXPECT_EQ(schema::IndexName(t, ix), "ix_very_long_table_name_for_testing_first_long_column__2ba534db");
+}
