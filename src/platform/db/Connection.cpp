@@ -885,7 +885,7 @@ void Connection::ExecuteScript(const QString& sql) { m_engine->Script(sql); }
 
 bool Connection::ExecuteIgnoringErrors(const QString& sql, const QVariantList& params)
 {
-    const bool guard = m_depth > 0 && IsPostgres();
+    const bool guard = TransDepth() > 0 && IsPostgres();
     const QString sp = QStringLiteral("vj_ign_%1").arg(++m_savepointSeq);
     try {
         if (guard)

@@ -26,7 +26,11 @@ struct PgParams {
 class Engine;
 
 // One open database.  Statements take bound parameters written as "?" on both
-// engines; a failure throws DbError.  BeginTrans nests: an inner begin is a
+// engines; a failure throws DbError.  Statements are kept prepared for reuse
+// on both engines (on the server from a text's second run).  A server
+// session that was lost is made again outside a transaction (a read runs
+// again); inside one the transaction is reported lost and nothing else runs
+// on the connection until it is rolled back.  BeginTrans nests: an inner begin is a
 // savepoint, so a routine may open its own transaction inside its caller's.
 class Connection {
 public:
@@ -66,8 +70,10 @@ public:
     // The first field of the first row; Null when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
 
-    // Many rows into one table in one go (one statement per chunk on the
-    // server, one prepared statement on SQLite).
+    // Many rows into one table in one go: on the server one multi-row
+    // statement per chunk of rows (one round trip each; inside the caller's
+    // transaction no savepoint is added), on SQLite one prepared statement.
+    // Outside a transaction the rows go in together or not at all.
     void InsertRows(const QString& table, const QStringList& columns,
                     const std::vector<QVariantList>& rows);
 
