@@ -140,11 +140,10 @@ QString ReadLine(int fd)
 
 void ResetGlobals()
 {
-    mdlGeneral::ReleaseAllEditLocks();
+    // Every value of a company (its options and GST state too), then the
+    // session's own, then the hooks that windows and the session fill.
+    company::CloseCompanyConnections();
     session::ResetSessionState();
-    // Options, GST state and the hooks that windows and the session fill.
-    options::ResetAll();
-    gst::ResetGSTState();
     gCompanyOpenUi = {};
     gLoginUi = {};
     gAfterLoginHook = {};
