@@ -95,6 +95,30 @@ bool LooksLikeIsoDate(const unsigned char* p, int n)
         || ((p[10] == ' ' || p[10] == 'T') && p[13] == ':' && p[16] == ':' && digits({11, 12, 14, 15, 17, 18}));
 }
 
+// A date (or date and time; midnight reads as a plain date) from ISO text
+// as the engines write it, read without going through QString.
+QVariant IsoDateValue(const char* text, int n)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text);
+    if (LooksLikeIsoDate(p, n)) {
+        auto num = [&](int at, int len) {
+            int v = 0;
+            for (int i = at; i < at + len; ++i)
+                v = v * 10 + (p[i] - '0');
+            return v;
+        };
+        const QDate d(num(0, 4), num(5, 2), num(8, 2));
+        if (d.isValid()) {
+            if (n == 10)
+                return d;
+            const QTime t(num(11, 2), num(14, 2), num(17, 2));
+            if (t.isValid())
+                return t == QTime(0, 0) ? QVariant(d) : QVariant(QDateTime(d, t));
+        }
+    }
+    return DateFromIso(QString::fromUtf8(text, n));
+}
+
 bool StartsWithWord(const QString& sql, std::initializer_list<const char*> words)
 {
     const QStringView s = QStringView(sql).trimmed();
@@ -147,10 +171,9 @@ QVariant SqliteCell(sqlite3_stmt* st, int c, TextKind kind)
     case SQLITE_TEXT: {
         const unsigned char* p = sqlite3_column_text(st, c);
         const int n = sqlite3_column_bytes(st, c);
-        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(p), n);
         if (kind == TextKind::Date || (kind == TextKind::Guess && LooksLikeIsoDate(p, n)))
-            return DateFromIso(t);
-        return t;
+            return IsoDateValue(reinterpret_cast<const char*>(p), n);
+        return QString::fromUtf8(reinterpret_cast<const char*>(p), n);
     }
     case SQLITE_BLOB:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(st, c)), sqlite3_column_bytes(st, c));
@@ -383,7 +406,7 @@ QVariant PgCell(const PGresult* r, int row, int col)
     case kFloat4: case kFloat8: case kNumeric: case kMoney:
         return ParseDouble(v, len);
     case kDate: case kTimestamp: case kTimestampTz:
-        return DateFromIso(QString::fromUtf8(v, len));
+        return IsoDateValue(v, len);
     case kBytea: {
         const QByteArray hex(v, len);
         if (hex.startsWith("\\x"))

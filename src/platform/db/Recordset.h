@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <deque>
 #include <vector>
 
 namespace db {
@@ -74,7 +75,7 @@ public:
         int RowCount() const override { return m_rows; }
         QVariant Value(int row, int col) const override { return cells[size_t(row) * names.size() + col]; }
         void EndRow() { ++m_rows; }
-        std::vector<QVariant> cells;
+        std::deque<QVariant> cells; // grows without moving what it holds
 
     private:
         int m_rows = 0;
