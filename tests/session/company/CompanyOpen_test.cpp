@@ -51,6 +51,16 @@ TEST_F(CompanyOpenTest, OpensTheYearOfTheLoginDate)
     EXPECT_EQ(gCompanyConn->FilePath(), QDir(data).filePath("VJ_DB/0012018.mdb"));
 }
 
+TEST_F(CompanyOpenTest, AnOlderDatabaseGetsTheCoveringDayBookIndexAtOpen)
+{
+    const QString file = QDir(data).filePath("VJ_DB/0012018.mdb");
+    db::Connection::OpenSQLite(file)->Execute("DROP INDEX ix_daybook_act_id_trdate_type_amount");
+    gLoginDate = QDate(2018, 8, 15);
+    ASSERT_TRUE(company::Usecomp("Demo Traders"));
+    EXPECT_FALSE(gCompanyConn->Scalar("SELECT name FROM sqlite_master WHERE type = 'index' AND "
+                                      "name = 'ix_daybook_act_id_trdate_type_amount'").isNull());
+}
+
 TEST_F(CompanyOpenTest, ALoginDateBeforeTheFirstYearChangesNothing)
 {
     gLoginDate = QDate(2018, 3, 31);
