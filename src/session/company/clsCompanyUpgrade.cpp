@@ -23,10 +23,12 @@ const FirstValue kFirstValues[] = {
 QStringList EnsureKind(db::Connection& conn, schema::DbKind kind)
 {
     QStringList added;
+    const QHash<QString, QStringList> have = schema::ColumnsOfAll(conn); // one read, not two per table
     for (const schema::Table* t : schema::TablesOf(kind)) {
-        if (!conn.TableExists(t->name))
+        const auto it = have.constFind(schema::TableKey(*t));
+        if (it == have.constEnd())
             continue;
-        for (const QString& col : schema::EnsureColumns(conn, *t)) {
+        for (const QString& col : schema::EnsureColumns(conn, *t, *it)) {
             added << t->name + QLatin1Char('.') + col;
             for (const FirstValue& f : kFirstValues)
                 if (t->name.compare(QLatin1String(f.table), Qt::CaseInsensitive) == 0
@@ -76,8 +78,9 @@ bool clsCompany::IsTableExists(const QString& table)
 QStringList clsCompany::addNewTables()
 {
     QStringList made;
+    const QHash<QString, QStringList> have = schema::ColumnsOfAll(*gCompanyConn);
     for (const schema::Table* t : schema::TablesOf(schema::DbKind::Company))
-        if (schema::EnsureTable(*gCompanyConn, *t))
+        if (!have.contains(schema::TableKey(*t)) && schema::EnsureTable(*gCompanyConn, *t))
             made << t->name;
     return made;
 }

@@ -1,7 +1,6 @@
 #include "session/schema/Schema.h"
 
 #include <QCryptographicHash>
-#include <QSet>
 #include <algorithm>
 
 namespace schema {
@@ -240,15 +239,10 @@ QList<IndexInfo> Indexes(db::Connection& c)
 QStringList EnsureIndexes(db::Connection& c, const QList<const Table*>& tables)
 {
     QList<IndexInfo> have = Indexes(c);
-    QSet<QString> present;
-    db::Recordset rs = c.OpenRecordset(
-        c.IsPostgres() ? QStringLiteral("SELECT lower(table_name) FROM information_schema.tables WHERE table_schema = current_schema()")
-                       : QStringLiteral("SELECT lower(name) FROM sqlite_master WHERE type = 'table'"));
-    for (; !rs.Eof(); rs.MoveNext())
-        present.insert(rs.Field(0).toString());
+    const QHash<QString, QStringList> present = ColumnsOfAll(c);
     QStringList made;
     for (const Table* t : tables) {
-        if (t->indexes.isEmpty() || !present.contains(QString(t->name).remove(QLatin1Char('[')).remove(QLatin1Char(']')).toLower()))
+        if (t->indexes.isEmpty() || !present.contains(TableKey(*t)))
             continue;
         // Older databases numbered their indexes (ix_<table>_<n>): the one
         // with a declared index's columns takes that index's name, the rest
@@ -321,10 +315,25 @@ bool AddColumnIfMissing(db::Connection& c, const QString& table, const Column& c
     return true;
 }
 
-QStringList EnsureColumns(db::Connection& c, const Table& t)
+QStringList EnsureColumns(db::Connection& c, const Table& t) { return EnsureColumns(c, t, c.Columns(t.name)); }
+
+QString TableKey(const Table& t) { return QString(t.name).remove(QLatin1Char('[')).remove(QLatin1Char(']')).toLower(); }
+
+QHash<QString, QStringList> ColumnsOfAll(db::Connection& c)
+{
+    QHash<QString, QStringList> out;
+    c.ForEachRow(c.IsPostgres()
+                     ? QStringLiteral("SELECT lower(table_name), column_name FROM information_schema.columns "
+                                      "WHERE table_schema = current_schema() ORDER BY table_name, ordinal_position")
+                     : QStringLiteral("SELECT lower(m.name), p.name FROM sqlite_master m, pragma_table_info(m.name) p "
+                                      "WHERE m.type = 'table' ORDER BY m.name, p.cid"),
+                 {}, [&](const db::Row& r) { out[r.GetString(0)] << r.GetString(1); });
+    return out;
+}
+
+QStringList EnsureColumns(db::Connection& c, const Table& t, const QStringList& have)
 {
     QStringList added;
-    const QStringList have = c.Columns(t.name);
     for (const Column& col : t.columns) {
         if (have.contains(col.name, Qt::CaseInsensitive))
             continue;

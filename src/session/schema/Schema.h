@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -94,6 +95,13 @@ QStringList EnsureIndexes(db::Connection& c, const QList<const Table*>& tables);
 bool EnsureTable(db::Connection& c, const Table& t);
 // Adds each declared column that the table lacks; returns the columns added.
 QStringList EnsureColumns(db::Connection& c, const Table& t);
+// The same with the table's columns as read before (ColumnsOfAll).
+QStringList EnsureColumns(db::Connection& c, const Table& t, const QStringList& have);
+// Every table of the database (the connection's schema on the server) with
+// its columns, in one query: the key is the table's name in lower case.
+QHash<QString, QStringList> ColumnsOfAll(db::Connection& c);
+// A declared table's key in ColumnsOfAll.
+QString TableKey(const Table& t);
 // Adds one column when it is missing (ALTER TABLE ... ADD).
 bool AddColumnIfMissing(db::Connection& c, const QString& table, const Column& col);
 
