@@ -1,13 +1,5 @@
 #include "support/TestSupport.h"
 #include "platform/msg/MsgBox.h"
-#include "session/company/CompanyOptions.h"
-#include "session/company/clsCompany.h"
-#include "session/gst/GstSeeding.h"
-#include "session/login/LoginSession.h"
-#include "session/schema/Schema.h"
-#include "shared/general/SessionHooks.h"
-#include "shared/general/SessionState.h"
-#include "shared/general/mdlGeneral.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -104,7 +96,8 @@ TestDb::TestDb(Engine e, const QString& name) : engine(e)
         static std::atomic<int> seq{0};
         schema = QStringLiteral("t%1_%2_%3").arg(::getpid()).arg(++seq).arg(name.toLower());
         auto admin = db::Connection::OpenPostgres(PgParams({}));
-        schema::CreatePgSchema(*admin, schema);
+        admin->ExecuteIgnoringErrors(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+        admin->Execute(QStringLiteral("CREATE SCHEMA ") + schema);
         conn = db::Connection::OpenPostgres(PgParams(schema));
     }
 }
@@ -138,17 +131,24 @@ QString ReadLine(int fd)
     return QString::fromUtf8(all);
 }
 
+namespace {
+std::vector<std::function<void()>>& Resets()
+{
+    static std::vector<std::function<void()>> r;
+    return r;
+}
+} // namespace
+
+int AddReset(std::function<void()> reset)
+{
+    Resets().push_back(std::move(reset));
+    return int(Resets().size());
+}
+
 void ResetGlobals()
 {
-    mdlGeneral::ReleaseAllEditLocks();
-    session::ResetSessionState();
-    // Options, GST state and the hooks that windows and the session fill.
-    options::ResetAll();
-    gst::ResetGSTState();
-    gCompanyOpenUi = {};
-    gLoginUi = {};
-    gAfterLoginHook = {};
-    sessionhooks::Reset();
+    for (const auto& r : Resets())
+        r();
 }
 
 } // namespace testsupport

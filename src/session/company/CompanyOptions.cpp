@@ -1,5 +1,4 @@
 #include "session/company/CompanyOptions.h"
-#include "session/login/LoginOptions.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -122,8 +121,6 @@ QList<Option> Builtin()
       << Text("opt_fld39", gArchiveTo, {}, ArchiveDate)
       << Int("Interest_Rate", gInterestRate, Kind::Int16)
       << Int("stid", gReminderMode);
-    // The options that the login brings into the session.
-    t << login::LoginOptionRows();
     return t;
 }
 } // namespace

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <functional>
 
@@ -37,6 +38,6 @@ QString CoreDbPath();
 // Stores a new data folder in the info database.
 void SaveDataLocation(const QString& folder);
 // "17 Dec, 2026"
-QString StatusDate(const class QDate& d);
+QString StatusDate(const QDate& d);
 
 } // namespace startup

@@ -1,6 +1,7 @@
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/company/SharedReaders.h"
 #include "session/gst/GstSeeding.h"
+#include "session/login/LoginOptions.h"
 #include "session/login/LoginSession.h"
 #include "session/login/ui/frmLogin.h"
 #include "session/login/ui/frmzeroAskPwd.h"
@@ -15,6 +16,7 @@ namespace mainsession {
 void WireSession(MDIMain& w)
 {
     company::BindSharedReaders();
+    login::BindSession();
     gShowLogin = [&w] {
         frmLogin dlg(&w);
         return dlg.exec() == QDialog::Accepted;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 class QWidget;
 class frmsplash;
 

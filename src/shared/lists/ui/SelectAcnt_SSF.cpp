@@ -24,7 +24,8 @@ using mdlGeneral::NullToNum;
 using mdlGeneral::NullToStr;
 
 namespace {
-// The window's client area in twips, as designed.
+// The window's client area in twips (1/1440 inch); TwipsPerPixel turns it
+// into pixels for the screen in use.
 constexpr int kWidthTwips = 6645;
 constexpr int kHeightTwips = 5265;
 
