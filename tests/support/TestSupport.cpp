@@ -55,7 +55,14 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info)
 }
 
 namespace {
-QString PgDir() { return qEnvironmentVariable("VJ_PG_TEST_DIR"); }
+// The server's socket folder: VJ_PG_TEST_DIR links to it (resolved, so the
+// socket's path stays short).
+QString PgDir()
+{
+    const QString dir = qEnvironmentVariable("VJ_PG_TEST_DIR");
+    const QString real = dir.isEmpty() ? QString() : QFileInfo(dir).canonicalFilePath();
+    return real.isEmpty() ? dir : real;
+}
 } // namespace
 
 bool PgAvailable()
