@@ -50,7 +50,9 @@ function(vj_write_if_changed path text changed)
   endif()
 endfunction()
 
-# Header check: one generated source per header that includes only it.
+# Header check: one generated source per header that includes only it (and
+# then the source file of the same name), compiled without the precompiled
+# header.
 function(vj_add_header_check target)
   cmake_parse_arguments(H "" "BASE" "HEADERS;LINK" ${ARGN})
   set(gen_dir ${CMAKE_BINARY_DIR}/header_check/${target})
@@ -60,6 +62,14 @@ function(vj_add_header_check target)
     string(MAKE_C_IDENTIFIER "${rel}" id)
     set(out ${gen_dir}/${id}.cpp)
     set(text "#include \"${rel}\"\n#include \"${rel}\" // twice: the header guard holds\n")
+    # Its own source file too: a header can compile alone and still mean
+    # something else without the precompiled header (a "class QDate" inside
+    # a namespace declares a new class there); the source's use shows it.
+    string(REGEX REPLACE "\\.h$" ".cpp" own ${h})
+    if(EXISTS ${own})
+      string(REGEX REPLACE "\\.h$" ".cpp" own_rel ${rel})
+      string(APPEND text "#include \"${own_rel}\"\n")
+    endif()
     vj_write_if_changed(${out} "${text}" changed)
     list(APPEND srcs ${out})
   endforeach()
