@@ -1,4 +1,5 @@
 #include "support/TestSupport.h"
+#include "support/PgTestServer.h"
 #include "platform/msg/MsgBox.h"
 
 #include <QDir>
@@ -54,16 +55,6 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info)
     return info.param == Engine::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-namespace {
-// The server's socket folder: VJ_PG_TEST_DIR links to it (resolved, so the
-// socket's path stays short).
-QString PgDir()
-{
-    const QString dir = qEnvironmentVariable("VJ_PG_TEST_DIR");
-    const QString real = dir.isEmpty() ? QString() : QFileInfo(dir).canonicalFilePath();
-    return real.isEmpty() ? dir : real;
-}
-} // namespace
 
 bool PgAvailable()
 {
@@ -82,17 +73,7 @@ bool PgAvailable()
     return state == 1;
 }
 
-db::PgParams PgParams(const QString& schema)
-{
-    db::PgParams p;
-    p.host = PgDir();
-    p.port = 5439;
-    p.dbname = QStringLiteral("vendora_test");
-    p.user = QStringLiteral("postgres");
-    if (!schema.isEmpty())
-        p.searchPath = {schema};
-    return p;
-}
+db::PgParams PgParams(const QString& schema) { return PgServerParams(schema); }
 
 TestDb::TestDb(Engine e, const QString& name) : engine(e)
 {
