@@ -26,8 +26,10 @@ void DeclareCounters(QList<Table>& out)
     for (const Counter& c : counters)
         rows.push_back({QString::fromLatin1(c.name), c.first});
     out << MakeTable("doc_maxid", DbKind::Company)
-               .Col("Id_Name", ColType::Text, 50)
-               .Col("Max_Id", ColType::Integer, 0, 1)
+               .Cols({
+                   {"Id_Name", ColType::Text, 50},
+                   {"Max_Id", ColType::Integer, 0, 1},
+               })
                .Key({"Id_Name"})
                .Rows({"Id_Name", "Max_Id"}, std::move(rows));
 }
