@@ -192,9 +192,10 @@ function(vj_check_logic_areas)
   endforeach()
 endfunction()
 
+# The level of the deepest area among the targets (-1: none).
 # The test support library of the deepest area that a test links:
 # vj_test_support_platform, _shared or (session GST and later) vj_test_support.
-function(vj_test_support_for out)
+function(vj_deepest_level out)
   set(level -1)
   foreach(t IN LISTS ARGN)
     string(REGEX REPLACE "_ui$" "" a "${t}")
@@ -203,6 +204,11 @@ function(vj_test_support_for out)
       set(level ${l})
     endif()
   endforeach()
+  set(${out} ${level} PARENT_SCOPE)
+endfunction()
+
+function(vj_test_support_for out)
+  vj_deepest_level(level ${ARGN})
   # The session's own state (options, GST state, login hooks) begins with
   # the GST folder; tests of the catalogue and start-up need only the shared
   # helpers' resets.
@@ -259,10 +265,12 @@ function(vj_add_test src)
 
   file(READ ${src} text)
   if(T_PG OR text MATCHES "AllEngines|Engine::PostgreSQL|TestDb|PgAvailable|PgParams")
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED pg)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "run;pg")
+  else()
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED run)
   endif()
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VJ_PG_TEST_DIR=${VJ_PG_TEST_DIR};VJ_ASSETS=${CMAKE_SOURCE_DIR}/assets;VJ_TEST_RUN_DIR=${CMAKE_BINARY_DIR}/testrun"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VJ_PG_TEST_DIR=${VJ_PG_TEST_DIR};VJ_ASSETS=${CMAKE_SOURCE_DIR}/assets;VJ_TEST_RUN_DIR=${VJ_TEST_RUN_DIR}"
     TIMEOUT 600)
 endfunction()
 
@@ -275,6 +283,12 @@ function(vj_finish_tests)
     list(REMOVE_DUPLICATES links)
     vj_test_support_for(support ${links})
     target_link_libraries(${exe} PRIVATE ${support} ${links})
+    # Tests that reach the catalogue get its template databases.
+    get_property(schema_level GLOBAL PROPERTY VJ_AREA_LEVEL_session_schema)
+    vj_deepest_level(level ${links})
+    if(level GREATER_EQUAL schema_level)
+      target_link_libraries(${exe} PRIVATE vj_test_templates)
+    endif()
   endforeach()
 endfunction()
 get_property(_vj_deferred GLOBAL PROPERTY VJ_FINISH_TESTS_DEFERRED)

@@ -9,6 +9,7 @@
 #include "shared/general/mdlGeneral.h"
 #include <unistd.h>
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 #include <QDir>
 
@@ -90,7 +91,7 @@ class OptionsTest : public EngineTest {};
 TEST_P(OptionsTest, EachOptionFallsBackToItsOwnDefault)
 {
     TestDb t(GetParam());
-    installation::CreateCompanyDatabase(*t.conn);
+    testsupport::CreateFromTemplate(t, schema::DbKind::Company);
     auto& c = *t.conn;
     c.Execute("UPDATE Sysprm SET opt_fld12 = 3, PrnCols = NULL, opt_fld4 = '', Opt_fld21 = 'Colour', Show_Items = 0.5, "
               "OPT_FLD27 = 300, CurrencyFormat = NULL");
@@ -122,8 +123,8 @@ TEST_P(OptionsTest, NothingOfThePreviousCompanySurvives)
 {
     TestDb withSms(GetParam(), "withsms");
     TestDb without(GetParam(), "without");
-    installation::CreateCompanyDatabase(*withSms.conn);
-    installation::CreateCompanyDatabase(*without.conn);
+    testsupport::CreateFromTemplate(withSms, schema::DbKind::Company);
+    testsupport::CreateFromTemplate(without, schema::DbKind::Company);
     withSms.conn->Execute("UPDATE Sysprm SET SMS_DomianName = 'https://sms.example/send?u=@user', EmailAddr = 'a@b.in'");
     without.conn->Execute("UPDATE Sysprm SET SMS_DomianName = NULL, EmailAddr = NULL");
     ASSERT_TRUE(options::LoadAll(*withSms.conn));
