@@ -35,7 +35,7 @@ void clsGeneral::SplitDigits(const QString& amountText)
     }
 }
 
-void clsGeneral::BuildWords()
+void clsGeneral::BuildWords(bool withRupees)
 {
     const QString crore = QStringLiteral("Crore ");
 
@@ -88,8 +88,13 @@ void clsGeneral::BuildWords()
         w[12] = QStringLiteral("and ") + TensWord(d[12]) + (d[13] == 0 ? paise : QString());
     if (d[13] == 0)
         w[13].clear();
+    else if (d[12] == 1)
+        w[13] = paise;
+    else if (d[12] == 0 && withRupees)
+        // "Six hundred Eighty and One Paise", never "Eighty One Paise".
+        w[13] = QStringLiteral("and ") + UnitWord(d[13]) + paise;
     else
-        w[13] = d[12] == 1 ? paise : UnitWord(d[13]) + paise;
+        w[13] = UnitWord(d[13]) + paise;
 }
 
 QString clsGeneral::JoinWords() const
@@ -100,10 +105,10 @@ QString clsGeneral::JoinWords() const
     return s;
 }
 
-QString clsGeneral::WordsBelowCrore(qint64 rupees, int paise)
+QString clsGeneral::WordsBelowCrore(qint64 rupees, int paise, bool withRupees)
 {
     SplitDigits(QStringLiteral("%1.%2").arg(rupees, 10, 10, QLatin1Char(' ')).arg(paise, 2, 10, QLatin1Char('0')));
-    BuildWords();
+    BuildWords(withRupees);
     return JoinWords();
 }
 
@@ -127,9 +132,7 @@ QString clsGeneral::convtext(double dbno)
 
     if (rupees < 10000000000LL) {
         // Ten integer digits, the point and two decimals, right-aligned.
-        SplitDigits(QStringLiteral("%1.%2").arg(rupees, 10, 10, QLatin1Char(' ')).arg(paise, 2, 10, QLatin1Char('0')));
-        BuildWords();
-        return rs + JoinWords() + only;
+        return rs + WordsBelowCrore(rupees, paise, rupees > 0) + only;
     }
 
     // A thousand crore and more: the number of crores in words (itself in
@@ -137,12 +140,12 @@ QString clsGeneral::convtext(double dbno)
     // then "Crore ", then the rest below a crore with the paise.
     std::function<QString(qint64)> crores = [&](qint64 n) -> QString {
         if (n < kCrore)
-            return WordsBelowCrore(n, 0);
+            return WordsBelowCrore(n, 0, false);
         const QString high = crores(n / kCrore);
-        return high + QStringLiteral("Crore ") + WordsBelowCrore(n % kCrore, 0);
+        return high + QStringLiteral("Crore ") + WordsBelowCrore(n % kCrore, 0, false);
     };
     const QString head = crores(rupees / kCrore);
-    return rs + head + QStringLiteral("Crore ") + WordsBelowCrore(rupees % kCrore, paise) + only;
+    return rs + head + QStringLiteral("Crore ") + WordsBelowCrore(rupees % kCrore, paise, true) + only;
 }
 
 // ------------------------------------------------------ shortcut key lists

@@ -25,7 +25,10 @@ public:
 private:
     // Amount text of 13 characters: ten integer digits, ".", two decimals.
     void SplitDigits(const QString& amountText);
-    void BuildWords();
+    // withRupees: the amount has rupees (in these digits or, for amounts of
+    // a thousand crore and more, in the crores counted apart), so a single
+    // paise digit is joined with "and " and cannot run into the rupees.
+    void BuildWords(bool withRupees);
     QString JoinWords() const;
     static QString UnitWord(int digit);
     static QString TensWord(int digit);
@@ -33,7 +36,7 @@ private:
     // Words of a whole number of rupees below ten crore and its paise, from
     // the lakh slots on (used for the crore count and the rest of amounts of
     // a thousand crore and more).
-    QString WordsBelowCrore(qint64 rupees, int paise);
+    QString WordsBelowCrore(qint64 rupees, int paise, bool withRupees);
 
     std::array<int, 14> d{};     // d[1] .. d[13]
     std::array<QString, 14> w{}; // w[1] .. w[13]
