@@ -35,7 +35,7 @@ void clsGeneral::SplitDigits(const QString& amountText)
     }
 }
 
-void clsGeneral::BuildWords(bool withRupees)
+void clsGeneral::BuildWords(bool paiseAnd)
 {
     const QString crore = QStringLiteral("Crore ");
 
@@ -90,7 +90,7 @@ void clsGeneral::BuildWords(bool withRupees)
         w[13].clear();
     else if (d[12] == 1)
         w[13] = paise;
-    else if (d[12] == 0 && withRupees)
+    else if (d[12] == 0 && paiseAnd)
         // "Six hundred Eighty and One Paise", never "Eighty One Paise".
         w[13] = QStringLiteral("and ") + UnitWord(d[13]) + paise;
     else
@@ -105,22 +105,25 @@ QString clsGeneral::JoinWords() const
     return s;
 }
 
-QString clsGeneral::WordsBelowCrore(qint64 rupees, int paise, bool withRupees)
+QString clsGeneral::WordsBelowCrore(qint64 rupees, int paise, bool paiseAnd)
 {
     SplitDigits(QStringLiteral("%1.%2").arg(rupees, 10, 10, QLatin1Char(' ')).arg(paise, 2, 10, QLatin1Char('0')));
-    BuildWords(withRupees);
+    BuildWords(paiseAnd);
     return JoinWords();
 }
 
 QString clsGeneral::convtext(double dbno)
 {
-    const QString rs = QStringLiteral("Rs. ");
-    const QString only = QStringLiteral(" Only");
+    return QStringLiteral("Rs. ") + AmountWords(dbno, PaiseAnd::AfterRupees) + QStringLiteral(" Only");
+}
+
+QString clsGeneral::AmountWords(double dbno, PaiseAnd paiseAnd)
+{
     if (!std::isfinite(dbno))
-        return rs + only;
+        return {};
     double amount = std::fabs(dbno);
     if (amount >= 9e16) // beyond whole paise in 64 bits: the figure itself
-        return rs + QString::number(amount, 'f', 2) + only;
+        return QString::number(amount, 'f', 2);
     // Rounded to paise, half away from zero.  Past a hundred thousand crore a
     // double holds no paise worth rounding.
     if (amount < 1e12)
@@ -128,12 +131,11 @@ QString clsGeneral::convtext(double dbno)
     const qint64 totalPaise = std::llround(amount * 100.0);
     const qint64 rupees = totalPaise / 100;
     const int paise = static_cast<int>(totalPaise % 100);
+    const bool paiseAndAlways = paiseAnd == PaiseAnd::Always || rupees > 0;
     constexpr qint64 kCrore = 10000000;
 
-    if (rupees < 10000000000LL) {
-        // Ten integer digits, the point and two decimals, right-aligned.
-        return rs + WordsBelowCrore(rupees, paise, rupees > 0) + only;
-    }
+    if (rupees < 10000000000LL)
+        return WordsBelowCrore(rupees, paise, paiseAndAlways);
 
     // A thousand crore and more: the number of crores in words (itself in
     // lakhs, thousands and hundreds, and in crores again when that large),
@@ -145,7 +147,7 @@ QString clsGeneral::convtext(double dbno)
         return high + QStringLiteral("Crore ") + WordsBelowCrore(n % kCrore, 0, false);
     };
     const QString head = crores(rupees / kCrore);
-    return rs + head + QStringLiteral("Crore ") + WordsBelowCrore(rupees % kCrore, paise, true) + only;
+    return head + QStringLiteral("Crore ") + WordsBelowCrore(rupees % kCrore, paise, true);
 }
 
 // ------------------------------------------------------ shortcut key lists

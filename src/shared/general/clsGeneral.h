@@ -11,6 +11,11 @@ public:
     // Every blank and capital is part of the printed text.  A negative amount
     // reads as its absolute value.
     QString convtext(double dbno);
+    // The words alone, without "Rs. " and " Only".  A single paise digit is
+    // joined with "and " after rupees (AfterRupees), or always (Always, as the
+    // documents' "Rupees ..." wording has it).
+    enum class PaiseAnd { AfterRupees, Always };
+    QString AmountWords(double dbno, PaiseAnd paiseAnd);
 
     // One row of a shortcut key list: the key as shown and what it does.
     struct ShortKey {
@@ -25,10 +30,9 @@ public:
 private:
     // Amount text of 13 characters: ten integer digits, ".", two decimals.
     void SplitDigits(const QString& amountText);
-    // withRupees: the amount has rupees (in these digits or, for amounts of
-    // a thousand crore and more, in the crores counted apart), so a single
-    // paise digit is joined with "and " and cannot run into the rupees.
-    void BuildWords(bool withRupees);
+    // paiseAnd: a single paise digit is joined with "and " (so that after
+    // rupees it cannot run into the rupee words).
+    void BuildWords(bool paiseAnd);
     QString JoinWords() const;
     static QString UnitWord(int digit);
     static QString TensWord(int digit);
@@ -36,7 +40,7 @@ private:
     // Words of a whole number of rupees below ten crore and its paise, from
     // the lakh slots on (used for the crore count and the rest of amounts of
     // a thousand crore and more).
-    QString WordsBelowCrore(qint64 rupees, int paise, bool withRupees);
+    QString WordsBelowCrore(qint64 rupees, int paise, bool paiseAnd);
 
     std::array<int, 14> d{};     // d[1] .. d[13]
     std::array<QString, 14> w{}; // w[1] .. w[13]
