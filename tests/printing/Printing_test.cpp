@@ -1,9 +1,16 @@
 #include "platform/print/RawPrint.h"
+#include "platform/print/ui/frmTextViewer.h"
 #include "printing/ClsConversion.h"
+#include "printing/ReportModule.h"
+#include "printing/ui/PrintTextFile.h"
+#include "session/company/CompanyOptions.h"
+#include "session/company/clsCompany.h"
+#include "shared/general/SessionState.h"
 #include "printing/Module1.h"
 #include "printing/mdlTextPrinting.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -138,4 +145,43 @@ TEST(ClsConversion, RupeesInWords)
     ClsConversion c;
     for (const Row& r : rows)
         EXPECT_EQ(c.convtext(r.amount), QString::fromUtf8(r.text)) << r.text;
+}
+
+TEST(ReportModule, HeadingParameters)
+{
+    gCompanyName = QStringLiteral("Demo Traders");
+    gCompanyAddress = QStringLiteral("12 Main Rd,Ramapur - 522001");
+    QVariantMap p;
+    gNoCompanyHeader = 0;
+    ReportModule::SetReportHeader(p, QStringLiteral("Stock Summary "));
+    EXPECT_EQ(p.value("cname").toString(), QStringLiteral("Demo Traders"));
+    EXPECT_EQ(p.value("cadd").toString(), QStringLiteral("12 Main Rd,Ramapur - 522001"));
+    EXPECT_EQ(p.value("head").toString(), QStringLiteral("Stock Summary ")); // trailing blank kept
+    gNoCompanyHeader = -1;
+    ReportModule::SetReportHeader(p, QStringLiteral("X"));
+    ASSERT_TRUE(p.contains("cname"));
+    EXPECT_EQ(p.value("cname").toString(), QString());
+    EXPECT_EQ(p.value("cadd").toString(), QString());
+    testsupport::ResetGlobals();
+}
+
+TEST(ReportModule, TextFileHandOver)
+{
+    // A missing file: nothing at all (the scripted box fails on any message).
+    EXPECT_EQ(ReportModule::PrintTextFile(QStringLiteral("/nonexistent.txt"), -1, QStringLiteral("Nowhere")), 0);
+    QTemporaryDir dir;
+    QFile f(dir.filePath("r.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("TRIAL BALANCE\r\n");
+    f.close();
+    // The viewer ignores the printer name.
+    EXPECT_EQ(ReportModule::PrintTextFile(f.fileName(), 0, QStringLiteral("Nowhere")), 0);
+    const auto views = QApplication::topLevelWidgets();
+    frmTextViewer* shown = nullptr;
+    for (QWidget* w : views)
+        if (auto* v = qobject_cast<frmTextViewer*>(w))
+            shown = v;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->PageText(), QStringLiteral("TRIAL BALANCE"));
+    shown->close();
 }
