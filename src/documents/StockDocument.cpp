@@ -196,10 +196,15 @@ bool DocLines::setData(const QModelIndex& index, const QVariant& value, int role
     if (!index.isValid() || role != Qt::EditRole)
         return false;
     DocLine& l = Line(index.row() + 1);
-    if (index.column() == linecol::ChargeList)
+    const int col = index.column();
+    const bool listColumn = col == linecol::Analysis || col == linecol::ItemParams || col == linecol::SerialList ||
+                            col == linecol::PieceList || col == linecol::LengthList;
+    if (col == linecol::ChargeList)
         l.charges = value.typeId() == QMetaType::QString ? DecodeChargeList(value.toString()) : LineChargeList{};
+    else if (listColumn && value.typeId() == QMetaType::QString)
+        l.cell[col] = QVariant::fromValue(DecodeFieldRows(value.toString()));
     else
-        l.cell[index.column()] = value;
+        l.cell[col] = value;
     emit dataChanged(index, index);
     return true;
 }
