@@ -7,7 +7,6 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFontMetricsF>
-#include <QRegularExpression>
 #include <cmath>
 
 namespace reports {
@@ -56,13 +55,14 @@ QString FormatValue(const QVariant& v, const Format& f)
         const double d = v.toDouble();
         const int decimals = f.decimals >= 0 ? f.decimals : (IsWhole(v) ? 0 : 2);
         QString s = QString::number(std::fabs(d), 'f', decimals);
-        if (f.suppressZero && s.count(QRegularExpression(QStringLiteral("[1-9]"))) == 0)
+        const bool zero = std::none_of(s.cbegin(), s.cend(), [](QChar c) { return c >= '1' && c <= '9'; });
+        if (f.suppressZero && zero)
             return {};
         const qsizetype dot = s.indexOf('.');
         QString whole = dot < 0 ? s : s.left(dot);
         const QString frac = dot < 0 ? QString() : s.mid(dot);
         s = GroupDigits(whole, f.grouping) + frac;
-        const bool negative = d < 0 && s.contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool negative = d < 0 && !zero;
         return negative ? '-' + s : s;
     }
     if (v.typeId() == QMetaType::QDate)

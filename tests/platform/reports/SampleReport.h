@@ -4,6 +4,7 @@
 // the tests, the screenshots and the benchmark.
 #include "platform/db/Connection.h"
 #include "platform/files/Settings.h"
+#include "platform/reports/Formulas.h"
 #include "platform/reports/LayoutReader.h"
 #include "platform/reports/ReportData.h"
 
