@@ -159,11 +159,12 @@ TEST(ReportEngine, PageStartingInsideAGroupRepeatsItsHeaderAsContinued)
     EXPECT_EQ(headers, 8);
 }
 
-TEST(ReportEngine, DataFromAStatementOnEitherEngine)
+class ReportFromDb : public EngineTest {};
+
+TEST_P(ReportFromDb, StatementOnEitherEngine)
 {
-    for (Engine e : {Engine::SQLite, Engine::PostgreSQL}) {
-        if (e == Engine::PostgreSQL && !PgAvailable())
-            continue;
+    {
+        const Engine e = GetParam();
         TestDb t(e);
         sample::CreateTable(*t.conn, 300);
         ReportSpec spec;
@@ -185,6 +186,7 @@ TEST(ReportEngine, DataFromAStatementOnEitherEngine)
         EXPECT_TRUE(bad.error.contains("Nothing", Qt::CaseInsensitive)) << bad.error.toStdString();
     }
 }
+INSTANTIATE_TEST_SUITE_P(Engines, ReportFromDb, AllEngines(), EngineName);
 
 TEST(ReportEngine, FormulasSubTablesAcrossAndBarcodes)
 {
@@ -299,6 +301,11 @@ TEST(ReportEngine, BadLayoutsAreRefusedNamingFileAndKey)
     const ReportResult r = RunReport(spec);
     EXPECT_FALSE(r.doc);
     EXPECT_EQ(r.error, "Layout \"typo.json\", key \"detail.objects[0].column\": the data has no column \"Amout\"");
-    // Every sample layout reads.
+    // Every sample layout reads, and so does the format's documented example.
     EXPECT_NO_THROW(ReadLayout(sample::LayoutPath(), fns));
+    QFile readme(settings::AssetsFolder() + "/layouts/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString md = QString::fromUtf8(readme.readAll());
+    const qsizetype from = md.indexOf("```json\n") + 8;
+    EXPECT_NO_THROW(ParseLayout(md.mid(from, md.indexOf("```", from) - from).toUtf8(), "README.md", fns));
 }
