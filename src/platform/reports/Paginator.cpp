@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <cmath>
+#include <unordered_map>
 
 namespace reports {
 
@@ -85,6 +86,10 @@ public:
         doc.layout = std::move(layout);
         doc.title = L.title;
         G = int(L.groups.size());
+        for (const RunningTotal& t : L.runningTotals) {
+            totalKeys << t.name.toLower();
+            totalCols.push_back(D.Column(t.column));
+        }
         groupNumbers.assign(G, 0);
         groupStart.assign(G, 0);
         groupEnd.assign(G, -1);
@@ -141,12 +146,12 @@ public:
                 Emit(hdr, g);
             }
             openGroups = G;
-            for (const RunningTotal& t : L.runningTotals) {
-                double& v = totals[t.name.toLower()];
-                if (t.op == SummaryOp::Count)
+            for (size_t t = 0; t < L.runningTotals.size(); ++t) {
+                double& v = totals[totalKeys[t]];
+                if (L.runningTotals[t].op == SummaryOp::Count)
                     v += 1;
                 else
-                    v += D.rows[r][D.Column(t.column)].toDouble();
+                    v += D.rows[r][totalCols[t]].toDouble();
             }
             Emit(L.detail);
         }
@@ -290,6 +295,8 @@ private:
                               (s.kind != SectionKind::PageHeader || doc.pages.size() == 1);
         ExportRow er;
         er.kind = s.kind;
+        if (exported)
+            er.cells.reserve(s.objects.size());
         for (const ReportObject& o : s.objects) {
             if ((o.when == PrintWhen::First && continued) || (o.when == PrintWhen::Continued && !continued))
                 continue;
@@ -455,8 +462,14 @@ private:
     QVariant Value(const ReportObject& o, const Section& s, int group)
     {
         switch (o.source) {
-        case FieldSource::Column:
-            return row >= 0 ? D.rows[row][D.Column(o.name)] : QVariant();
+        case FieldSource::Column: {
+            if (row < 0)
+                return {};
+            auto it = columnOf.find(&o);
+            if (it == columnOf.end())
+                it = columnOf.emplace(&o, D.Column(o.name)).first;
+            return D.rows[row][it->second];
+        }
         case FieldSource::Parameter:
             for (auto it = P.cbegin(); it != P.cend(); ++it)
                 if (it.key().compare(o.name, Qt::CaseInsensitive) == 0)
@@ -548,6 +561,9 @@ private:
     QHash<QString, double> totals;
     QHash<const ReportObject*, QString> lastText;
     std::vector<ExportRow> subRows;
+    QStringList totalKeys;                // running totals' lower-case names
+    std::vector<int> totalCols;           // and columns
+    std::unordered_map<const ReportObject*, int> columnOf;
 };
 
 } // namespace
