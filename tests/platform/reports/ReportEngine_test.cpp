@@ -279,6 +279,8 @@ TEST(ReportEngine, BadLayoutsAreRefusedNamingFileAndKey)
         {R"({"format":1,"detail":{"objects":[{"type":"picture"}]}})", "detail.objects[0].type", "picture"},
         {R"({"format":1,"runningTotals":[{"name":"T","column":"A","reset":"Town"}]})", "runningTotals[0].reset", "Town"},
         {R"({"format":1,"detail":{"height":"tall"}})", "detail.height", "number"},
+        {R"({"format":1,"detail":{"objects":[{"type":"image","file":"../../etc/logo.png"}]}})", "detail.objects[0].file", "folder"},
+        {R"({"format":1,"pageHeader":{"height":20000}})", "page", "no room"},
         {"{\"format\":1,\n\"detail\":{,}}", "(line 2)", ""},
     };
     const FormulaRegistry fns;
@@ -308,4 +310,33 @@ TEST(ReportEngine, BadLayoutsAreRefusedNamingFileAndKey)
     const QString md = QString::fromUtf8(readme.readAll());
     const qsizetype from = md.indexOf("```json\n") + 8;
     EXPECT_NO_THROW(ParseLayout(md.mid(from, md.indexOf("```", from) - from).toUtf8(), "README.md", fns));
+}
+
+TEST(ReportEngine, ImagesComeFromTheLayoutsFolder)
+{
+    QTemporaryDir dir;
+    QImage red(20, 20, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(dir.filePath("logo.png")));
+    QFile f(dir.filePath("l.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"format":1,"page":{"size":"custom","width":2880,"height":2880,"margins":{"left":0,"right":0,"top":0,"bottom":0}},
+      "reportHeader":{"height":1440,"objects":[{"type":"image","file":"logo.png","x":0,"y":0,"w":1440,"h":1440},
+        {"type":"box","x":1440,"y":0,"w":1440,"h":1440,"width":0,"fill":"#0000ff"}]}})");
+    f.close();
+    const FormulaRegistry fns;
+    const auto layout = std::make_shared<Layout>(ReadLayout(dir.filePath("l.json"), fns));
+    const Document doc = Paginate(layout, ReportData(), {}, fns);
+    const QImage img = RenderPage(doc, 0, 72);
+    EXPECT_EQ(img.pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(110, 30), QColor(Qt::blue));
+    // A missing picture is named.
+    QFile::remove(dir.filePath("logo.png"));
+    try {
+        ReadLayout(dir.filePath("l.json"), fns);
+        ADD_FAILURE();
+    } catch (const LayoutError& e) {
+        EXPECT_EQ(e.key, "reportHeader.objects[0].file");
+        EXPECT_TRUE(e.Message().contains("logo.png"));
+    }
 }

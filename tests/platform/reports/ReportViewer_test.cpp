@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPrinterInfo>
 #include <QTest>
 
 using namespace reports;
@@ -106,6 +107,12 @@ TEST(ReportViewer, ShowsPagesZoomsFindsAndMovesByKeys)
         EXPECT_GT(QFileInfo(dir.filePath(f)).size(), 100) << f;
     }
     EXPECT_TRUE(v.ExportTo(dir.filePath("r.doc")).contains("r.doc"));
+
+    // Printing without a printer says so.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        ScriptedMsgBox::Instance().Expect("No printer");
+        EXPECT_FALSE(v.Print("Office", 2));
+    }
 }
 
 TEST(ReportViewer, AFailingQueryShowsItsMessageAndLeavesTheViewerEmpty)
