@@ -38,7 +38,7 @@ public:
                              const std::function<bool()>& closeChildren);
 
     // What a toolbar button runs: a main-window command or a window opener
-    // name (see WindowRegistry) with the public variables to set.  Empty
+    // name (see shared/general/WindowRegistry.h) with the public variables to set.  Empty
     // command: the button does nothing (a separator, or the face of the
     // Margins drop-down).
     struct Command {

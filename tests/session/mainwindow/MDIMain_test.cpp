@@ -5,7 +5,7 @@
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainSession.h"
 #include "session/mainwindow/MenuRights.h"
-#include "session/mainwindow/WindowRegistry.h"
+#include "shared/general/WindowRegistry.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/startup/Installation.h"
 #include "session/startup/ReportDateRange.h"
@@ -80,7 +80,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        windows::Clear();
+        registry::Clear();
         mainsession::gShowLogin = {};
         mainsession::gWeeklyBackup = {};
         options::ResetAll();
@@ -172,9 +172,9 @@ TEST_F(MainWindowTest, AnEntryIsEnabledOnlyOnceItsWindowIsRegistered)
     EXPECT_FALSE(w->ToolButton(13)->isEnabled()) << "Closing Stock needs the report option window";
 
     QList<QVariantMap> opened;
-    windows::Register("frmopt", [&](const QVariantMap& p) { opened << p; });
-    windows::Register("RptOptions", [&](const QVariantMap& p) { opened << p; });
-    windows::Register("MnuQuickSales", [&](const QVariantMap& p) { opened << p; });
+    registry::RegisterOpener("frmopt", [&](const QVariantMap& p) { opened << p; });
+    registry::RegisterOpener("RptOptions", [&](const QVariantMap& p) { opened << p; });
+    registry::RegisterOpener("MnuQuickSales", [&](const QVariantMap& p) { opened << p; });
     w->Sync();
     EXPECT_TRUE(A("mnuopt")->isEnabled());
     EXPECT_TRUE(w->ToolButton(13)->isEnabled());

@@ -5,7 +5,7 @@
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainMenuDesign.h"
 #include "session/mainwindow/MainSession.h"
-#include "session/mainwindow/WindowRegistry.h"
+#include "shared/general/WindowRegistry.h"
 #include "session/mainwindow/clsMenuOptions.h"
 #include "session/startup/ReportDateRange.h"
 #include "session/startup/Startup.h"
@@ -355,7 +355,7 @@ void MDIMain::DefineBuiltins()
     auto count = [](const QString& window, QVariantMap params = {}) {
         return [window, params](const Entry&) {
             if (mainsession::CountCompanies() > 0)
-                windows::Open(window, params);
+                registry::Open(window, params);
         };
     };
     m_builtins.insert(QStringLiteral("mnulogon"), {[this](const Entry&) { LogOn(); }, {},
@@ -375,7 +375,7 @@ void MDIMain::DefineBuiltins()
                                                           m_consCategory = 0;
                                                       else if (e.index == 11)
                                                           m_consCategory = 1;
-                                                      windows::Open(QStringLiteral("Frm_Consolidate"),
+                                                      registry::Open(QStringLiteral("Frm_Consolidate"),
                                                                     {{QStringLiteral("M_Category"), m_consCategory}});
                                                   },
                                                   QStringLiteral("Frm_Consolidate"), {}});
@@ -388,19 +388,19 @@ void MDIMain::DefineBuiltins()
                            switch (e.index) {
                            case 0: ToggleToolbar(); break;
                            case 1: ToggleStatusBar(); break;
-                           case 2: windows::Open(QStringLiteral("frminfo")); break;
+                           case 2: registry::Open(QStringLiteral("frminfo")); break;
                            case 3:
                                m_poll.shrem = 0;
-                               windows::Open(QStringLiteral("frmrem"));
+                               registry::Open(QStringLiteral("frmrem"));
                                break;
-                           case 4: windows::Open(QStringLiteral("FRMChqRemainder")); break;
+                           case 4: registry::Open(QStringLiteral("FRMChqRemainder")); break;
                            default: break;
                            }
                        },
                        {},
                        [](const Entry& e) {
                            static const char* kWindows[] = {nullptr, nullptr, "frminfo", "frmrem", "FRMChqRemainder"};
-                           return e.index < 2 || (e.index <= 4 && windows::IsRegistered(QString::fromLatin1(kWindows[e.index])));
+                           return e.index < 2 || (e.index <= 4 && registry::IsRegistered(QString::fromLatin1(kWindows[e.index])));
                        }});
     m_builtins.insert(QStringLiteral("mnu_Window"), {[this](const Entry& e) {
                                                          switch (e.index) {
@@ -417,13 +417,13 @@ void MDIMain::DefineBuiltins()
                       {[](const Entry& e) {
                            static const int kTopics[] = {0, 92, 93, 104};
                            if (e.index == 0)
-                               windows::Open(QStringLiteral("frmAbout"));
+                               registry::Open(QStringLiteral("frmAbout"));
                            else if (e.index <= 3)
-                               windows::Open(QStringLiteral("HelpTopic"), {{QStringLiteral("topic"), kTopics[e.index]}});
+                               registry::Open(QStringLiteral("HelpTopic"), {{QStringLiteral("topic"), kTopics[e.index]}});
                        },
                        {},
                        [](const Entry& e) {
-                           return windows::IsRegistered(e.index == 0 ? QStringLiteral("frmAbout") : QStringLiteral("HelpTopic"));
+                           return registry::IsRegistered(e.index == 0 ? QStringLiteral("frmAbout") : QStringLiteral("HelpTopic"));
                        }});
     m_builtins.insert(QStringLiteral("DateRangePreset"),
                       {[](const Entry& e) { gDateRangePreset = e.params.value(QStringLiteral("preset")).toInt(); }, {}, {}});
@@ -451,11 +451,11 @@ bool MDIMain::Available(const Entry& e) const
     if (const Builtin* b = BuiltinFor(e)) {
         if (b->available)
             return b->available(e);
-        return b->needs.isEmpty() || windows::IsRegistered(b->needs);
+        return b->needs.isEmpty() || registry::IsRegistered(b->needs);
     }
     if (!e.command.isEmpty())
-        return windows::IsRegistered(e.command);
-    return windows::IsRegistered(e.name) || (!e.array.isEmpty() && windows::IsRegistered(e.array));
+        return registry::IsRegistered(e.command);
+    return registry::IsRegistered(e.name) || (!e.array.isEmpty() && registry::IsRegistered(e.array));
 }
 
 bool MDIMain::EntryAvailable(const QString& entryName) const
@@ -470,7 +470,7 @@ bool MDIMain::CommandAvailable(const QString& command) const
         return true; // a button that does nothing of its own
     if (const Entry* e = m_model.menus.Find(command))
         return Available(*e);
-    return windows::IsRegistered(command);
+    return registry::IsRegistered(command);
 }
 
 void MDIMain::RunCommand(const QString& command, const QVariantMap& params)
@@ -486,7 +486,7 @@ void MDIMain::RunCommand(const QString& command, const QVariantMap& params)
 bool MDIMain::OpenWindow(const QString& name, const QVariantMap& params)
 {
     try {
-        return windows::Open(name, params);
+        return registry::Open(name, params);
     } catch (const std::exception& e) {
         MsgBox(QString::fromLocal8Bit(e.what()), vbInformation);
         return false;
@@ -513,9 +513,9 @@ void MDIMain::RunEntry(const QString& entryName)
             if (e.index >= 0)
                 params.insert(QStringLiteral("Index"), e.index);
             if (!e.command.isEmpty())
-                windows::Open(e.command, params);
-            else if (!windows::Open(e.name, params) && !e.array.isEmpty())
-                windows::Open(e.array, params);
+                registry::Open(e.command, params);
+            else if (!registry::Open(e.name, params) && !e.array.isEmpty())
+                registry::Open(e.array, params);
         }
     } catch (const db::DbError& err) {
         MsgBox(err.Description(), vbInformation);
@@ -713,7 +713,7 @@ void MDIMain::ModifyCompany()
         return;
     const QString latest = mdlGeneral::NullToStr(rs.Field(QStringLiteral("yindex")))
         + mdlGeneral::NullToStr(rs.Field(QStringLiteral("fy"))).trimmed();
-    windows::Open(QStringLiteral("frmnewc"), {{QStringLiteral("MODIC"), true}, {QStringLiteral("edatelock"), gFinYear != latest}});
+    registry::Open(QStringLiteral("frmnewc"), {{QStringLiteral("MODIC"), true}, {QStringLiteral("edatelock"), gFinYear != latest}});
 }
 
 void MDIMain::SaveCompanyAsTemplate()
@@ -735,7 +735,7 @@ void MDIMain::SaveCompanyAsTemplate()
         return;
     }
     mainsession::cinuse = !m_model.menus.At(QStringLiteral("mnuusec")).enabled;
-    windows::Open(QStringLiteral("frmsat"));
+    registry::Open(QStringLiteral("frmsat"));
 }
 
 // ------------------------------------------------------------ reminder poll
