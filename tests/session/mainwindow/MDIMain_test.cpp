@@ -174,11 +174,10 @@ TEST_F(MainWindowTest, AnEntryIsEnabledOnlyOnceItsWindowIsRegistered)
     QList<QVariantMap> opened;
     registry::RegisterOpener("frmopt", [&](const QVariantMap& p) { opened << p; });
     registry::RegisterOpener("RptOptions", [&](const QVariantMap& p) { opened << p; });
-    registry::RegisterOpener("MnuQuickSales", [&](const QVariantMap& p) { opened << p; });
     w->Sync();
     EXPECT_TRUE(A("mnuopt")->isEnabled());
     EXPECT_TRUE(w->ToolButton(13)->isEnabled());
-    EXPECT_TRUE(A("MnuQuickSales(3)")->isEnabled()) << "an array opener serves every element";
+    EXPECT_TRUE(A("MnuQuickSales(3)")->isEnabled()) << "a report of the report option window";
 
     A("mnuopt")->trigger();
     w->ShortCutButtonClick(13);
@@ -188,7 +187,7 @@ TEST_F(MainWindowTest, AnEntryIsEnabledOnlyOnceItsWindowIsRegistered)
     EXPECT_TRUE(opened[0].isEmpty());
     EXPECT_EQ(opened[1].value("mRpt_ID").toInt(), 13232);
     EXPECT_EQ(opened[2].value("mRpt_ID").toInt(), 13254);
-    EXPECT_EQ(opened[3].value("Index").toInt(), 3);
+    EXPECT_EQ(opened[3].value("mRpt_ID").toInt(), 51200) << "Item wise Sales Discount";
 }
 
 TEST_F(MainWindowTest, CloseCompanyClosesTheConnectionWhenNoChildWindowStays)

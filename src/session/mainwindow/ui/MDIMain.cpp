@@ -5,6 +5,7 @@
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainMenuDesign.h"
 #include "session/mainwindow/MainSession.h"
+#include "session/company/CompanyOptions.h"
 #include "shared/general/WindowRegistry.h"
 #include "session/mainwindow/clsMenuOptions.h"
 #include "session/startup/ReportDateRange.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <optional>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -453,6 +456,8 @@ bool MDIMain::Available(const Entry& e) const
             return b->available(e);
         return b->needs.isEmpty() || registry::IsRegistered(b->needs);
     }
+    if (const routes::Route* r = routes::Find(e.name))
+        return routes::Available(*r);
     if (!e.command.isEmpty())
         return registry::IsRegistered(e.command);
     return registry::IsRegistered(e.name) || (!e.array.isEmpty() && registry::IsRegistered(e.array));
@@ -477,10 +482,19 @@ void MDIMain::RunCommand(const QString& command, const QVariantMap& params)
 {
     if (command.isEmpty())
         return;
-    if (m_model.menus.Has(command))
+    if (m_model.menus.Has(command)) {
         RunEntry(command);
-    else
-        OpenWindow(command, params);
+        return;
+    }
+    // A toolbar command that opens a window directly: a modal row of its own.
+    routes::Route r;
+    r.window = command;
+    r.vars = params;
+    try {
+        RunRoute(r);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbInformation);
+    }
 }
 
 bool MDIMain::OpenWindow(const QString& name, const QVariantMap& params)
@@ -508,6 +522,8 @@ void MDIMain::RunEntry(const QString& entryName)
     try {
         if (const Builtin* b = BuiltinFor(e)) {
             b->run(e);
+        } else if (const routes::Route* r = routes::Find(e.name)) {
+            RunRoute(*r);
         } else {
             QVariantMap params = e.params;
             if (e.index >= 0)
@@ -535,6 +551,58 @@ void MDIMain::ShortCutButtonMenuClick(int position, int item)
 {
     const clsMenuOptions::Command c = clsMenuOptions::ShortCutButtonMenuCommand(position, item);
     RunCommand(c.name, c.params);
+}
+
+bool MDIMain::RunRoute(const routes::Route& r)
+{
+    std::optional<WaitCursor> wait;
+    if (r.hourglass)
+        wait.emplace();
+    const int kind = r.registerKind;
+    const bool onePerKind = kind >= 0 && kind <= 6;
+    if (onePerKind && m_registers[kind]) {
+        // The register of this kind is open: it comes up maximised.
+        QWidget* top = m_registers[kind]->parentWidget() ? m_registers[kind]->parentWidget() : m_registers[kind].data();
+        top->showMaximized();
+        return true;
+    }
+    QVariantMap vars = r.vars;
+    if (!routes::PreCheck(r, gCompanyConn.get(), vars))
+        return false;
+    if (r.window.isEmpty())
+        return false;
+    if (r.reportId > 0) {
+        if (registry::HasReportOptions(r.reportId))
+            return registry::OpenReportOptions(r.reportId, vars);
+        if (!registry::HasOpener(r.window) && !registry::HasFactory(r.window))
+            return registry::RunReport(r.reportId, vars);
+    }
+    if (kind == 3)
+        gStockPointsOn = 1; // transfers put stock points in use until the options load again
+    if (!registry::HasFactory(r.window))
+        return registry::Open(r.window, vars);
+
+    // A window the main window drives: the variables become its properties.
+    QWidget* w = registry::Create(r.window, nullptr);
+    if (!w)
+        return false;
+    for (auto it = vars.constBegin(); it != vars.constEnd(); ++it)
+        w->setProperty(it.key().toLatin1().constData(), it.value());
+    if (vars.contains(QStringLiteral("Caption")))
+        w->setWindowTitle(vars.value(QStringLiteral("Caption")).toString());
+    auto* dlg = qobject_cast<QDialog*>(w);
+    if (r.modal && dlg) {
+        wait.reset();
+        dlg->exec();
+        delete dlg;
+        return true;
+    }
+    if (onePerKind)
+        m_registers[kind] = w;
+    AddChild(w);
+    if (r.front && w->parentWidget())
+        w->parentWidget()->raise();
+    return true;
 }
 
 // ------------------------------------------------------------ child windows

@@ -1,5 +1,6 @@
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/company/SharedReaders.h"
+#include "session/company/ui/CompanyWindows.h"
 #include "session/gst/GstSeeding.h"
 #include "session/login/LoginSession.h"
 #include "session/login/ui/frmLogin.h"
@@ -8,6 +9,7 @@
 #include "session/mainwindow/MainSession.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/startup/Startup.h"
+#include "session/startup/ui/StartupWindows.h"
 #include "shared/general/SessionState.h"
 
 namespace mainsession {
@@ -27,6 +29,12 @@ void WireSession(MDIMain& w)
     };
     gAfterLoginHook = [] { gst::SeedIfDue(gLoginDate); };
     mdl012::InstallModeDialogs([&w] { w.clall(); });
+}
+
+void RegisterWindows()
+{
+    startupui::RegisterWindows();
+    companyui::RegisterWindows();
 }
 
 } // namespace mainsession

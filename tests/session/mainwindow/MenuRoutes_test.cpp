@@ -1,0 +1,215 @@
+#include "platform/msg/MsgBox.h"
+#include "session/company/CompanyOptions.h"
+#include "session/company/clsCompany.h"
+#include "session/company/ui/frmusec.h"
+#include "session/mainwindow/CompanyMenus.h"
+#include "session/mainwindow/MainSession.h"
+#include "session/mainwindow/MenuRights.h"
+#include "session/mainwindow/MenuRoutes.h"
+#include "session/mainwindow/ui/MDIMain.h"
+#include "session/mainwindow/ui/SessionWiring.h"
+#include "session/startup/Installation.h"
+#include "session/startup/ui/frmAbout.h"
+#include "session/startup/ui/frminfo.h"
+#include "session/startup/ui/frmserver.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
+#include "support/TestSupport.h"
+#include "session/startup/WindowDriver.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QListWidget>
+
+using namespace testsupport;
+using testwindows::ModalScript;
+
+namespace {
+
+// The demo company open for a logged-in administrator, on 15 Aug 2018.
+class MenuRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString data = home.filePath("data");
+        QDir().mkpath(data);
+        gCoreConn = db::Connection::OpenSQLite(QDir(data).filePath("Ru_VAve.mdb"), true);
+        installation::CreateCoreDatabase(*gCoreConn);
+        installation::CreateCompanyYear(*gCoreConn, "001", "Demo Traders", QDate(2018, 4, 1), data);
+        gLoginDate = QDate(2018, 8, 15);
+        options::ResetAll();
+        menurights::UseDefaults();
+        w = std::make_unique<MDIMain>();
+        gUserId = 1;
+        gUserType = "ADMIN";
+        mainsession::EditMenus([&](menus::MainMenus& m) { companymenus::LoginMenus(m, "admin"); });
+        gUserName = "admin";
+        ASSERT_TRUE(company::Usecomp("Demo Traders"));
+    }
+    void TearDown() override
+    {
+        w.reset();
+        registry::Clear();
+        options::ResetAll();
+    }
+    QAction* A(const QString& entry) const { return w->Action(entry); }
+    // A stand-in window opener that records what it was asked.
+    void StandIn(const QString& name)
+    {
+        registry::RegisterOpener(name, [this, name](const registry::Vars& v) { opened << std::pair{name, v}; });
+    }
+
+    QTemporaryDir home;
+    std::unique_ptr<MDIMain> w;
+    QList<std::pair<QString, QVariantMap>> opened;
+};
+
+TEST_F(MenuRoutesTest, EveryBuiltWindowIsRegisteredUnderItsMenuNameAndOpens)
+{
+    for (const char* e : {"mnuusec", "mnu_WKsoft(0)", "mnu_View(2)", "Set_DataBase_Server", "mnups"})
+        EXPECT_FALSE(w->EntryAvailable(e)) << e << " before the windows register";
+    mainsession::RegisterWindows();
+    w->Sync();
+
+    ModalScript script;
+    script.Expect<frminfo>([](frminfo* f) { f->reject(); });
+    script.Expect<frmAbout>([](frmAbout* f) { f->reject(); });
+    script.Expect<frmusec>([](frmusec* f) {
+        EXPECT_EQ(f->windowTitle(), frmusec::kOpenCaption);
+        EXPECT_EQ(f->List1->count(), 1);
+        f->reject();
+    });
+    script.Expect<frmusec>([](frmusec* f) {
+        EXPECT_EQ(f->windowTitle(), frmusec::kDeleteCaption);
+        f->reject();
+    });
+    script.Expect<frmserver>([](frmserver* f) { f->reject(); });
+    script.Expect<QDialog>([](QDialog* f) { f->reject(); }); // the printer set-up
+    auto run = [&](const char* entry, const char* caption) {
+        ASSERT_TRUE(A(entry)) << entry;
+        EXPECT_EQ(A(entry)->text(), caption);
+        EXPECT_TRUE(A(entry)->isVisible() && A(entry)->isEnabled()) << entry;
+        A(entry)->trigger();
+    };
+    // With the company open, then after Close Company, then after Log Off:
+    // where the administrator sees each entry.
+    run("mnu_View(2)", "&Information");
+    run("mnu_WKsoft(0)", "Contact &Details");
+    A("mnuclosec")->trigger();
+    run("mnuusec", "Open C&ompany");
+    run("mnudeletec", "&Delete Company");
+    A("mnulogoff")->trigger();
+    run("Set_DataBase_Server", "Set DataBase Server");
+    run("mnups", "Print &Setup");
+    EXPECT_EQ(script.Handled(), 6);
+}
+
+TEST_F(MenuRoutesTest, RegistersKeepOneWindowPerKindAndScheduledOnesOpenAnew)
+{
+    EXPECT_FALSE(w->EntryAvailable("Si_List"));
+    registry::RegisterFactory(routes::kRegisterWindow, [](QWidget* parent) {
+        auto* r = new QWidget(parent);
+        r->resize(300, 200);
+        return r;
+    });
+    w->Sync();
+    ASSERT_TRUE(A("Si_List")->isEnabled());
+    EXPECT_EQ(A("Si_List")->text(), "Goods Inward - Maintenance");
+    A("Si_List")->trigger();
+    A("Si_List")->trigger();
+    ASSERT_EQ(w->Area()->subWindowList().size(), 1);
+    QWidget* reg = w->RegisterWindow(1);
+    ASSERT_TRUE(reg);
+    EXPECT_EQ(reg->property("mScrn_Type").toInt(), 1);
+    EXPECT_TRUE(reg->parentWidget()->isMaximized()) << "the second use brings it up maximised";
+
+    EXPECT_EQ(A("mnushedtr")->text(), "Sche&duled Transactions");
+    A("mnushedtr")->trigger();
+    A("mnushedtr")->trigger();
+    EXPECT_EQ(w->Area()->subWindowList().size(), 3);
+
+    // Closed, the next use opens a new register of the kind.
+    reg->parentWidget()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(w->RegisterWindow(1));
+    A("Si_List")->trigger();
+    EXPECT_TRUE(w->RegisterWindow(1));
+}
+
+TEST_F(MenuRoutesTest, ChecksRefuseWithTheirMessagesAndOpenNothing)
+{
+    registry::RegisterFactory(routes::kRegisterWindow, [](QWidget* parent) { return new QWidget(parent); });
+    for (const char* n : {"frmrepcbpm", "frmrepanalysis", "frmttypeopt", "RptOptions"})
+        StandIn(n);
+    w->Sync();
+    gStockPointsOn = 0;
+
+    // Exactly one stock point: no transfers.
+    ScriptedMsgBox::Instance().Expect("More than one Stock Point must be available \r\n for Stock Transfer between Stock Points");
+    A("mnutransfer")->trigger();
+    EXPECT_EQ(gStockPointsOn, 0);
+    // No bank account, no analysis parameter, no van, no stock line.
+    ScriptedMsgBox::Instance().Expect("Bank Account(s) Are Not found . First Create Bank Accoount(s)");
+    A("Bank_Statement")->trigger();
+    gAnalysisCaption = "Cost Centres";
+    ScriptedMsgBox::Instance().Expect("There is no Cost Centres . Create Cost Centres in setup menu . ");
+    A("mnuaccanalysis")->trigger();
+    ScriptedMsgBox::Instance().Expect("No Van(s) are Found");
+    A("mnuVanStock")->trigger();
+    ScriptedMsgBox::Instance().Expect("Selected report has no Stock Related Transactions");
+    A("mnuclosing_stock")->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(w->Area()->subWindowList().isEmpty());
+
+    // With a second stock point the transfers register opens and stock
+    // points are in use.
+    gCompanyConn->Execute("INSERT INTO stk_point (sp_id, sp_name, ent_uid) VALUES (2, 'Shop', 1)");
+    A("mnutransfer")->trigger();
+    EXPECT_EQ(w->Area()->subWindowList().size(), 1);
+    EXPECT_EQ(gStockPointsOn, 1);
+}
+
+TEST_F(MenuRoutesTest, ReportsOpenByIdAndGstEntriesByIndex)
+{
+    StandIn("frmsalpurreg");
+    QList<QVariantMap> reports;
+    registry::RegisterReportRoutine(55316, [&](const registry::Vars& v) { reports << v; });
+    w->Sync();
+    ASSERT_TRUE(A("MnuAreaSalesCollection(4)")->isEnabled());
+    EXPECT_EQ(A("MnuAreaSalesCollection(4)")->text(), "Item Vs Area Sales");
+    A("MnuAreaSalesCollection(4)")->trigger();
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports[0].value("mRpt_ID").toInt(), 55316);
+    EXPECT_FALSE(A("MnuAreaSalesCollection(3)")->isEnabled()) << "report 55313 has nothing registered";
+
+    // GSTR-3 and GSTR-9 are not built; GST register index 9 is kind 18.
+    QStringList titles;
+    msg::Handler scripted = msg::SetHandler([&](const QString& prompt, int, const QString& title) {
+        titles << prompt + " | " + title;
+        return int(vbOK);
+    });
+    for (const char* e : {"GSTR1(2)", "GSTR1(4)"}) {
+        EXPECT_TRUE(A(e)->isEnabled()) << e;
+        A(e)->trigger();
+    }
+    msg::SetHandler(scripted);
+    EXPECT_EQ(titles, (QStringList{"Coming Soon... | GST Returns", "Coming Soon... | GST Returns"}));
+    A("GSTInputReg(9)")->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].first, "frmsalpurreg");
+    EXPECT_EQ(opened[0].second.value("Reg_type").toInt(), 18);
+}
+
+TEST_F(MenuRoutesTest, EveryRowNamesAMenuEntryOfTheMainWindow)
+{
+    QSet<QString> seen;
+    for (const routes::Route& r : routes::Table()) {
+        EXPECT_TRUE(w->Menus().menus.Has(r.entry)) << r.entry.toStdString();
+        EXPECT_FALSE(seen.contains(r.entry)) << "twice: " << r.entry.toStdString();
+        seen.insert(r.entry);
+    }
+}
+
+} // namespace
