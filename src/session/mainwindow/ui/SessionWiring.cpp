@@ -10,6 +10,8 @@
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/startup/Startup.h"
 #include "session/startup/ui/StartupWindows.h"
+#include "session/company/CompanyOptions.h"
+#include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 
 namespace mainsession {
@@ -17,6 +19,7 @@ namespace mainsession {
 void WireSession(MDIMain& w)
 {
     company::BindSharedReaders();
+    sessionhooks::closeDayBookOn = [] { return gCloseDayBookOn; };
     gShowLogin = [&w] {
         frmLogin dlg(&w);
         return dlg.exec() == QDialog::Accepted;
