@@ -7,6 +7,7 @@
 #include "shared/general/mdlGeneral.h"
 
 #include <QHash>
+#include <QLatin1String>
 
 namespace routes {
 
@@ -407,6 +408,48 @@ bool PreCheck(const Route& r, db::Connection* c, QVariantMap& vars)
         return true;
     }
     return true;
+}
+
+const QList<TouchGroup>& TouchGroups()
+{
+    using B = TouchButton;
+    static const QList<TouchGroup> g = {
+        {QStringLiteral("CmdSetup"), QStringLiteral("Masters"), 300,
+         {B{"Accounts", "mnusac"}, B{"List of Accounts", "mnusetacc(0)"}, B{"Salesmen", "sl_Man"}, B{"Areas", "Areas"},
+          B{"Manufactures", "mnumainitemsgroups"}, B{"Products/Items", "mnunewitem(0)"},
+          B{"List of Products/Items", "mnuSetItems"}, B{"Charges", "mnucharges"}, B{"Charge Sets", "mnuchargesets"}}},
+        {QStringLiteral("CmdActivites"), QStringLiteral("Activities"), 400,
+         {B{"Goods Inward - New Entry", "Si_New"}, B{"Goods Inward - Maintance", "Si_List"},
+          B{"Goods Outward - New Entry", "So_New"}, B{"Goods Outward - Maintance", "So_List"},
+          B{"Financial Vouchers - New Entry", "Vo_NewEntry"}, B{"Financial Vouchers - Maintance", "Vouchers"},
+          B{"Orders - Maintance", "MnuPurchaseOrder"}}},
+        {QStringLiteral("cmdStockRpts"), QStringLiteral("Stock Reports"), 500,
+         {B{"Closing Stock", "mnuclosing_stock"}, B{"Stock && Sales", "Stock_Sales(0)"}, B{"Stock Ledger", "Stk_Ldgr(0)"},
+          B{"Stock Ledger - Single Item", "Stk_Ldgr(1)"}, B{"Fast Moving", "Non_Move(0)"}, B{"NON Moving", "Non_Move(2)"},
+          B{"Slow Moving", "Non_Move(1)"}, B{"Quick Sales Analysis", "MnuQuickSales(0)"},
+          B{"Item Wise Sales", "mnuItemAnalysis(0)"}, B{"Customer Wise Sales", "MnuQuickSales(7)"}}},
+        {QStringLiteral("CmdRegisters"), QStringLiteral("Registers"), 600,
+         {B{"Sales Register", "Dly_SlReg(0)"}, B{"Purchase Register", "Dly_SlReg(1)"},
+          B{"VAT Input Register", "Dly_SlReg(12)"}, B{"VAT Output Register", "Dly_SlReg(13)"},
+          B{"Receipts Register", "Dly_SlReg(4)"}, B{"Payments Register", "Dly_SlReg(5)"},
+          B{"SalesMen Wise Outstanding", "mnuSalesMenAnalysis(0)"}, B{"SalesMen Wise Collection", "mnuSalesMenAnalysis(7)"},
+          B{"SalesMen Wise Sales && Expenditure", "mnuSalesMenAnalysis(8)"}}},
+        {QStringLiteral("CmdFinReports"), QStringLiteral("Financial Reports"), 700,
+         {B{"Balance Sheet", "Balance_Sheet"}, B{"Trial Balance", "TrailBalance"}, B{"Profit && Loss A/C", "mnupl"},
+          B{"Trading A/C", "mnutrdacc"}, B{"Daybook", "mnurdb"}, B{"Ledger - Single A/C", "mnurledg(1)"},
+          B{"Cash Book", "mnurepcb"}, B{"Bank Book", "Bank_Statement"}, B{"Debtors List", "DebitorsList"},
+          B{"Creditors List", "CreditorsList"}}},
+    };
+    return g;
+}
+
+QString TouchEntry(const QString& tag)
+{
+    for (const TouchGroup& g : TouchGroups())
+        for (int i = 0; i < g.buttons.size(); ++i)
+            if (tag == QString::number(g.tagBase + i + 1))
+                return g.buttons.at(i).entry;
+    return {};
 }
 
 bool Available(const Route& r)

@@ -59,6 +59,23 @@ bool PreCheck(const Route& r, db::Connection* conn, QVariantMap& vars);
 // is registered.  A row without a window (Coming Soon) is always available.
 bool Available(const Route& r);
 
+// The touch-screen launcher's groups and their buttons: each button runs a
+// menu entry as the menu would.  Groups in the launcher's left column, top
+// to bottom; button i of a group carries the tag base + i + 1.
+struct TouchButton {
+    QString caption;
+    QString entry;
+};
+struct TouchGroup {
+    QString name;    // the group button's control name
+    QString caption;
+    int tagBase = 0;
+    QList<TouchButton> buttons;
+};
+const QList<TouchGroup>& TouchGroups();
+// The entry behind a button's tag ("301" -> "mnusac"); empty for none.
+QString TouchEntry(const QString& tag);
+
 // The registry name of the register window (register kinds).
 inline const QString kRegisterWindow = QStringLiteral("Maintain");
 

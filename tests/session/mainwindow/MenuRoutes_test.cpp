@@ -6,6 +6,7 @@
 #include "session/mainwindow/MainSession.h"
 #include "session/mainwindow/MenuRights.h"
 #include "session/mainwindow/MenuRoutes.h"
+#include "session/mainwindow/ui/FrmTouchScreen.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
@@ -21,10 +22,16 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
 
 using namespace testsupport;
 using testwindows::ModalScript;
+using testwindows::Shot;
 
 namespace {
 
@@ -210,6 +217,103 @@ TEST_F(MenuRoutesTest, EveryRowNamesAMenuEntryOfTheMainWindow)
         EXPECT_FALSE(seen.contains(r.entry)) << "twice: " << r.entry.toStdString();
         seen.insert(r.entry);
     }
+}
+
+TEST_F(MenuRoutesTest, TheTouchLauncherRunsTheMenuEntriesOfItsButtons)
+{
+    for (const char* n : {"frmsac", "RptOptions", "setacc", "frmtrialpm", "frmdbtpm", "frmrepcbpm", "frmdbpm"})
+        StandIn(n);
+    registry::RegisterFactory(routes::kRegisterWindow, [](QWidget* parent) { return new QWidget(parent); });
+    w->Sync();
+    FrmTouchScreen t(*w);
+    t.resize(1000, 620);
+    t.show();
+    QApplication::processEvents();
+    EXPECT_EQ(t.lblCOmpanyname->text(), "Demo Traders");
+    auto shown = [&] {
+        QStringList c;
+        for (QPushButton* b : t.cmdOpt)
+            if (b->isVisible())
+                c << b->text();
+        return c;
+    };
+    EXPECT_EQ(shown().size(), 9) << "Masters";
+    Shot(&t, "touch_masters");
+    t.grab().save("/tmp/touch_masters.png");
+    const int sizes[] = {9, 7, 10, 9, 10};
+    for (int g = 0; g < 5; ++g) {
+        t.groupButtons[g]->click();
+        EXPECT_EQ(shown().size(), sizes[g]) << t.groupButtons[g]->text().toStdString();
+    }
+    t.groupButtons[1]->click();
+    EXPECT_EQ(shown().first(), "Goods Inward - New Entry");
+    Shot(&t, "touch_activities");
+    t.grab().save("/tmp/touch_activities.png");
+    t.resize(1010, 630);
+    QApplication::processEvents();
+    EXPECT_EQ(shown().size(), 9) << "a resize shows the Masters group again";
+    EXPECT_EQ(shown().first(), "Accounts");
+
+    // Accounts opens the single account creation, not the list; the stock
+    // movement buttons carry indexes 0, 2 and 1.
+    for (const char* tag : {"301", "302", "505", "506", "507", "701"})
+        EXPECT_TRUE(t.Dispatch(tag)) << tag;
+    EXPECT_FALSE(t.Dispatch("311"));
+    ASSERT_EQ(opened.size(), 6);
+    EXPECT_EQ(opened[0].first, "frmsac");
+    EXPECT_EQ(opened[0].second.value("m_accflg").toInt(), -1);
+    EXPECT_EQ(opened[0].second.value("m_nactype").toString(), "Customer");
+    EXPECT_EQ(opened[1].first, "setacc");
+    EXPECT_EQ(opened[2].second.value("mRpt_ID").toInt(), 13238);
+    EXPECT_EQ(opened[3].second.value("mRpt_ID").toInt(), 13237);
+    EXPECT_EQ(opened[4].second.value("mRpt_ID").toInt(), 13252);
+    EXPECT_EQ(opened[5].first, "frmtrialpm");
+    EXPECT_EQ(opened[5].second.value("M_Rptid").toInt(), 0);
+
+    // The goods inward register twice: one register, as from the menu.
+    t.Dispatch("402");
+    t.Dispatch("402");
+    EXPECT_EQ(w->Area()->subWindowList().size(), 1);
+}
+
+TEST_F(MenuRoutesTest, ScreenshotOfTheMenusWithTheBuiltWindowsRegistered)
+{
+    mainsession::RegisterWindows();
+    for (const char* n : {"RptOptions", "frmtrialpm", "setacc", "FRM_COI"})
+        StandIn(n);
+    w->Sync();
+    w->resize(1100, 640);
+    w->show();
+    QApplication::processEvents();
+    const QImage main = w->grab().toImage();
+    QList<QImage> menus;
+    for (const char* m : {"mnucompany", "mnusetup", "mnuTran", "mnuinventoryreports", "mnuaccrpt", "Utilities", "mnuWK"}) {
+        QMenu* menu = w->Menu(m);
+        ASSERT_TRUE(menu) << m;
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        menus << menu->grab().toImage();
+    }
+    int width = 0, height = 0;
+    for (const QImage& m : menus) {
+        width += m.width() + 8;
+        height = std::max(height, m.height());
+    }
+    QImage out(std::max(main.width(), width), main.height() + height + 8, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, main);
+    int x = 0;
+    for (const QImage& m : menus) {
+        p.drawImage(x, main.height() + 8, m);
+        x += m.width() + 8;
+    }
+    p.end();
+    const QString dir = qEnvironmentVariable("VJ_SHOTS", "/tmp");
+    EXPECT_TRUE(out.save(QDir(dir).filePath("mainwindow_routes.png")));
+    EXPECT_TRUE(A("mnu_WKsoft(0)")->isEnabled());
+    EXPECT_TRUE(A("Balance_Sheet")->isEnabled());
+    EXPECT_FALSE(A("mnucharges")->isEnabled()) << "no charges window yet";
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include "session/login/ui/frmzeroAskPwd.h"
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainSession.h"
+#include "session/mainwindow/ui/FrmTouchScreen.h"
 #include "session/mainwindow/ui/MDIMain.h"
+#include "shared/general/WindowRegistry.h"
+
+#include <QPointer>
 #include "session/startup/Startup.h"
 #include "session/startup/ui/StartupWindows.h"
 #include "session/company/CompanyOptions.h"
@@ -32,6 +36,21 @@ void WireSession(MDIMain& w)
     };
     gAfterLoginHook = [] { gst::SeedIfDue(gLoginDate); };
     mdl012::InstallModeDialogs([&w] { w.clall(); });
+
+    // The touch-screen launcher: one window beside the main window, the
+    // size of it, shown modeless and in front.
+    registry::RegisterOpener(QStringLiteral("FrmTouchScreen"), [&w](const registry::Vars&) {
+        static QPointer<FrmTouchScreen> launcher;
+        if (!launcher) {
+            launcher = new FrmTouchScreen(w);
+            launcher->setAttribute(Qt::WA_DeleteOnClose);
+            launcher->resize(w.size());
+        }
+        launcher->show();
+        launcher->raise();
+        launcher->activateWindow();
+    });
+    gLoginUi.showTouchScreen = [] { registry::Open(QStringLiteral("FrmTouchScreen")); };
 }
 
 void RegisterWindows()
