@@ -11,6 +11,7 @@
 #include "session/startup/ReportDateRange.h"
 #include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
+#include "session/mainwindow/MenuShots.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -112,29 +113,11 @@ protected:
         w->resize(1100, 640);
         w->show();
         QApplication::processEvents();
-        const QImage main = w->grab().toImage();
-        QList<QImage> menus;
+        QList<QMenu*> menus;
         for (QAction* a : w->menuBar()->actions())
-            if (a->isVisible() && a->menu()) {
-                a->menu()->ensurePolished();
-                a->menu()->resize(a->menu()->sizeHint());
-                menus << a->menu()->grab().toImage();
-            }
-        int width = 0, height = 0;
-        for (const QImage& m : menus) {
-            width += m.width() + 8;
-            height = std::max(height, m.height());
-        }
-        QImage out(std::max(main.width(), width), main.height() + height + 8, QImage::Format_RGB32);
-        out.fill(Qt::white);
-        QPainter p(&out);
-        p.drawImage(0, 0, main);
-        int x = 0;
-        for (const QImage& m : menus) {
-            p.drawImage(x, main.height() + 8, m);
-            x += m.width() + 8;
-        }
-        p.end();
+            if (a->isVisible() && a->menu())
+                menus << a->menu();
+        const QImage out = menushots::WithMenus(w.get(), menus);
         ASSERT_TRUE(out.save(file));
     }
 

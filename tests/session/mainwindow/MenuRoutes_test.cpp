@@ -17,6 +17,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "support/TestSupport.h"
 #include "session/startup/WindowDriver.h"
+#include "session/mainwindow/MenuShots.h"
 
 #include <QAction>
 #include <QDir>
@@ -285,30 +286,12 @@ TEST_F(MenuRoutesTest, ScreenshotOfTheMenusWithTheBuiltWindowsRegistered)
     w->resize(1100, 640);
     w->show();
     QApplication::processEvents();
-    const QImage main = w->grab().toImage();
-    QList<QImage> menus;
+    QList<QMenu*> menus;
     for (const char* m : {"mnucompany", "mnusetup", "mnuTran", "mnuinventoryreports", "mnuaccrpt", "Utilities", "mnuWK"}) {
-        QMenu* menu = w->Menu(m);
-        ASSERT_TRUE(menu) << m;
-        menu->ensurePolished();
-        menu->resize(menu->sizeHint());
-        menus << menu->grab().toImage();
+        ASSERT_TRUE(w->Menu(m)) << m;
+        menus << w->Menu(m);
     }
-    int width = 0, height = 0;
-    for (const QImage& m : menus) {
-        width += m.width() + 8;
-        height = std::max(height, m.height());
-    }
-    QImage out(std::max(main.width(), width), main.height() + height + 8, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(0, 0, main);
-    int x = 0;
-    for (const QImage& m : menus) {
-        p.drawImage(x, main.height() + 8, m);
-        x += m.width() + 8;
-    }
-    p.end();
+    const QImage out = menushots::WithMenus(w.get(), menus);
     const QString dir = qEnvironmentVariable("VJ_SHOTS", "/tmp");
     EXPECT_TRUE(out.save(QDir(dir).filePath("mainwindow_routes.png")));
     EXPECT_TRUE(A("mnu_WKsoft(0)")->isEnabled());
