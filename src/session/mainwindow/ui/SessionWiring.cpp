@@ -7,10 +7,12 @@
 #include "session/login/ui/frmzeroAskPwd.h"
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainSession.h"
+#include "session/mainwindow/ToolPrograms.h"
 #include "session/mainwindow/ui/FrmTouchScreen.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "shared/general/WindowRegistry.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include "session/startup/Startup.h"
 #include "session/startup/ui/StartupWindows.h"
@@ -57,6 +59,10 @@ void RegisterWindows()
 {
     startupui::RegisterWindows();
     companyui::RegisterWindows();
+    registry::RegisterOpener(QStringLiteral("InvoiceDesigner"), [](const registry::Vars&) {
+        toolprograms::StartDesigner(QCoreApplication::applicationDirPath());
+    });
+    registry::RegisterOpener(QStringLiteral("Calculator"), [](const registry::Vars&) { toolprograms::StartCalculator(); });
 }
 
 } // namespace mainsession
