@@ -13,7 +13,7 @@ namespace routes {
 
 namespace {
 
-enum Flag { Modal = 1, Front = 2, Hour = 4, New = 8 };
+enum Flag { Modal = 1, Front = 2, Hour = 4, New = 8, Quiet = 16 };
 
 Route W(const char* entry, const char* window, int flags = Modal, QVariantMap vars = {}, Check check = Check::None)
 {
@@ -25,6 +25,7 @@ Route W(const char* entry, const char* window, int flags = Modal, QVariantMap va
     r.front = flags & Front;
     r.hourglass = flags & Hour;
     r.newWindow = flags & New;
+    r.ignoreErrors = flags & Quiet;
     r.check = check;
     return r;
 }
@@ -73,8 +74,8 @@ QList<Route> Build()
         W("mnusac", "frmsac", Modal,
           V({{"m_ed", 0}, {"m_accflg", -1}, {"m_nactype", "Customer"}, {"FromOnscr", 0}}), Check::AccountBranch),
         W("mnuAccCheckList", "AcntList"),
-        W("mnuaddlst", "frmrepadlst"),
-        W("mnutrantypes", "frmttypes", New | Front, V({{"Reg_type", 0}})),
+        W("mnuaddlst", "frmrepadlst", Modal | Quiet),
+        W("mnutrantypes", "frmttypes", New | Front | Quiet, V({{"Reg_type", 0}})),
         W("sl_Man", "Salesmen_IPM", Modal | Hour),
         W("Areas", "Areas_IPM", Modal | Hour),
         W("mnunar", "frmnar", Front, V({{"M_UsageType", 0}})),
@@ -94,7 +95,7 @@ QList<Route> Build()
         W("mnustockpoints", "frmstockpoints"),
         W("mnuVanS", "frmstockpoints", Modal, V({{"Vanstk", true}})),
         W("mnuRegister", "frmttypes", New, V({{"Reg_type", 1}})),
-        W("mnuitemparams", "Param_Ipm", 0),
+        W("mnuitemparams", "Param_Ipm", Quiet),
         W("Mnuvehicles(0)", "FrmVehiclesEntry"),
         W("Mnuvehicles(1)", "frmdriversEntry"),
 
@@ -112,7 +113,7 @@ QList<Route> Build()
         Reg("MnuPostScheduleTrans", 8),
         Reg("mnuRecallSchTrans", 9),
         W("mnuunadjusted", "frmAdjBills"),
-        W("Mnu_TranprotBill", "FrmTrasfortBill", 0),
+        W("Mnu_TranprotBill", "FrmTrasfortBill", Quiet),
 
         // Stock Reports
         Rep("mnuclosing_stock", 13232, Modal | Hour, Check::StockLines),
@@ -229,17 +230,17 @@ QList<Route> Build()
         Rep("Mnu_SereialNoDet", 15001, Modal),
 
         // Financial Reports
-        W("Balance_Sheet", "frmtrialpm", Modal, V({{"M_Rptid", 0}, {"HelpContextID", 27}})),
+        W("Balance_Sheet", "frmtrialpm", Modal | Quiet, V({{"M_Rptid", 0}, {"HelpContextID", 27}})),
         W("TrailBalance", "frmtrialpm", Modal, V({{"trialopn", false}, {"M_Rptid", 1}, {"HelpContextID", 28}})),
         W("mnupl", "frmtrialpm", Modal, V({{"M_Rptid", 2}})),
         W("mnutrdacc", "frmtrialpm", 0, V({{"M_Rptid", 3}})),
         W("mnurdb", "frmdbpm"),
-        W("mnurledg(0)", "frmldgpm", Modal | New),
-        W("mnurledg(1)", "SingleAccountLedger"),
-        W("mnurledg(2)", "frmldgpm", Modal | New, V({{"RptTYpe", 1}})),
-        Rep("mnurledg(3)", 55001, Modal | New),
-        W("mnurledg(4)", "frmldgpm", Modal | New, V({{"RptTYpe", 6}})),
-        W("mnurledg(5)", "frmldgpm", Modal | New, V({{"RptTYpe", 7}})),
+        W("mnurledg(0)", "frmldgpm", Modal | New | Quiet),
+        W("mnurledg(1)", "SingleAccountLedger", Modal | Quiet),
+        W("mnurledg(2)", "frmldgpm", Modal | New | Quiet, V({{"RptTYpe", 1}})),
+        Rep("mnurledg(3)", 55001, Modal | New | Quiet),
+        W("mnurledg(4)", "frmldgpm", Modal | New | Quiet, V({{"RptTYpe", 6}})),
+        W("mnurledg(5)", "frmldgpm", Modal | New | Quiet, V({{"RptTYpe", 7}})),
         W("mnurepint", "frmrepintpm"),
         W("mnurepcb", "frmrepcbpm"),
         W("Bank_Statement", "frmrepcbpm", Modal, V({{"mRptType", 1}}), Check::BankAccounts),
@@ -250,7 +251,7 @@ QList<Route> Build()
         W("mnurecpaysum", "frmrepdtdtpm", Modal, V({{"mRptType", 1}})),
         W("mnuaccanalysis", "frmrepanalysis", Modal, {}, Check::AnalysisParams),
         W("param_report", "Rep_Param"),
-        W("mnuoptrailbal", "frmtrialpm", Modal, V({{"trialopn", true}, {"M_Rptid", 1}})),
+        W("mnuoptrailbal", "frmtrialpm", Modal | Quiet, V({{"trialopn", true}, {"M_Rptid", 1}})),
         W("DebitorsList", "frmdbtpm", Modal, V({{"optdetor", true}})),
         W("CreditorsList", "frmdbtpm", Modal, V({{"optdetor", false}})),
         W("Receipt_More_Than", "frmrpmoredetpm", Modal, V({{"recm", true}})),
@@ -261,8 +262,8 @@ QList<Route> Build()
         W("mnurepdtdt", "frmrepdtdtpm"),
         W("mnudepr", "frmdepr", 0, {}, Check::Depreciation),
         W("mnuBudgetVarianceStatement", "FrmBudgetVariance"),
-        W("mnuagrec", "frmrepagIn", Modal, V({{"agRecevables", true}, {"Caption", "Ageing Receivables Statement"}})),
-        W("mnuagpay", "frmrepagIn", Modal, V({{"agRecevables", false}, {"Caption", "Ageing Payables Statement"}})),
+        W("mnuagrec", "frmrepagIn", Modal | Quiet, V({{"agRecevables", true}, {"Caption", "Ageing Receivables Statement"}})),
+        W("mnuagpay", "frmrepagIn", Modal | Quiet, V({{"agRecevables", false}, {"Caption", "Ageing Payables Statement"}})),
         W("MnuPartWiseBIlltoBillAdj_Dtls", "FrmBiilWiseOutstanding"),
 
         // Tools
@@ -270,10 +271,10 @@ QList<Route> Build()
         W("Utl_opt(0)", "frmAccUpdate", Modal | Hour),
         W("Utl_opt(2)", "MnuRepair", Hour),
         W("Utl_opt(3)", "Update_DocMaxID", Hour),
-        W("Utl_opt(4)", "MnuQuickBkp", Hour),
+        W("Utl_opt(4)", "MnuQuickBkp", Hour, {}, Check::FileCompany),
         W("Utl_opt(5)", "FrmCloseDaybook", Modal | Hour),
         W("Utl_opt(6)", "RegisterComponents", Hour),
-        W("Utl_opt(7)", "frmExpXml", Modal | Hour),
+        W("Utl_opt(7)", "frmExpXml", Modal | Hour, {}, Check::FileCompany),
         W("Utl_opt(10)", "FrmVatForms", Modal | Hour),
         W("Utl_opt(11)", "frmAccUpdate", Modal | Hour, V({{"M_UsageType", 1}})),
         W("Utl_opt(12)", "Frm_Archive", Modal | Hour),
@@ -349,12 +350,15 @@ bool PreCheck(const Route& r, db::Connection* c, QVariantMap& vars)
         return true;
     if (r.check == Check::ComingSoon)
         return Refuse(QStringLiteral("Coming Soon..."), QStringLiteral("GST Returns"));
+    if (r.check == Check::FileCompany)
+        return gDbType == 0;
     if (!c)
         return false;
     db::Connection& conn = *c;
     switch (r.check) {
     case Check::None:
-    case Check::ComingSoon: return true;
+    case Check::ComingSoon:
+    case Check::FileCompany: return true;
     case Check::OutwardTypes:
         return Count(conn, QStringLiteral("SELECT COUNT(*) AS result FROM ttypes WHERE inward = 0 AND tt_id > 0")) > 0
             || Refuse(QStringLiteral("You have not Created Sales Transaction Types. Create Transaction Types from Setup Menu"));

@@ -28,6 +28,7 @@ enum class Check {
     BankAccounts,     // at least one account of type Bank
     AccountBranch,    // not a refusal: sets m_branchId of a new account
     ComingSoon,       // always refuses: the return is not built yet
+    FileCompany,      // silently nothing on a server company (file-only tools)
 };
 
 struct Route {
@@ -41,8 +42,17 @@ struct Route {
     Check check = Check::None;
     int reportId = 0;       // > 0: the report option window of that report
     int registerKind = -1;  // 0..6: one register window per kind; 7..9: a new one each use
+    bool ignoreErrors = false; // a failure while the window opens ends the command quietly
 };
 
+// How a row opens its window: a window registered as a factory is created by
+// the main window, which sets the variables as its properties and follows
+// the row (modal, new or shared, front, one register per kind); the register
+// window "Maintain" registers that way.  A window registered as an opener
+// gets the variables and shows itself.  A report row opens the report's own
+// option window when one is registered for its id, else the shared report
+// option window "RptOptions" with mRpt_ID, else runs the report routine.
+//
 // Every row, in menu order.
 const QList<Route>& Table();
 // The row of a menu entry; null when the entry has none.

@@ -179,6 +179,67 @@ TEST_F(MenuRoutesTest, ChecksRefuseWithTheirMessagesAndOpenNothing)
     EXPECT_EQ(gStockPointsOn, 1);
 }
 
+TEST_F(MenuRoutesTest, TheDepreciationQuestionAndTheTypeChecks)
+{
+    for (const char* n : {"frmdepr", "frmttypeopt", "frmVouchertypes", "MnuQuickBkp"})
+        StandIn(n);
+    registry::RegisterFactory(routes::kRegisterWindow, [](QWidget* parent) { return new QWidget(parent); });
+    w->Sync();
+
+    // No saved schedule: no question, a fresh one.
+    A("mnudepr")->trigger();
+    gCompanyConn->Execute("INSERT INTO depr (Act_Name, Depr_Percent) VALUES ('Furniture', 10)");
+    ScriptedMsgBox::Instance().Expect("Show Previous Values ", vbYes);
+    A("mnudepr")->trigger();
+    ScriptedMsgBox::Instance().Expect("Show Previous Values ", vbNo);
+    A("mnudepr")->trigger();
+    ScriptedMsgBox::Instance().Expect("Show Previous Values ", vbCancel);
+    A("mnudepr")->trigger();
+    ASSERT_EQ(opened.size(), 3);
+    EXPECT_FALSE(opened[0].second.value("predep").toBool());
+    EXPECT_EQ(opened[0].second.value("Dtp").toDate(), QDate(2018, 8, 15));
+    EXPECT_TRUE(opened[1].second.value("predep").toBool());
+    EXPECT_FALSE(opened[2].second.value("predep").toBool());
+    opened.clear();
+
+    // Only built-in types: the outward register refuses, the new entry opens
+    // the type chooser (built-in types count there).
+    gCompanyConn->Execute("DELETE FROM ttypes WHERE tt_id > 0 OR tt_id = -103");
+    ScriptedMsgBox::Instance().Expect("You have not Created Sales Transaction Types. Create Transaction Types from Setup Menu");
+    A("So_List")->trigger();
+    ScriptedMsgBox::Instance().Expect("You have not Created Any Financial Transaction Types");
+    A("Vouchers")->trigger();
+    EXPECT_TRUE(w->Area()->subWindowList().isEmpty());
+    gCompanyConn->Execute("DELETE FROM ttypes WHERE inward = -1");
+    ScriptedMsgBox::Instance().Expect(" No Transacion Types Found ");
+    A("Vo_NewEntry")->trigger();
+    gCompanyConn->Execute("INSERT INTO ttypes (TT_ID, TType, VouchType, InWard) VALUES (-103, 'Counter Sale', 'Sales', 0)");
+    A("So_New")->trigger();
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened[0].first, "frmttypeopt");
+    EXPECT_FALSE(opened[0].second.value("inoutward").toBool());
+    EXPECT_EQ(opened[0].second.value("Scrn_type").toInt(), 0);
+    opened.clear();
+
+    // The quick backup is for a file company only.
+    gDbType = 1;
+    A("Utl_opt(4)")->trigger();
+    EXPECT_TRUE(opened.isEmpty());
+    gDbType = 0;
+    A("Utl_opt(4)")->trigger();
+    EXPECT_EQ(opened.size(), 1);
+}
+
+TEST_F(MenuRoutesTest, SomeEntriesIgnoreAFailingWindowOthersShowIt)
+{
+    for (const char* n : {"frmttypes", "frmAdjBills"})
+        registry::RegisterOpener(n, [](const registry::Vars&) { throw std::runtime_error("window failed to load"); });
+    w->Sync();
+    A("mnutrantypes")->trigger(); // Document Types: quietly nothing
+    ScriptedMsgBox::Instance().Expect("window failed to load");
+    A("mnuunadjusted")->trigger();
+}
+
 TEST_F(MenuRoutesTest, ReportsOpenByIdAndGstEntriesByIndex)
 {
     StandIn("frmsalpurreg");

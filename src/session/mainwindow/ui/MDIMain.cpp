@@ -523,7 +523,12 @@ void MDIMain::RunEntry(const QString& entryName)
         if (const Builtin* b = BuiltinFor(e)) {
             b->run(e);
         } else if (const routes::Route* r = routes::Find(e.name)) {
-            RunRoute(*r);
+            try {
+                RunRoute(*r);
+            } catch (const std::exception&) {
+                if (!r->ignoreErrors)
+                    throw;
+            }
         } else {
             QVariantMap params = e.params;
             if (e.index >= 0)
