@@ -240,6 +240,25 @@ TEST_F(MenuRoutesTest, SomeEntriesIgnoreAFailingWindowOthersShowIt)
     A("mnuunadjusted")->trigger();
 }
 
+TEST_F(MenuRoutesTest, TheToolbarRunsTheSameRows)
+{
+    registry::RegisterFactory(routes::kRegisterWindow, [](QWidget* parent) { return new QWidget(parent); });
+    registry::RegisterFactory("setacc", [](QWidget* parent) { return new QWidget(parent); });
+    StandIn("frmrepcbpm");
+    w->Sync();
+    const int si = w->Menus().toolbar.PositionOf("SI");
+    const int ca = w->Menus().toolbar.PositionOf("CA");
+    const int bb = w->Menus().toolbar.PositionOf("BB");
+    w->ShortCutButtonClick(si);
+    w->ShortCutButtonClick(si);
+    EXPECT_EQ(w->Area()->subWindowList().size(), 1) << "the goods inward register, once";
+    w->ShortCutButtonClick(ca);
+    EXPECT_EQ(w->Area()->subWindowList().size(), 2) << "the accounts list opens modeless beside it";
+    ScriptedMsgBox::Instance().Expect("Bank Account(s) Are Not found . First Create Bank Accoount(s)");
+    w->ShortCutButtonClick(bb);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
 TEST_F(MenuRoutesTest, ReportsOpenByIdAndGstEntriesByIndex)
 {
     StandIn("frmsalpurreg");

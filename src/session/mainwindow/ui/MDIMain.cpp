@@ -478,7 +478,7 @@ bool MDIMain::CommandAvailable(const QString& command) const
     return registry::IsRegistered(command);
 }
 
-void MDIMain::RunCommand(const QString& command, const QVariantMap& params)
+void MDIMain::RunCommand(const QString& command, const QVariantMap& params, bool modal, bool front)
 {
     if (command.isEmpty())
         return;
@@ -490,6 +490,8 @@ void MDIMain::RunCommand(const QString& command, const QVariantMap& params)
     routes::Route r;
     r.window = command;
     r.vars = params;
+    r.modal = modal;
+    r.front = front;
     try {
         RunRoute(r);
     } catch (const std::exception& e) {
@@ -549,7 +551,7 @@ void MDIMain::RunEntry(const QString& entryName)
 void MDIMain::ShortCutButtonClick(int position)
 {
     const clsMenuOptions::Command c = clsMenuOptions::ShortCutButtonCommand(m_model.toolbar, position);
-    RunCommand(c.name, c.params);
+    RunCommand(c.name, c.params, c.modal, c.front);
 }
 
 void MDIMain::ShortCutButtonMenuClick(int position, int item)

@@ -115,7 +115,7 @@ private:
     const Builtin* BuiltinFor(const menus::Entry& e) const;
     bool Available(const menus::Entry& e) const;
     bool CommandAvailable(const QString& command) const;
-    void RunCommand(const QString& command, const QVariantMap& params);
+    void RunCommand(const QString& command, const QVariantMap& params, bool modal = true, bool front = false);
     bool OpenWindow(const QString& name, const QVariantMap& params = {});
     void StartPoll();
     void StopPoll();
