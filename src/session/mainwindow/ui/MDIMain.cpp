@@ -43,6 +43,28 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
+// The hourglass while a command loads its window, until the event loop runs
+// again (a modal window's own loop included): the window itself then shows
+// the ordinary pointer.
+class LoadingCursor {
+public:
+    LoadingCursor() : m_on(std::make_shared<bool>(true))
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QTimer::singleShot(0, qApp, [on = m_on] { Restore(*on); });
+    }
+    ~LoadingCursor() { Restore(*m_on); }
+
+private:
+    static void Restore(bool& on)
+    {
+        if (on)
+            QApplication::restoreOverrideCursor();
+        on = false;
+    }
+    std::shared_ptr<bool> m_on;
+};
+
 // A toolbar picture: the button's key on a tile coloured by its group.
 QIcon ButtonIcon(const QString& key, const QColor& colour)
 {
@@ -562,7 +584,7 @@ void MDIMain::ShortCutButtonMenuClick(int position, int item)
 
 bool MDIMain::RunRoute(const routes::Route& r)
 {
-    std::optional<WaitCursor> wait;
+    std::optional<LoadingCursor> wait;
     if (r.hourglass)
         wait.emplace();
     const int kind = r.registerKind;
@@ -599,7 +621,6 @@ bool MDIMain::RunRoute(const routes::Route& r)
         w->setWindowTitle(vars.value(QStringLiteral("Caption")).toString());
     auto* dlg = qobject_cast<QDialog*>(w);
     if (r.modal && dlg) {
-        wait.reset();
         dlg->exec();
         delete dlg;
         return true;
