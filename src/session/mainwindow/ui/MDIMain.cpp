@@ -587,6 +587,9 @@ bool MDIMain::RunRoute(const routes::Route& r)
     std::optional<LoadingCursor> wait;
     if (r.hourglass)
         wait.emplace();
+    QVariantMap vars = r.vars;
+    if (!routes::PreCheck(r, gCompanyConn.get(), vars))
+        return false;
     const int kind = r.registerKind;
     const bool onePerKind = kind >= 0 && kind <= 6;
     if (onePerKind && m_registers[kind]) {
@@ -595,9 +598,6 @@ bool MDIMain::RunRoute(const routes::Route& r)
         top->showMaximized();
         return true;
     }
-    QVariantMap vars = r.vars;
-    if (!routes::PreCheck(r, gCompanyConn.get(), vars))
-        return false;
     if (r.window.isEmpty())
         return false;
     if (r.reportId > 0) {
