@@ -259,6 +259,23 @@ TEST_F(MenuRoutesTest, TheToolbarRunsTheSameRows)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+TEST_F(MenuRoutesTest, AFactoryWindowGetsItsVariablesAsPropertiesAndShowsModally)
+{
+    registry::RegisterFactory("frmtrialpm", [](QWidget* parent) { return new QDialog(parent); });
+    w->Sync();
+    ModalScript script;
+    script.Expect<QDialog>([this](QDialog* d) {
+        EXPECT_EQ(d->property("M_Rptid").toInt(), 1);
+        EXPECT_FALSE(d->property("trialopn").toBool());
+        EXPECT_EQ(d->property("HelpContextID").toInt(), 28);
+        EXPECT_EQ(d->parentWidget(), w.get());
+        d->reject();
+    });
+    A("TrailBalance")->trigger();
+    EXPECT_EQ(script.Handled(), 1);
+    EXPECT_TRUE(w->Area()->subWindowList().isEmpty());
+}
+
 TEST_F(MenuRoutesTest, ReportsOpenByIdAndGstEntriesByIndex)
 {
     StandIn("frmsalpurreg");

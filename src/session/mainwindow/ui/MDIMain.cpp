@@ -621,8 +621,9 @@ bool MDIMain::RunRoute(const routes::Route& r)
         w->setWindowTitle(vars.value(QStringLiteral("Caption")).toString());
     auto* dlg = qobject_cast<QDialog*>(w);
     if (r.modal && dlg) {
+        std::unique_ptr<QDialog> owned(dlg);
+        dlg->setParent(this, dlg->windowFlags()); // centred on the main window, still its own window
         dlg->exec();
-        delete dlg;
         return true;
     }
     if (onePerKind)
