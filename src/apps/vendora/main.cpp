@@ -34,6 +34,7 @@ int main(int argc, char** argv)
     msg::InstallWidgetHandler();
     mdlGeneral::InstallStatusWindow();
     startupui::InstallStartupWindows();
+    mainsession::RegisterWindows();
 
     if (cl.isSet(demo))
         installation::MakeDemoInstallation(settings::HomeFolder());

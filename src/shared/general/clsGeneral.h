@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Connection.h"
 #include <QList>
 #include <QString>
 #include <array>
@@ -26,6 +27,18 @@ public:
     // or 3 (item-based entry); any other number gives an empty list.  The
     // Short_Keys window shows them.
     static QList<ShortKey> ShortKeyList(int listNo);
+
+    // Opens the document behind a report line in its entry window, in edit
+    // mode: a voucher through the registry's "frmReceipts" (Doc_id, edmode,
+    // LockData), any other document through "OpenStockDocument" (edmode,
+    // TransId, DocumentId, EdFileId, and ReadOnlyDocument when its date is
+    // archived or later documents were made from it).  The inward half of a
+    // stock transfer opens its outward half.  The window gets the document's
+    // edit lock ("DH'" + id, "VH'" + id for a van document) and releases it
+    // when it closes; when no window opens, no lock is kept.
+    // False only when the document is being edited elsewhere; true in every
+    // other case (id 0, deleted, refused by the closed day book, no window).
+    static bool OpenDocument(int docId, db::Connection& conn);
 
 private:
     // Amount text of 13 characters: ten integer digits, ".", two decimals.
