@@ -1,0 +1,109 @@
+#include "masters/AccountDelete.h"
+
+#include "masters/AccountUse.h"
+#include "platform/msg/MsgBox.h"
+#include "session/login/UserTasks.h"
+#include "session/login/mdl012.h"
+#include "shared/general/mdlGeneral.h"
+
+namespace masters {
+
+namespace {
+
+bool IsSubAccount(db::Connection& conn, int accNo)
+{
+    return conn.Scalar(QStringLiteral("SELECT Act_CA FROM Accmst WHERE Act_Id = ?"), {accNo}).toInt() > 0;
+}
+
+// Holds an edit lock for a scope.
+class EditLock {
+public:
+    explicit EditLock(const QString& key) : m_key(key), m_handle(mdlGeneral::AcquireEditLock(key)) {}
+    ~EditLock()
+    {
+        if (m_handle > 0)
+            mdlGeneral::ReleaseEditLock(m_key, m_handle);
+    }
+    bool Held() const { return m_handle > 0; }
+    EditLock(const EditLock&) = delete;
+    EditLock& operator=(const EditLock&) = delete;
+
+private:
+    QString m_key;
+    int m_handle;
+};
+
+} // namespace
+
+double GetAccountBalance(db::Connection& conn, int accNo)
+{
+    const QString book = IsSubAccount(conn, accNo) ? QStringLiteral("TCBOOK") : QStringLiteral("daybook");
+    return mdlGeneral::NullToNum(conn.Scalar(
+        QStringLiteral("SELECT SUM(CASE WHEN Type = 'D' THEN Amount ELSE -Amount END) FROM %1 WHERE Act_ID = ?").arg(book),
+        {accNo}));
+}
+
+bool DeleteAccount(db::Connection& conn, int accNo)
+{
+    if (!UserTasks::HasRight(kAccountsTask, UserTasks::Delete))
+        return false;
+    if (accNo <= 8) {
+        MsgBox(QStringLiteral("Default accounts can't be deleted"), vbInformation);
+        return false;
+    }
+    const bool group = conn.Scalar(QStringLiteral("SELECT Act_Cat FROM Accmst WHERE Act_Id = ?"), {accNo})
+                           .toString()
+                           .compare(QLatin1String("G"), Qt::CaseInsensitive)
+        == 0;
+    if (!conn.OpenRecordset(QStringLiteral("SELECT 1 FROM Accmst WHERE Rec_higher = ?") + db::sql::Limit(1), {accNo})
+             .Eof()) {
+        MsgBox(QStringLiteral("Selected group have child information. So, you can't delete it."), vbInformation);
+        return false;
+    }
+    const QString kind = group ? QStringLiteral("Group") : QString();
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this account ") + kind + QStringLiteral("?"),
+               vbYesNo + vbQuestion + vbDefaultButton2)
+        != vbYes)
+        return false;
+    if (accNo >= 9997 && accNo <= 9999) {
+        MsgBox(QStringLiteral("Default accounts can't be deleted "), vbInformation);
+        return false;
+    }
+    if (mdlGeneral::Round(GetAccountBalance(conn, accNo), 2) > 0) {
+        MsgBox(QStringLiteral("Selected account has opening balance. So, you can't delete it."), vbInformation);
+        return false;
+    }
+    if (isaccountavilable(conn, accNo, false, QStringLiteral("3")))
+        return false;
+
+    QString failure;
+    {
+    EditLock lock(QStringLiteral("ACC") + QString::number(accNo));
+    if (!lock.Held()) {
+        MsgBox(QStringLiteral("Another user is modifying this account ") + kind, vbCritical);
+        return false;
+    }
+    try {
+        db::Transaction t(conn);
+        if (IsSubAccount(conn, accNo))
+            conn.Execute(QStringLiteral("DELETE FROM TCBOOK WHERE Doc_ID = -1 AND Act_ID = ?"), {accNo});
+        else
+            conn.Execute(QStringLiteral("DELETE FROM daybook WHERE Doc_ID = -1") +
+                             mdl012::GetModeFilter(QStringLiteral("3"), false, true, false) +
+                             QStringLiteral(" AND Act_ID = ?"),
+                         {accNo});
+        for (const char* table : {"AccAdr", "accbdg", "Tax_Rates"})
+            conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Act_id = ?").arg(QLatin1String(table)), {accNo});
+        conn.Execute(QStringLiteral("DELETE FROM Accmst WHERE Act_Id = ?"), {accNo});
+        t.Commit();
+        return true;
+    } catch (const db::DbError& e) {
+        failure = e.Description();
+    }
+    }
+    // Rolled back and the lock given up before the message shows.
+    MsgBox(failure, vbCritical);
+    return false;
+}
+
+} // namespace masters
