@@ -151,7 +151,8 @@ int SaveCharge(db::Connection& c, const Charge& ch, bool isNew, const SaveContex
                                  "Chrg_Gross, Act_Id, Chrg_Cost, PostDaybook, chrg_higher, Chrg_roundoff, "
                                  "Usage_Type, ENT_DATE, ENT_UID) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
                   {id, ch.name, ch.type, rate, ch.style, ch.gross, ch.actId, ch.cost ? -1 : 0, ch.postDaybook, higher,
-                   ch.roundoff ? 1 : 0, ctx.usageType, ctx.loginDate, ctx.userId});
+                   ch.roundoff ? 1 : 0, ctx.usageType,
+                   ctx.loginDate.isValid() ? QVariant(ctx.loginDate) : QVariant(), ctx.userId});
     } else {
         const int n = c.Execute(QStringLiteral("UPDATE Charges SET Chrg_Name = ?, Chrg_Type = ?, Chrg_Rate = ?, "
                                                "Chrg_Style = ?, Chrg_Gross = ?, Act_Id = ?, Chrg_Cost = ?, "
