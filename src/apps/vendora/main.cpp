@@ -1,6 +1,8 @@
 #include "platform/files/Settings.h"
 #include "platform/msg/MsgBox.h"
 #include "platform/msg/ui/MsgBoxWidgets.h"
+#include "masters/ui/MastersWindows.h"
+#include "reportengine/ui/ReportEngineWindows.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
@@ -35,6 +37,8 @@ int main(int argc, char** argv)
     mdlGeneral::InstallStatusWindow();
     startupui::InstallStartupWindows();
     mainsession::RegisterWindows();
+    mastersui::RegisterWindows();
+    reportengineui::RegisterWindows();
 
     if (cl.isSet(demo))
         installation::MakeDemoInstallation(settings::HomeFolder());

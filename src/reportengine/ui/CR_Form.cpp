@@ -18,10 +18,19 @@ CR_Form::SendMailFn& MailFn()
     static CR_Form::SendMailFn fn;
     return fn;
 }
+std::function<bool()>& MailAvailable()
+{
+    static std::function<bool()> fn;
+    return fn;
+}
 } // namespace
 
-void CR_Form::SetSendMail(SendMailFn fn) { MailFn() = std::move(fn); }
-bool CR_Form::SendMailAvailable() { return bool(MailFn()); }
+void CR_Form::SetSendMail(SendMailFn fn, std::function<bool()> available)
+{
+    MailFn() = std::move(fn);
+    MailAvailable() = std::move(available);
+}
+bool CR_Form::SendMailAvailable() { return bool(MailFn()) && (!MailAvailable() || MailAvailable()()); }
 
 CR_Form::CR_Form(QWidget* parent) : QWidget(parent)
 {

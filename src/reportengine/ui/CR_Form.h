@@ -54,7 +54,8 @@ public:
     // Opens the mail window (message text, attachment file name) modal.  Set
     // by the program from the window registry; without it Send Mail is off.
     using SendMailFn = std::function<void(QWidget* parent, const QString& message, const QString& attachment)>;
-    static void SetSendMail(SendMailFn fn);
+    // available: whether the mail window can be had now (none: always).
+    static void SetSendMail(SendMailFn fn, std::function<bool()> available = {});
     static bool SendMailAvailable();
 
     // The shared window of the second way; a fresh one after it is closed.

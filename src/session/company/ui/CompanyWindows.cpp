@@ -1,5 +1,6 @@
 #include "session/company/ui/CompanyWindows.h"
 #include "platform/msg/MsgBox.h"
+#include "session/company/ui/TextReports.h"
 #include "session/company/ui/frmusec.h"
 #include "shared/general/WindowRegistry.h"
 
@@ -24,6 +25,11 @@ void RegisterWindows()
             };
         f.exec();
     });
+    // Saved text prints picked again: printed raw, or viewed.
+    registry::RegisterOpener(QStringLiteral("PrintReports"),
+                             [](const registry::Vars&) { PrintReports(QApplication::activeWindow()); });
+    registry::RegisterOpener(QStringLiteral("ViewReports"),
+                             [](const registry::Vars&) { ViewReports(QApplication::activeWindow()); });
 }
 
 } // namespace companyui
