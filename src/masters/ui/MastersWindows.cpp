@@ -1,5 +1,6 @@
 #include "masters/ui/MastersWindows.h"
 
+#include "masters/ui/RateCalcWindow.h"
 #include "masters/ui/frmch.h"
 #include "masters/ui/frmchsel.h"
 #include "masters/ui/frmchset.h"
@@ -13,8 +14,11 @@
 
 namespace mastersui {
 
+void RegisterRateCalculators();
+
 void RegisterWindows()
 {
+    RegisterRateCalculators();
     registry::RegisterOpener(QStringLiteral("setacc"), [](const registry::Vars&) {
         if (gCompanyConn)
             setacc::ShowShared(mdlGeneral::MainMdiArea(), gCompanyConn);
@@ -60,6 +64,41 @@ void RegisterWindows()
         frmchsel d(*gCompanyConn, ids, gQtyDecimals, QApplication::activeWindow());
         d.exec();
         return d.Selected().IsEmpty() ? QString() : d.Selected().GridRow(gQtyDecimals);
+    });
+}
+
+namespace {
+const char* const kRowKeys[ratecalc::RowCount] = {"BExcise", "Disc", "Excise", "Cst", "Sst", "Add", "Less"};
+} // namespace
+
+void RegisterRateCalculators()
+{
+    // The sale rate build-up of a sales line: Gross, Diff, <row>Rate and
+    // <row>Mode ("A" amount, "P" percent) for Disc, Excise, Cst, Sst, Add,
+    // Less, and ItemName in; the same keys and Net (the net sale rate text)
+    // back, whichever button closed the calculator.
+    registry::RegisterService(QStringLiteral("SaleRate_IPMm"), [](const QVariantMap& args) -> QVariant {
+        SaleRate_IPMm w(gTaxType, QApplication::activeWindow());
+        ratecalc::BuildUp b;
+        b.gross = args.value(QStringLiteral("Gross")).toDouble();
+        b.diff = args.value(QStringLiteral("Diff")).toDouble();
+        for (int r = 0; r < ratecalc::RowCount; ++r) {
+            const QString key = QString::fromLatin1(kRowKeys[r]);
+            b.rows[r] = {args.value(key + QStringLiteral("Rate")).toDouble(),
+                         ratecalc::PercentFromCode(args.value(key + QStringLiteral("Mode")).toString(), true)};
+        }
+        w.SetItemName(args.value(QStringLiteral("ItemName")).toString());
+        w.SetBuildUp(b);
+        w.exec();
+        const ratecalc::BuildUp out = w.BuildUp();
+        QVariantMap res{{QStringLiteral("Gross"), out.gross}, {QStringLiteral("Diff"), out.diff},
+                        {QStringLiteral("Net"), w.NetRateText()}};
+        for (int r = 0; r < ratecalc::RowCount; ++r) {
+            const QString key = QString::fromLatin1(kRowKeys[r]);
+            res.insert(key + QStringLiteral("Rate"), out.rows[r].rate);
+            res.insert(key + QStringLiteral("Mode"), ratecalc::ModeCode(out.rows[r].percent));
+        }
+        return res;
     });
 }
 
