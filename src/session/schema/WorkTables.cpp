@@ -661,6 +661,10 @@ void DeclareWorkTables(QList<Table>& out)
         t.Idx({"Tag", "Parent_Id"}).Idx({"Tag", "Child_Id"});
         Add(out, t);
     }
+
+    // The one counter of report run numbers (ReportRun): every company's
+    // runs share it, so two runs never write under the same number.
+    out << Work("ReportRunNo").Col("Run_No", ColType::Integer, 0, 0).Rows({"Run_No"}, {{0}});
 }
 
 } // namespace schema
