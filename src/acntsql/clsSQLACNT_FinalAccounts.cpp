@@ -318,8 +318,14 @@ Statement clsSQLACNT::GetFinalSums(const QDate& fromDate, const QDate& asOnDate,
     if (!Dialect(DbtypeName, s))
         return {};
     Statement st;
-    st.text = QStringLiteral("SELECT Act_ID, Type, SUM(Amount) AS Amt FROM daybook WHERE ")
-        + UpTo({}, fromDate, asOnDate, withOpbal, st.values);
-    st.text += f.Sql(QStringLiteral("daybook"), st.values) + QStringLiteral(" GROUP BY Act_ID, Type");
+    // On the server the side is grouped as plain text (a case-blind text
+    // hashes several times slower); the caller folds "d" into "D".
+    const QString type = s.Pg() ? QStringLiteral("CAST(Type AS text)") : QStringLiteral("Type");
+    // On SQLite the dates are tested on each entry of one pass over the
+    // covering index, in its order: a skip-scan that seeks each account and
+    // side is slower for any date late enough to matter.
+    st.text = QStringLiteral("SELECT Act_ID, %1 AS Type, SUM(Amount) AS Amt FROM daybook WHERE ").arg(type)
+        + UpTo(s.Pg() ? QString() : QStringLiteral("+"), fromDate, asOnDate, withOpbal, st.values);
+    st.text += f.Sql(QStringLiteral("daybook"), st.values) + QStringLiteral(" GROUP BY Act_ID, ") + type;
     return st;
 }

@@ -83,24 +83,29 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     std::vector<BalanceRow> rows;
     int maxLevel = 0;
     QList<QPair<int, int>> groupsByLevel; // (level, id)
-    for (db::Recordset rs = c.OpenRecordset(QStringLiteral(
-             "SELECT a.Act_Id, a.Act_Name, ad.Act_Town, a.Act_MG, a.Act_Cat, a.Rec_higher, a.Rec_level, a.Rec_index, "
-             "a.Rec_order, COALESCE(st.Sign_Type, 0) AS Signtype FROM (Accmst a LEFT JOIN AccAdr ad ON "
-             "ad.Act_id = a.Act_Id) LEFT JOIN SALE_TYPES st ON st.Sale_Type = a.Act_ST ORDER BY a.Rec_order, a.Act_Id"));
+    const bool town = o.withTownColumn == -1;
+    const QString chart = town ? QStringLiteral("(Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id)")
+                               : QStringLiteral("Accmst a");
+    for (db::Recordset rs = c.OpenRecordset(
+             QStringLiteral("SELECT a.Act_Id, a.Act_Name, %1 AS Act_Town, a.Act_MG, a.Act_Cat, a.Rec_higher, "
+                            "a.Rec_level, a.Rec_index, a.Rec_order, COALESCE(st.Sign_Type, 0) AS Signtype FROM %2 "
+                            "LEFT JOIN SALE_TYPES st ON st.Sale_Type = a.Act_ST ORDER BY a.Rec_order, a.Act_Id")
+                 .arg(town ? QStringLiteral("ad.Act_Town") : QStringLiteral("NULL"), chart));
          !rs.Eof(); rs.MoveNext()) {
+        // By position: the columns of the statement above, in order.
         BalanceRow r;
-        r.actId = rs.GetInt(QStringLiteral("Act_Id"));
-        r.actName = rs.GetString(QStringLiteral("Act_Name"));
-        const QString town = rs.GetString(QStringLiteral("Act_Town"));
-        if (o.withTownColumn == -1 && !town.isEmpty())
-            r.actName += QLatin1Char(',') + town;
-        r.actMg = rs.GetString(QStringLiteral("Act_MG")).toUpper();
-        r.actCat = rs.GetString(QStringLiteral("Act_Cat")).toUpper();
-        r.recHigher = rs.GetInt(QStringLiteral("Rec_higher"));
-        r.recLevel = rs.GetInt(QStringLiteral("Rec_level"));
-        r.recIndex = rs.GetInt(QStringLiteral("Rec_index"));
-        r.recOrder = rs.GetInt(QStringLiteral("Rec_order"));
-        r.signType = rs.GetInt(QStringLiteral("Signtype"));
+        r.actId = rs.Field(0).toInt();
+        r.actName = rs.Field(1).toString();
+        const QString townName = rs.Field(2).toString();
+        if (town && !townName.isEmpty())
+            r.actName += QLatin1Char(',') + townName;
+        r.actMg = rs.Field(3).toString().toUpper();
+        r.actCat = rs.Field(4).toString().toUpper();
+        r.recHigher = rs.Field(5).toInt();
+        r.recLevel = rs.Field(6).toInt();
+        r.recIndex = rs.Field(7).toInt();
+        r.recOrder = rs.Field(8).toInt();
+        r.signType = rs.Field(9).toInt();
         maxLevel = std::max(maxLevel, r.recLevel);
         if (r.actCat == QLatin1String("G"))
             groupsByLevel << qMakePair(r.recLevel, r.actId);
@@ -114,9 +119,9 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     QHash<int, QPair<double, double>> acc; // credit, debit
     double cashIn = 0, cashOut = 0;
     for (db::Recordset rs = c.OpenRecordset(sums.text, sums.values); !rs.Eof(); rs.MoveNext()) {
-        const int id = rs.GetInt(QStringLiteral("Act_ID"));
-        const QString type = rs.GetString(QStringLiteral("Type")).trimmed().toUpper();
-        const double amt = rs.GetDouble(QStringLiteral("Amt"));
+        const int id = rs.Field(0).toInt();
+        const QString type = rs.Field(1).toString().trimmed().toUpper();
+        const double amt = rs.Field(2).toDouble();
         auto& a = acc[id];
         if (type == QLatin1String("C") || type == QLatin1String("R"))
             a.first += amt;
@@ -298,6 +303,33 @@ void Cls_AccReports::MarkSubGroups(std::vector<BalanceRow>& rows, int groupId)
             r.tempId = 1;
 }
 
+namespace {
+// The server's types of the columns written, in their order.
+const char* const kTypes[] = {"integer", "integer", "text",    "text",   "text",    "integer",
+                              "integer", "integer", "integer", "float8", "float8",  "integer",
+                              "float8",  "text",    "integer", "integer", "integer"};
+
+// One element of an array literal: NULL, a number, or a text in double
+// quotes with its quotes and backslashes escaped.
+QString ArrayElement(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::Double:
+        return QString::number(v.toDouble(), 'g', 17);
+    default: {
+        QString t = v.toString();
+        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        return QLatin1Char('"') + t + QLatin1Char('"');
+    }
+    }
+}
+} // namespace
+
 void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<BalanceRow>& rows)
 {
     static const QStringList cols = {"Tag",       "Act_ID",    "Act_Name", "Act_MG",  "Act_Cat",  "Rec_Higher",
@@ -310,8 +342,30 @@ void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<Bal
                           r.recOrder, r.credit, r.debit, Opt(r.signType), r.balance, r.balSign, r.totOrder,
                           Opt(r.flag), Opt(r.tempId)});
     run.Writes(QStringLiteral("BalanceSheet"));
+    const QString table = run.Table(QStringLiteral("BalanceSheet"));
     db::Transaction tr(run.Conn());
-    run.Conn().InsertRows(run.Table(QStringLiteral("BalanceSheet")), cols, values);
+    if (run.Conn().IsPostgres()) {
+        // One statement, one array per column: the server unpacks the rows
+        // itself, several times faster than a VALUES list or records.
+        QStringList unnest;
+        QVariantList params;
+        for (int i = 0; i < cols.size(); ++i) {
+            QString text;
+            text.reserve(int(values.size()) * 8);
+            for (size_t r = 0; r < values.size(); ++r) {
+                if (r)
+                    text += QLatin1Char(',');
+                text += ArrayElement(values[r][i]);
+            }
+            params << QLatin1Char('{') + text + QLatin1Char('}');
+            unnest << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(kTypes[i]));
+        }
+        run.Conn().Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+                               .arg(table, cols.join(QLatin1Char(',')), unnest.join(QLatin1Char(','))),
+                           params);
+    } else {
+        run.Conn().InsertRows(table, cols, values);
+    }
     tr.Commit();
 }
 

@@ -256,6 +256,22 @@ TEST_P(FinalAccounts, FailedFillLeavesNoRow)
     EXPECT_EQ(co->Co().Scalar(QStringLiteral("SELECT COUNT(*) FROM %1BalanceSheet").arg(co->WorkPrefix())).toInt(), 0);
 }
 
+// Names go into the work table as they stand, whatever characters they hold.
+TEST_P(FinalAccounts, NamesAreWrittenAsTheyStand)
+{
+    const QString name = QStringLiteral("Mehta \"Bros\" \\ {A,B} NULL 'x'");
+    co->AddAccount(10010, name, "A", 14, 0, QStringLiteral("Pune"));
+    co->Renumber();
+    co->Post(D(2024, 6, 1), 10010, 10.05, "D", 1);
+    TrialBalanceOptions o = Tb(D(2024, 4, 1), D(2025, 3, 31));
+    o.withTown = -1;
+    const ReportResult r = Cls_AccReports(Ctx(co->Co())).gettb(o);
+    ASSERT_EQ(r.result, -1);
+    const auto rows = ReadRun(co->Co(), co->WorkPrefix(), r.run->Number());
+    ASSERT_EQ(rows.count(name + QStringLiteral(",Pune")), 1u);
+    EXPECT_DOUBLE_EQ(rows.at(name + QStringLiteral(",Pune")).debit, 10.05);
+}
+
 // The sundry debtors' sub-tree is marked hidden when asked.
 TEST_P(FinalAccounts, HidesTheSundryDebtors)
 {
