@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using accounts::BalanceOptions;
@@ -311,20 +312,32 @@ const char* const kTypes[] = {"integer", "integer", "text",    "text",   "text",
 
 // One element of an array literal: NULL, a number, or a text in double
 // quotes with its quotes and backslashes escaped.
-QString ArrayElement(const QVariant& v)
+void AppendArrayElement(QString& out, const QVariant& v)
 {
-    if (v.isNull())
-        return QStringLiteral("NULL");
+    if (v.isNull()) {
+        out += QLatin1String("NULL");
+        return;
+    }
+    char buf[32];
     switch (v.typeId()) {
     case QMetaType::Int:
-    case QMetaType::LongLong:
-        return QString::number(v.toLongLong());
-    case QMetaType::Double:
-        return QString::number(v.toDouble(), 'g', 17);
+    case QMetaType::LongLong: {
+        const auto end = std::to_chars(buf, buf + sizeof buf, v.toLongLong()).ptr;
+        out += QLatin1String(buf, int(end - buf));
+        return;
+    }
+    case QMetaType::Double: {
+        // The shortest text that reads back as the same double.
+        const auto end = std::to_chars(buf, buf + sizeof buf, v.toDouble()).ptr;
+        out += QLatin1String(buf, int(end - buf));
+        return;
+    }
     default: {
         QString t = v.toString();
         t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        return QLatin1Char('"') + t + QLatin1Char('"');
+        out += QLatin1Char('"');
+        out += t;
+        out += QLatin1Char('"');
     }
     }
 }
@@ -355,7 +368,7 @@ void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<Bal
             for (size_t r = 0; r < values.size(); ++r) {
                 if (r)
                     text += QLatin1Char(',');
-                text += ArrayElement(values[r][i]);
+                AppendArrayElement(text, values[r][i]);
             }
             params << QLatin1Char('{') + text + QLatin1Char('}');
             unnest << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(kTypes[i]));
