@@ -90,7 +90,9 @@ db::ConnectionPtr OpenDbConnection(int company, bool dsn, const QString& locatio
                 ServerParams({company ? gCompanyDbName : QStringLiteral("jqmain")}));
         return nullptr;
     } catch (const db::DbError& e) {
-        MsgBox(e.Description(), vbOKOnly, QStringLiteral(" "));
+        const QString target = gDbType == 1 ? QStringLiteral("%1 on the database server %2").arg(company ? gCompanyDbName : QStringLiteral("jqmain"), gSqlServerName)
+                                            : QDir::toNativeSeparators(company ? gCompanyDbName : gDataLocation + QStringLiteral("Ru_VAve.mdb"));
+        MsgBox(QStringLiteral("The database %1 cannot be opened: %2").arg(target, e.Description()), vbOKOnly + vbCritical);
         return nullptr;
     }
 }
