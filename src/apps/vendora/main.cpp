@@ -4,6 +4,7 @@
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
+#include "session/startup/SQLServer.h"
 #include "session/startup/Startup.h"
 #include "session/startup/ui/StartupWindows.h"
 #include "shared/general/ui/Frm_Status.h"
@@ -79,6 +80,11 @@ int main(int argc, char** argv)
         msg::InstallWidgetHandler();
     mdlGeneral::InstallStatusWindow();
     startupui::InstallStartupWindows();
+    if (cl.isSet(shot)) {
+        // Nobody to choose a folder or a server login.
+        startup::gStartupUi.showDataLocation = nullptr;
+        dbmodule::gShowServerOptions = nullptr;
+    }
 
     const QString home = settings::HomeFolder();
     try {
