@@ -71,13 +71,17 @@ void PutInPlace(const QString& part, const QString& path)
                                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
 }
 
+// A folder of the installation; one made here is its owner's only (an
+// existing one keeps the rights its owner gave it).
 void MakeFolder(const QString& folder)
 {
+    const bool made = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder) || ::access(QFile::encodeName(folder).constData(), W_OK) != 0)
         throw InstallError(QStringLiteral("The installation folder %1 cannot be written.\r\n"
                                           "Give yourself write rights to it, or set VJ_HOME to a folder you may write.")
                                .arg(QDir::toNativeSeparators(folder)));
-    MakePrivate(folder);
+    if (made)
+        MakePrivate(folder);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "session/startup/SQLServer.h"
 #include "platform/msg/MsgBox.h"
+#include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -119,15 +120,33 @@ namespace dbmodule {
 
 std::function<bool()> gShowServerOptions;
 
-bool TestSqlServerLogin()
+QString ServerLoginError()
 {
     try {
         db::Connection::OpenPostgres(SQLServer::ServerParams({}));
-        return true;
-    } catch (const db::DbError&) {
-        return false;
+        return {};
+    } catch (const db::DbError& e) {
+        const QString reason = e.Description().trimmed();
+        return reason.isEmpty() ? QStringLiteral("the login was refused") : reason;
     }
 }
+
+bool TestSqlServerLogin() { return ServerLoginError().isEmpty(); }
+
+namespace {
+// An empty server database gets the installation's schemas when the user agrees.
+void OfferServerInstallation()
+{
+    auto admin = db::Connection::OpenPostgres(SQLServer::ServerParams({}));
+    if (!admin->Scalar(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = 'jqmain'")).isNull())
+        return;
+    if (MsgBox(QStringLiteral("The database %1 on the server %2 has no tables of this program yet.\r\nDo you want to make them now?")
+                   .arg(gSqlServerDb, gSqlServerName),
+               vbYesNo + vbQuestion)
+        == vbYes)
+        installation::CreateServerInstallation(*admin);
+}
+} // namespace
 
 bool SelectDbType(int code)
 {
@@ -159,15 +178,23 @@ bool SelectDbType(int code)
                         gSqlServerDb = rs.GetString(QStringLiteral("srvr_db"));
                 }
             }
-            if (TestSqlServerLogin())
+            const QString refused = ServerLoginError();
+            if (refused.isEmpty())
                 break;
-            if (!gShowServerOptions || attempt >= 20 || !gShowServerOptions())
+            if (!gShowServerOptions || attempt >= 20 || !gShowServerOptions()) {
+                MsgBox(QStringLiteral("The database server %1 (database %2) cannot be reached: %3")
+                           .arg(gSqlServerName, gSqlServerDb, refused),
+                       vbCritical);
                 return false;
+            }
         }
         SQLServer::SetDialect();
+        OfferServerInstallation();
         return true;
-    } catch (const db::DbError&) {
-        return true; // the globals keep what was set before the failure
+    } catch (const db::DbError& e) {
+        MsgBox(QStringLiteral("The database server %1 (database %2) cannot be used: %3").arg(gSqlServerName, gSqlServerDb, e.Description()),
+               vbCritical);
+        return false;
     }
 }
 

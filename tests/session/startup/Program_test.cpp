@@ -5,6 +5,8 @@
 #include "session/company/clsCompany.h"
 #include "session/schema/Schema.h"
 #include "session/startup/Installation.h"
+#include "session/startup/SQLServer.h"
+#include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -150,4 +152,54 @@ TEST_F(ProgramTest, AReadOnlyInstallationFolderIsNamed)
     EXPECT_EQ(r.exitCode, 1) << r.errors.toStdString();
     EXPECT_TRUE(r.errors.contains("The installation folder " + home + " cannot be written")) << r.errors.toStdString();
     EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+}
+
+// The demo company on a database server (what ./run.sh --server does): two
+// first starts at once reach the login, the core database names the server,
+// and the company opens on it.
+TEST_F(ProgramTest, TheDemoOnTheServerOpens)
+{
+    VJ_REQUIRE_ENGINE(Engine::PostgreSQL);
+    // A database of its own on the test server, so that no other test sees
+    // the installation's schemas.
+    db::PgParams server = testsupport::PgParams({});
+    const QString dbName = QString("vendora_demo_%1").arg(::getpid());
+    {
+        db::PgParams p = server;
+        p.dbname = "postgres";
+        auto admin = db::Connection::OpenPostgres(p);
+        admin->Execute("DROP DATABASE IF EXISTS " + dbName);
+        admin->Execute("CREATE DATABASE " + dbName);
+    }
+    server.dbname = dbName;
+    db::Connection::OpenPostgres(server)->Execute("CREATE EXTENSION IF NOT EXISTS citext");
+    const QString schemaName = "jq001" + QString::number(installation::FinancialYearStart(QDate::currentDate()).year());
+
+    const QString target = QString("%1:%2/%3/%4").arg(server.host).arg(server.port).arg(server.dbname, server.user);
+    QProcess* a = Start(home, {"--make-demo", "--demo-server", target, "--screenshot", dir.filePath("a.png")});
+    QProcess* b = Start(home, {"--make-demo", "--demo-server", target, "--screenshot", dir.filePath("b.png")});
+    for (const Outcome& r : {Finish(a), Finish(b)})
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("a.png-1.png")));
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("b.png-1.png")));
+
+    gAppFolder = home + "/";
+    gCoreConn = db::Connection::OpenSQLite(QDir(home).filePath("data/Ru_VAve.mdb"));
+    EXPECT_EQ(gCoreConn->Scalar("SELECT DbType FROM [company master] WHERE cid = '001'").toInt(), 1);
+    gLoginDate = QDate::currentDate();
+    gUserId = 1;
+    gUserType = "ADMIN";
+    const bool opened = company::Usecomp("Demo Traders");
+    EXPECT_TRUE(opened);
+    if (opened) {
+        ASSERT_TRUE(gCompanyConn->IsPostgres());
+        EXPECT_EQ(gCompanyConn->Schema(), schemaName);
+        ExpectCatalogueTables(*gCompanyConn, schema::DbKind::Company, "company");
+    }
+    company::CloseCompanyConnections();
+    gCoreConn.reset();
+    gAppFolder.clear();
+    db::PgParams p = server;
+    p.dbname = "postgres";
+    db::Connection::OpenPostgres(p)->Execute("DROP DATABASE IF EXISTS " + dbName);
 }

@@ -129,8 +129,9 @@ TEST_F(ServerOptionsTest, ALoginTheServerRefusesSavesNothing)
         SQLOPT w;
         w.show();
         Fill(w, r.user, "secret-4410", r.db);
-        ScriptedMsgBox::Instance().Expect("Please Fill SQL SERVER OPTIONS Properly");
+        ScriptedMsgBox::Instance().Expect("Please Fill SQL SERVER OPTIONS Properly\r\n\r\nThe database server said: ");
         w.cmdOK->click();
+        EXPECT_TRUE(ScriptedMsgBox::Instance().Shown().last().contains(r.user[0] == 'n' ? "nobody_here" : "no_such_db"));
         EXPECT_TRUE(w.isVisible());
         EXPECT_NE(w.result(), QDialog::Accepted);
         EXPECT_EQ(gCoreConn->Scalar("SELECT COUNT(*) FROM sqlopt").toInt(), 0);
@@ -145,10 +146,12 @@ TEST_F(ServerOptionsTest, TheServerLoginOffersTheWindowWhileTheLoginFails)
     gSqlServerName = pg.host;
     gSqlServerPort = pg.port;
     {
-        // Cancel: the company is not opened.
+        // Cancel: the company is not opened, and the server's reason is said.
         ModalScript script;
         script.Expect<SQLOPT>([](SQLOPT* w) { w->cmdCANCEL->click(); });
+        ScriptedMsgBox::Instance().Expect("(database vendora) cannot be reached: connection to server on socket");
         EXPECT_FALSE(dbmodule::SelectDbType(1));
+        EXPECT_TRUE(ScriptedMsgBox::Instance().Shown().last().contains("role \"nobody_here\" does not exist"));
     }
     {
         ModalScript script;
@@ -156,6 +159,9 @@ TEST_F(ServerOptionsTest, TheServerLoginOffersTheWindowWhileTheLoginFails)
             Fill(*w, pg.user, "");
             w->cmdOK->click();
         });
+        // An empty server database is offered the program's tables (No here:
+        // the test server is shared).
+        ScriptedMsgBox::Instance().Expect("has no tables of this program yet.\r\nDo you want to make them now?", vbNo);
         EXPECT_TRUE(dbmodule::SelectDbType(1));
         EXPECT_EQ(script.Handled(), 1);
     }
