@@ -133,8 +133,6 @@ QString ServerLoginError()
 
 bool TestSqlServerLogin() { return ServerLoginError().isEmpty(); }
 
-namespace {
-// An empty server database gets the installation's schemas when the user agrees.
 void OfferServerInstallation()
 {
     auto admin = db::Connection::OpenPostgres(SQLServer::ServerParams({}));
@@ -146,7 +144,6 @@ void OfferServerInstallation()
         == vbYes)
         installation::CreateServerInstallation(*admin);
 }
-} // namespace
 
 bool SelectDbType(int code)
 {
@@ -189,7 +186,6 @@ bool SelectDbType(int code)
             }
         }
         SQLServer::SetDialect();
-        OfferServerInstallation();
         return true;
     } catch (const db::DbError& e) {
         MsgBox(QStringLiteral("The database server %1 (database %2) cannot be used: %3").arg(gSqlServerName, gSqlServerDb, e.Description()),

@@ -43,11 +43,14 @@ namespace dbmodule {
 // 0 from the company's row in the core database.  On the server it reads the
 // login and tests it, offering the server options window while it fails;
 // false, after a message naming the server and its reason, when the user gave
-// up.  A server database without the installation's schemas is offered them.
+// up.
 bool SelectDbType(int code);
 bool TestSqlServerLogin();
 // "" when the installation's server login works, else the server's reason.
 QString ServerLoginError();
+// When the installation's server database has no schemas of the program yet,
+// asks whether to make them and makes them on Yes.  Throws db::DbError.
+void OfferServerInstallation();
 // The server options window, installed by the windows layer; true when the
 // user saved new settings, false on Cancel.
 extern std::function<bool()> gShowServerOptions;

@@ -77,7 +77,9 @@ TEST_F(ServerOptionsTest, SavesTheLoginAndKeepsThePasswordOnlyInThePasswordFile)
     ScriptedMsgBox::Instance().Expect("The database server accepted the login.");
     w.cmdTEST->click();
 
-    // First save: the row is made.
+    // First save: the row is made (the program's tables are offered; the
+    // test server's database is shared, so No).
+    ScriptedMsgBox::Instance().Expect("has no tables of this program yet.\r\nDo you want to make them now?", vbNo);
     w.cmdOK->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(w.txtPWD->text().isEmpty());
@@ -111,6 +113,7 @@ TEST_F(ServerOptionsTest, SavesTheLoginAndKeepsThePasswordOnlyInThePasswordFile)
     EXPECT_EQ(again.txtDB->text(), pg.dbname);
     EXPECT_TRUE(again.txtPWD->text().isEmpty()) << "the password is never shown";
     again.show();
+    ScriptedMsgBox::Instance().Expect("has no tables of this program yet.", vbNo);
     again.cmdOK->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(gCoreConn->Scalar("SELECT COUNT(*) FROM sqlopt").toInt(), 1);
@@ -157,15 +160,42 @@ TEST_F(ServerOptionsTest, TheServerLoginOffersTheWindowWhileTheLoginFails)
         ModalScript script;
         script.Expect<SQLOPT>([&](SQLOPT* w) {
             Fill(*w, pg.user, "");
+            ScriptedMsgBox::Instance().Expect("has no tables of this program yet.", vbNo);
             w->cmdOK->click();
         });
-        // An empty server database is offered the program's tables (No here:
-        // the test server is shared).
-        ScriptedMsgBox::Instance().Expect("has no tables of this program yet.\r\nDo you want to make them now?", vbNo);
         EXPECT_TRUE(dbmodule::SelectDbType(1));
         EXPECT_EQ(script.Handled(), 1);
     }
     EXPECT_EQ(gDbType, 1);
     EXPECT_EQ(gSqlServerName, pg.host);
     EXPECT_TRUE(dbmodule::TestSqlServerLogin());
+}
+
+// Yes to the offer makes the installation's schemas in an empty database;
+// the next save asks no more.
+TEST_F(ServerOptionsTest, AnEmptyServerDatabaseGetsTheProgramsTables)
+{
+    const QString dbName = QString("vendora_offer_%1").arg(::getpid());
+    db::PgParams p = pg;
+    p.dbname = "postgres";
+    auto admin = db::Connection::OpenPostgres(p);
+    admin->Execute("DROP DATABASE IF EXISTS " + dbName);
+    admin->Execute("CREATE DATABASE " + dbName);
+    p.dbname = dbName;
+    db::Connection::OpenPostgres(p)->Execute("CREATE EXTENSION IF NOT EXISTS citext");
+    for (int answer : {int(vbYes), 0}) {
+        SQLOPT w;
+        w.show();
+        Fill(w, pg.user, "", dbName);
+        if (answer)
+            ScriptedMsgBox::Instance().Expect(QString("The database %1 on the server %2 has no tables of this program yet.").arg(dbName, pg.host),
+                                              answer);
+        w.cmdOK->click();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    auto made = db::Connection::OpenPostgres(p);
+    for (const char* s : {"jqmain", "vjwork"})
+        EXPECT_FALSE(made->Scalar("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {QString(s)}).isNull()) << s;
+    made.reset();
+    admin->Execute("DROP DATABASE IF EXISTS " + dbName);
 }

@@ -182,5 +182,10 @@ void SQLOPT::cmdOK_Click()
     gSqlServerDb = dbname;
     gDbUser = user;
     txtPWD->clear();
+    try {
+        dbmodule::OfferServerInstallation();
+    } catch (const db::DbError& e) {
+        MsgBox(QStringLiteral("The tables of the program could not be made on the server %1: %2").arg(host, e.Description()), vbCritical);
+    }
     accept();
 }
