@@ -7,6 +7,7 @@
 #include "session/startup/Installation.h"
 #include "session/startup/SQLServer.h"
 #include "shared/general/SessionState.h"
+#include "session/startup/PrivateServerDb.h"
 #include "support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -160,19 +161,8 @@ TEST_F(ProgramTest, AReadOnlyInstallationFolderIsNamed)
 TEST_F(ProgramTest, TheDemoOnTheServerOpens)
 {
     VJ_REQUIRE_ENGINE(Engine::PostgreSQL);
-    // A database of its own on the test server, so that no other test sees
-    // the installation's schemas.
-    db::PgParams server = testsupport::PgParams({});
-    const QString dbName = QString("vendora_demo_%1").arg(::getpid());
-    {
-        db::PgParams p = server;
-        p.dbname = "postgres";
-        auto admin = db::Connection::OpenPostgres(p);
-        admin->Execute("DROP DATABASE IF EXISTS " + dbName);
-        admin->Execute("CREATE DATABASE " + dbName);
-    }
-    server.dbname = dbName;
-    db::Connection::OpenPostgres(server)->Execute("CREATE EXTENSION IF NOT EXISTS citext");
+    testserver::PrivateServerDb own("vendora_demo");
+    const db::PgParams server = own.params;
     const QString schemaName = "jq001" + QString::number(installation::FinancialYearStart(QDate::currentDate()).year());
 
     const QString target = QString("%1:%2/%3/%4").arg(server.host).arg(server.port).arg(server.dbname, server.user);
@@ -199,7 +189,4 @@ TEST_F(ProgramTest, TheDemoOnTheServerOpens)
     company::CloseCompanyConnections();
     gCoreConn.reset();
     gAppFolder.clear();
-    db::PgParams p = server;
-    p.dbname = "postgres";
-    db::Connection::OpenPostgres(p)->Execute("DROP DATABASE IF EXISTS " + dbName);
 }

@@ -6,6 +6,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/TestSupport.h"
+#include "session/startup/PrivateServerDb.h"
 #include "session/startup/WindowDriver.h"
 
 #include <QDir>
@@ -175,14 +176,8 @@ TEST_F(ServerOptionsTest, TheServerLoginOffersTheWindowWhileTheLoginFails)
 // the next save asks no more.
 TEST_F(ServerOptionsTest, AnEmptyServerDatabaseGetsTheProgramsTables)
 {
-    const QString dbName = QString("vendora_offer_%1").arg(::getpid());
-    db::PgParams p = pg;
-    p.dbname = "postgres";
-    auto admin = db::Connection::OpenPostgres(p);
-    admin->Execute("DROP DATABASE IF EXISTS " + dbName);
-    admin->Execute("CREATE DATABASE " + dbName);
-    p.dbname = dbName;
-    db::Connection::OpenPostgres(p)->Execute("CREATE EXTENSION IF NOT EXISTS citext");
+    testserver::PrivateServerDb server("vendora_offer");
+    const QString dbName = server.params.dbname;
     for (int answer : {int(vbYes), 0}) {
         SQLOPT w;
         w.show();
@@ -193,9 +188,7 @@ TEST_F(ServerOptionsTest, AnEmptyServerDatabaseGetsTheProgramsTables)
         w.cmdOK->click();
         EXPECT_EQ(w.result(), QDialog::Accepted);
     }
-    auto made = db::Connection::OpenPostgres(p);
+    auto made = db::Connection::OpenPostgres(server.params);
     for (const char* s : {"jqmain", "vjwork"})
         EXPECT_FALSE(made->Scalar("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {QString(s)}).isNull()) << s;
-    made.reset();
-    admin->Execute("DROP DATABASE IF EXISTS " + dbName);
 }
