@@ -84,6 +84,21 @@ void MakeFolder(const QString& folder)
         MakePrivate(folder);
 }
 
+// An info database that holds no table (left by an older program that
+// failed while making it) holds nothing: it is made again.
+void DropEmptyInfoDatabase(const QString& infoPath)
+{
+    if (!QFileInfo::exists(infoPath))
+        return;
+    bool empty = QFileInfo(infoPath).size() == 0;
+    if (!empty) {
+        auto c = db::Connection::OpenSQLite(infoPath);
+        empty = c->Scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")).toInt() == 0;
+    }
+    if (empty)
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(infoPath + QLatin1String(suffix));
+}
 } // namespace
 
 QString ReadDataLocation(db::Connection& info, const QString& home)
@@ -141,10 +156,11 @@ void PrepareHomeFolder(const QString& home)
 db::ConnectionPtr OpenInfoDatabase(const QString& home)
 {
     const QString infoPath = QDir(home).filePath(kInfoDbName);
-    if (QFileInfo::exists(infoPath))
+    if (QFileInfo(infoPath).size() > 0)
         return db::Connection::OpenSQLite(infoPath);
     PrepareHomeFolder(home);
     InstallationLock lock(home);
+    DropEmptyInfoDatabase(infoPath);
     if (!QFileInfo::exists(infoPath)) {
         const QString part = TemporaryName(infoPath);
         CreateInfoDatabase(part).reset();
@@ -260,6 +276,7 @@ bool MakeDemo(const QString& home, const db::PgParams* server)
     const QString infoPath = QDir(home).filePath(kInfoDbName);
     PrepareHomeFolder(home);
     InstallationLock lock(home);
+    DropEmptyInfoDatabase(infoPath);
     db::ConnectionPtr info;
     if (QFileInfo::exists(infoPath)) {
         info = db::Connection::OpenSQLite(infoPath);

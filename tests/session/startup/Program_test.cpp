@@ -135,6 +135,17 @@ TEST_F(ProgramTest, AnUnfinishedInstallationIsCompletedByMakeDemo)
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("b.png-1.png")));
 }
 
+// An info database without tables, left by an older program that failed
+// while making it, is made again by --make-demo.
+TEST_F(ProgramTest, AnInfoDatabaseWithoutTablesIsMadeAgain)
+{
+    QDir().mkpath(home);
+    db::Connection::OpenSQLite(QDir(home).filePath(installation::kInfoDbName), true).reset();
+    const Outcome r = Finish(Start(home, {"--make-demo", "--screenshot", dir.filePath("a.png")}));
+    EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("a.png-1.png")));
+}
+
 // An installation folder the user may not write: a message naming it, exit
 // code 1, no abort.
 TEST_F(ProgramTest, AReadOnlyInstallationFolderIsNamed)
