@@ -99,6 +99,16 @@ void GetOptions();
 bool Usecomp(const QString& companyName);
 // True when the company database of gCompanyId and gFinYear can be reached.
 bool CompanyDbReachable(const QString& location);
+// Why a company database file cannot be a whole database ("" when it may be):
+// read without opening it, so nothing is written into a damaged file.
+QString DamagedFileReason(const QString& path);
+// Why an open company database is damaged ("" when it is sound): the
+// engine's check on SQLite, and the tables every company database has.
+QString DamagedDatabaseReason(db::Connection& conn);
+// Makes the company's financial year that holds gLoginDate (on the engine
+// and in the data folder of its latest year); false, after a message, when
+// it cannot.
+bool MakeYearOfLoginDate(db::Connection& core, const QString& companyName);
 // Closes the open company's connections and forgets the company.
 void CloseCompanyConnections();
 } // namespace company

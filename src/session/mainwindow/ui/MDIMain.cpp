@@ -128,6 +128,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(thi
     mainsession::LoadServerNames();
     InstallHooks();
     Sync();
+    m_toolbarBeforeLogin = m_model.toolbar;
     resize(1024, 700);
 }
 
@@ -774,6 +775,9 @@ bool MDIMain::LogOff()
     company::CloseCompanyConnections();
     gDbType = keep; // the menus below still ask about the company just closed
     companymenus::SetMenuVisibleFalse(m_model);
+    // The toolbar and the login date as they were before the login.
+    m_model.toolbar = m_toolbarBeforeLogin;
+    SetPanelText(6, QString());
     setCaption(msg::DefaultTitle());
     gDbType = 0;
     m_model.menus.SetVisible(QStringLiteral("mnuopt"), false);

@@ -128,6 +128,7 @@ private:
     void ToggleStatusBar();
 
     menus::MainMenus m_model;
+    menus::Toolbar m_toolbarBeforeLogin; // what Log Off brings back
     QMdiArea* m_area = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
