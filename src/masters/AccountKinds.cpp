@@ -152,6 +152,16 @@ QList<GroupNode> OfferedGroups(db::Connection& conn, const QStringList& letters,
     return out;
 }
 
+QString AccountKindOf(db::Connection& conn, int accNo)
+{
+    return conn.Scalar(QStringLiteral("SELECT Act_Type FROM Accmst WHERE Act_Id = ?"), {accNo}).toString();
+}
+
+int LowestBranch(db::Connection& conn)
+{
+    return int(mdlGeneral::NullToNum(conn.Scalar(QStringLiteral("SELECT MIN(div_no) FROM division"))));
+}
+
 QString NextAccountCode(db::Connection& conn)
 {
     const double top = mdlGeneral::NullToNum(conn.Scalar(QStringLiteral("SELECT MAX(Act_Id) AS result FROM accmst")));
@@ -192,6 +202,61 @@ QString TypeInto(QChar (*rule)(const QString&, int, QChar), const QString& keys)
             text += c;
     }
     return text;
+}
+
+bool TakesGroupingType(const QString& kind) { return kind == kCustomer || kind == kCustSupp || kind == kSupplier; }
+
+namespace {
+QList<Choice> Choices(db::Connection& conn, const QString& sql, const QVariantList& values = {})
+{
+    QList<Choice> out;
+    for (db::Recordset rs = conn.OpenRecordset(sql, values); !rs.Eof(); rs.MoveNext())
+        out.push_back({rs.Field(0).toInt(), rs.Field(1).toString()});
+    return out;
+}
+} // namespace
+
+QList<Choice> ControlAccountChoices(db::Connection& conn, int accNo)
+{
+    return Choices(conn,
+                   QStringLiteral("SELECT Act_Id, Act_Name FROM Accmst WHERE Act_Cat = 'A' AND Act_Id > 8 AND "
+                                  "Act_Type NOT IN ('Profit & Loss', 'Trading', 'Cash', 'Bank') AND Act_Id <> ? "
+                                  "ORDER BY Act_Name"),
+                   {accNo});
+}
+
+QList<Choice> AreaChoices(db::Connection& conn)
+{
+    return Choices(conn, QStringLiteral("SELECT Area_Id, Area_Name FROM Areas ORDER BY Area_Name"));
+}
+
+QList<Choice> SaleTypeChoices(db::Connection& conn)
+{
+    return Choices(conn, QStringLiteral("SELECT Sale_Type, Sale_Text FROM SALE_TYPES WHERE Sale_Type >= 11"));
+}
+
+QStringList GroupingTypes(db::Connection& conn, const QString& kind)
+{
+    QStringList out;
+    for (db::Recordset rs = conn.OpenRecordset(
+             QStringLiteral("SELECT DISTINCT Act_TT FROM Accmst WHERE Act_Type = ? AND Act_TT <> ''"), {kind});
+         !rs.Eof(); rs.MoveNext())
+        out << rs.Field(0).toString();
+    return out;
+}
+
+lists::PickQuery FindAccountsQuery(const QString& kind)
+{
+    lists::PickQuery q;
+    q.select = QStringLiteral(
+        "SELECT Accmst.Act_Id, Accmst.Act_Code, Accmst.Act_Name AS Name, AccAdr.Act_Town, ' ' AS Balance, "
+        "AccAdr.Person, AccAdr.Add_Line1, AccAdr.Add_Line2, AccAdr.Act_District, AccAdr.Act_CstNo, "
+        "AccAdr.Act_SstNo, AccAdr.d20b, AccAdr.d21b, AccAdr.Act_Credit, AccAdr.Act_CrDays, AccAdr.AADHARNO "
+        "FROM Accmst LEFT JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id");
+    q.where = QStringLiteral("Accmst.Act_Cat = 'A' AND Accmst.Act_Type = ?");
+    q.orderBy = QStringLiteral("Accmst.Act_Name, Accmst.Act_Code");
+    q.params = {kind};
+    return q;
 }
 
 } // namespace masters

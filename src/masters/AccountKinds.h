@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "shared/lists/PickListQuery.h"
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,12 @@ struct GroupNode {
 // out.
 QList<GroupNode> OfferedGroups(db::Connection& conn, const QStringList& letters, bool account, int editedGroup);
 
+// Act_Type of a row; empty when there is none.
+QString AccountKindOf(db::Connection& conn, int accNo);
+
+// The lowest division number (0 when there is none).
+int LowestBranch(db::Connection& conn);
+
 // The code proposed for a new account: "A" + (highest Act_Id + 10001).
 QString NextAccountCode(db::Connection& conn);
 
@@ -72,5 +79,25 @@ QChar NameKey(const QString& text, int pos, QChar ch);
 QChar CodeKey(const QString& text, int pos, QChar ch);
 // Types text key by key into an empty box under the rule.
 QString TypeInto(QChar (*rule)(const QString&, int, QChar), const QString& keys);
+
+// Kinds whose Act_TT is the grouping type of the Special Options tab (the
+// box shown for them); the others take the trade type.
+bool TakesGroupingType(const QString& kind);
+
+// One entry of a list box: its id (item data) and text.
+struct Choice {
+    int id = 0;
+    QString text;
+};
+// Ledger accounts that may control accountNo: above 8, not Profit & Loss,
+// Trading, Cash or Bank, not the account itself.
+QList<Choice> ControlAccountChoices(db::Connection& conn, int accNo);
+QList<Choice> AreaChoices(db::Connection& conn);
+// Sale types 11 and up.
+QList<Choice> SaleTypeChoices(db::Connection& conn);
+// The distinct non-empty grouping types (Act_TT) of the accounts of a kind.
+QStringList GroupingTypes(db::Connection& conn, const QString& kind);
+// The Find list: the ledger accounts of a kind with their address columns.
+lists::PickQuery FindAccountsQuery(const QString& kind);
 
 } // namespace masters

@@ -222,6 +222,11 @@ SaveResult SaveAccount(db::Connection& conn, const SaveRequest& req, const CoaCo
             return out;
         }
 
+        if (!req.rowsCheck.ok) {
+            out.row = req.rowsCheck.row;
+            throw Refused{req.rowsCheck.message, SaveResult::Rows};
+        }
+
         // The parent group: none found means group 1.
         out.parentId = 1;
         out.mainGroup = QStringLiteral("A");

@@ -1,5 +1,6 @@
 #pragma once
 #include "masters/Cls_COA.h"
+#include "masters/OpeningRows.h"
 
 #include <QList>
 #include <QString>
@@ -53,10 +54,11 @@ struct SaveRequest {
     int sMode = 3;
     QString photoSource;  // a picture picked since the window opened; empty: none
     QString photoFolder;  // the company's photo folder
+    OpeningRows::Check rowsCheck; // the bill-wise grid's check, when it is ticked
 };
 
 struct SaveResult {
-    enum Focus { None, Code, Name, Group, Failure };
+    enum Focus { None, Code, Name, Group, Rows, Failure };
     bool saved = false;
     QString message;      // the refusal or failure to show
     Focus focus = None;
@@ -67,6 +69,7 @@ struct SaveResult {
     QString photoFile;    // the stored photo path after the save
     bool topLevelRename = false;
     bool groupChanged = false;
+    int row = 0;          // the grid row named by a Rows refusal (1-based)
 };
 
 // The save.  On a refusal or a failure nothing is written (a failed save of a

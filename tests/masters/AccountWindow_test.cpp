@@ -176,12 +176,7 @@ TEST_P(AccountWindowTest, SaveRefusals)
 // A failure part-way through the save leaves nothing of the new account.
 TEST_P(AccountWindowTest, FailureAtTheAddressLeavesNothing)
 {
-    if (c().IsPostgres())
-        c().ExecuteScript("CREATE FUNCTION no_adr() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION 'address refused'; "
-                          "END $$ LANGUAGE plpgsql;"
-                          "CREATE TRIGGER no_adr BEFORE INSERT ON accadr FOR EACH ROW EXECUTE FUNCTION no_adr()");
-    else
-        c().Execute("CREATE TRIGGER no_adr BEFORE INSERT ON AccAdr BEGIN SELECT RAISE(ABORT, 'address refused'); END");
+    RefuseAddressRows(true);
     SaveRequest q = Req("Ravi Traders", "RT", 14);
     q.form.billWise = true;
     q.form.rows << OpeningLine{QDate(2024, 3, 1), "A", 1, {}, 1500, "Dr"};
@@ -202,7 +197,7 @@ TEST_P(AccountWindowTest, FailureAtTheAddressLeavesNothing)
     EXPECT_FALSE(QDir(q.photoFolder).exists());
 
     // Nothing is left holding the chart: the next save goes through.
-    c().Execute(c().IsPostgres() ? "DROP TRIGGER no_adr ON accadr" : "DROP TRIGGER no_adr");
+    RefuseAddressRows(false);
     const SaveResult ok = SaveAccount(c(), q, Ctx());
     ASSERT_TRUE(ok.saved) << ok.message.toStdString();
     EXPECT_GT(ok.accNo, 0);
