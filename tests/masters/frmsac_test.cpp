@@ -104,6 +104,34 @@ TEST_P(FrmsacTest, CreatesFindsAndKeepsInputOnFailure)
     EXPECT_TRUE(w.txtname->text().isEmpty());
 }
 
+// The list of accounts' New names its selected node: the new account takes
+// that node's kind and is no row yet; Edit opens the row under its lock.
+TEST_P(FrmsacTest, TakesTheListsVariables)
+{
+    Node(700, "A", 14, 3, 9, 40, "A", "Ravi");
+    c().Execute("UPDATE Accmst SET Act_Type = 'Supplier' WHERE Act_Id = 700");
+    frmsac n(t->conn);
+    n.SetVariables({{"FromOnscr", true}, {"m_ed", false}, {"m_accflg", true}, {"SelectGroup", 14}, {"AccNo", 700}});
+    n.SetUp();
+    EXPECT_EQ(n.AccNo, 0);
+    EXPECT_EQ(n.m_nactype, "Supplier");
+    EXPECT_EQ(n.cmbsgn->currentText(), "Cr");
+
+    const int lock = mdlGeneral::AcquireEditLock("ACC700");
+    {
+        frmsac e(t->conn);
+        e.SetVariables({{"FromOnscr", true}, {"m_ed", true}, {"m_accflg", true}, {"LOCK_ID", lock}, {"AccNo", 700}});
+        e.SetUp();
+        EXPECT_EQ(e.windowTitle(), "Editing Account");
+        EXPECT_EQ(e.txtname->text(), "Ravi");
+        EXPECT_FALSE(e.cmdnew->isEnabled());
+    }
+    // The window gave the lock up when it closed.
+    const int again = mdlGeneral::AcquireEditLock("ACC700");
+    EXPECT_GT(again, 0);
+    mdlGeneral::ReleaseEditLock("ACC700", again);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, FrmsacTest, AllEngines(), EngineName);
 
 } // namespace

@@ -338,9 +338,14 @@ void frmsac::SetVariables(const QVariantMap& v)
     SelectGroup = v.value(QStringLiteral("SelectGroup"), SelectGroup).toInt();
     FocusAccount = v.value(QStringLiteral("FocusAccount"), FocusAccount).toInt();
     LOCK_ID = v.value(QStringLiteral("LOCK_ID"), LOCK_ID).toInt();
-    // A new node under the list's selection takes the kind of that node.
-    if (m_nactype.isEmpty() && !m_ed && SelectGroup > 0)
-        m_nactype = AccountKindOf(*m_conn, SelectGroup);
+    // A new node takes the kind of the list's selected node (AccNo names it
+    // there), and is itself no row yet.
+    if (!m_ed) {
+        const int selected = AccNo > 0 ? AccNo : SelectGroup;
+        if (m_nactype.isEmpty() && selected > 0)
+            m_nactype = AccountKindOf(*m_conn, selected);
+        AccNo = 0;
+    }
     if (m_ed && AccNo > 0)
         m_nactype = AccountKindOf(*m_conn, AccNo);
 }
