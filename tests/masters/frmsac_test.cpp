@@ -71,6 +71,9 @@ TEST_P(FrmsacTest, CreatesFindsAndKeepsInputOnFailure)
     EXPECT_EQ(m.CountRows(), 2);
     w.SSTab1->setCurrentIndex(0);
     Shot(w, "frmsac-general.png");
+    w.SSTab1->setCurrentIndex(1);
+    Shot(w, "frmsac-address.png");
+    w.SSTab1->setCurrentIndex(0);
 
     // A failure at the address keeps the window as typed.
     RefuseAddressRows(true);
@@ -116,6 +119,16 @@ TEST_P(FrmsacTest, TakesTheListsVariables)
     EXPECT_EQ(n.AccNo, 0);
     EXPECT_EQ(n.m_nactype, "Supplier");
     EXPECT_EQ(n.cmbsgn->currentText(), "Cr");
+
+    // A new Profit & Loss group: the general tab alone, no kind, no Find.
+    frmsac g(t->conn);
+    g.SetVariables({{"m_ed", false}, {"m_accflg", false}, {"m_nactype", "Profit & Loss"}});
+    g.SetUp();
+    g.show();
+    EXPECT_EQ(g.windowTitle(), "Account Group Creation");
+    EXPECT_FALSE(g.CmdFind->isVisible());
+    EXPECT_FALSE(g.SSTab1->isTabVisible(1));
+    Shot(g, "frmsac-group.png");
 
     const int lock = mdlGeneral::AcquireEditLock("ACC700");
     {

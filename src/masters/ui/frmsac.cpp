@@ -2,6 +2,7 @@
 
 #include "masters/AccountDelete.h"
 #include "masters/AccountKinds.h"
+#include "masters/AccountUse.h"
 #include "masters/OpeningRows.h"
 #include "masters/ui/setacc.h"
 #include "platform/msg/MsgBox.h"
@@ -18,6 +19,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -120,7 +122,8 @@ void frmsac::BuildControls()
     gl->addLayout(nameRow, 0, 1);
     gl->addWidget(new QLabel(QStringLiteral("Code")), 1, 0);
     gl->addWidget(TXT_CODE, 1, 1);
-    gl->addWidget(new QLabel(QStringLiteral("Type")), 2, 0);
+    Lbl_ActType = new QLabel(QStringLiteral("Type"));
+    gl->addWidget(Lbl_ActType, 2, 0);
     gl->addWidget(CmbAct_Type, 2, 1);
     gl->addWidget(new QLabel(QStringLiteral("Under Group")), 3, 0);
     gl->addWidget(txtsubacc, 3, 1);
@@ -305,6 +308,12 @@ void frmsac::BuildControls()
     connect(cmdnew, &QPushButton::clicked, this, [this] { New_Click(); });
     connect(cmdcancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(CmdFind, &QPushButton::clicked, this, [this] { Find_Click(); });
+    connect(CmdPhoto, &QPushButton::clicked, this, [this] {
+        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Select Photo"), QString(),
+                                                          QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.png *.gif)"));
+        if (!file.isEmpty())
+            ChoosePhoto(file);
+    });
     connect(CmbAct_Type, &QComboBox::activated, this, [this] {
         if (CmbAct_Type->currentText() != m_nactype)
             ApplyAccountType(CmbAct_Type->currentText());
@@ -382,6 +391,7 @@ void frmsac::SetUp()
         for (const Choice& c : SaleTypeChoices(*m_conn))
             cmbtt->addItem(c.text, c.id);
         CmbAct_Type->hide();
+        Lbl_ActType->hide();
         FillGroupTree(m_nactype);
         for (int t : {Address, Budget, Openings, Special})
             SSTab1->setTabVisible(t, false);
@@ -499,6 +509,9 @@ void frmsac::ShowAccount(const AccountLoadResult& r)
         FillControlAccounts();
         const int ca = cmb_ControlAccount->findData(f.rec.controlAcc);
         cmb_ControlAccount->setCurrentIndex(ca > 0 ? ca : 0);
+        // An account in use, or one that controls others, keeps its place
+        // between the books.
+        cmb_ControlAccount->setEnabled(!isaccountavilable(*m_conn, f.accNo, true, QString::number(sMode)));
         if (TakesGroupingType(f.rec.type))
             cmbtype->setCurrentText(f.rec.tradeType);
         const int st = cmbtt->findData(f.rec.subType);

@@ -121,5 +121,5 @@ private:
     QString m_photoFolder;
     masters::AccountForm m_loaded; // address fields the window does not show
     QGroupBox *Frame1, *Frame6;
-    QLabel *lbltt, *lbl_controlAccount;
+    QLabel *lbltt, *lbl_controlAccount, *Lbl_ActType;
 };
