@@ -1,6 +1,9 @@
 #include "masters/AccountDelete.h"
 
+#include "acntsql/clsSQLACNT.h"
 #include "masters/AccountUse.h"
+#include "masters/Cls_COA.h"
+#include "platform/db/Locks.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/UserTasks.h"
 #include "session/login/mdl012.h"
@@ -32,6 +35,13 @@ private:
     QString m_key;
     int m_handle;
 };
+
+// The rows that hang on an account besides its postings.
+void DeleteAccountRows(db::Connection& conn, int accNo)
+{
+    for (const char* table : {"AccAdr", "accbdg", "Tax_Rates"})
+        conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Act_id = ?").arg(QLatin1String(table)), {accNo});
+}
 
 } // namespace
 
@@ -92,8 +102,7 @@ bool DeleteAccount(db::Connection& conn, int accNo)
                              mdl012::GetModeFilter(QStringLiteral("3"), false, true, false) +
                              QStringLiteral(" AND Act_ID = ?"),
                          {accNo});
-        for (const char* table : {"AccAdr", "accbdg", "Tax_Rates"})
-            conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Act_id = ?").arg(QLatin1String(table)), {accNo});
+        DeleteAccountRows(conn, accNo);
         conn.Execute(QStringLiteral("DELETE FROM Accmst WHERE Act_Id = ?"), {accNo});
         t.Commit();
         return true;
@@ -104,6 +113,75 @@ bool DeleteAccount(db::Connection& conn, int accNo)
     // Rolled back and the lock given up before the message shows.
     MsgBox(failure, vbCritical);
     return false;
+}
+
+bool DeleteFoundAccount(db::Connection& conn, int accNo, int& lockId, const QDate& fyStart)
+{
+    if (!UserTasks::HasRight(kAccountsTask, UserTasks::Delete))
+        return false;
+    const QString key = QStringLiteral("ACC") + QString::number(accNo);
+    auto release = [&] {
+        if (lockId > 0)
+            mdlGeneral::ReleaseEditLock(key, lockId);
+        lockId = 0;
+    };
+    const double opBal =
+        mdlGeneral::NullToNum(conn.Scalar(QStringLiteral("SELECT Act_Opbal FROM Accmst WHERE Act_Id = ?"), {accNo}));
+    if (lockId <= 0) {
+        MsgBox(QStringLiteral("Another user is Modifying this Account"), vbCritical);
+        return false;
+    }
+    if (opBal != 0) {
+        MsgBox(QStringLiteral("This Account Can't be Deleted. Beacuse It Has ") + QString::number(opBal, 'g', 15) +
+                   QStringLiteral("  Opening Balance "),
+               vbInformation);
+        release();
+        return false;
+    }
+    if (MsgBox(QStringLiteral("Do You Want to Permanently Delete this Account?"),
+               vbYesNo + vbInformation + vbDefaultButton2)
+        != vbYes) {
+        release();
+        return false;
+    }
+    if (isaccountavilable(conn, accNo, false, QString())) {
+        MsgBox(QStringLiteral(" This Account has Found Related Information. So You can't delete this Account "),
+               vbInformation);
+        release();
+        return false;
+    }
+    QString failure;
+    try {
+        db::Transaction t(conn);
+        db::LockForWrite(conn, kChartLock);
+        const clsSQLACNT q;
+        for (const char* book : {"DayBook", "Tcbook"}) {
+            const acntsql::Statement s = q.GetACNT008(accNo, QLatin1String(book), QString(), 0, fyStart);
+            conn.Execute(s.text, s.values);
+        }
+        DeleteAccountRows(conn, accNo);
+        db::Recordset rs =
+            conn.OpenRecordset(QStringLiteral("SELECT Rec_order, Rec_higher FROM Accmst WHERE Act_Id = ?"), {accNo});
+        if (rs.Eof())
+            throw db::DbError(QStringLiteral("The account was deleted by another user."));
+        const int order = rs.GetInt(QStringLiteral("Rec_order"));
+        const int higher = rs.GetInt(QStringLiteral("Rec_higher"));
+        conn.Execute(QStringLiteral("DELETE FROM Accmst WHERE Act_Id = ?"), {accNo});
+        conn.Execute(QStringLiteral("UPDATE Accmst SET Rec_index = Rec_index - 1 WHERE Rec_order > ? AND Rec_higher = ?"),
+                     {order, higher});
+        conn.Execute(QStringLiteral("UPDATE Accmst SET Rec_order = Rec_order - 1 WHERE Rec_order > ?"), {order});
+        t.Commit();
+    } catch (const db::DbError& e) {
+        failure = e.Description();
+    }
+    // The transaction has ended (committed or rolled back) before the lock
+    // goes and any message shows.
+    release();
+    if (!failure.isEmpty()) {
+        MsgBox(failure, vbCritical);
+        return false;
+    }
+    return true;
 }
 
 } // namespace masters

@@ -207,8 +207,49 @@ void Cls_COA::AddRecDaybook(db::Connection& conn, const OpeningRow& r)
     conn.InsertRows(CheckedBook(r.book), kOpeningCols, {RowValues(r)});
 }
 
+QString Cls_COA::ControlGroupsSql(int branch, int sMode) const
+{
+    const QString mode = m_ctx.viewModesOn ? QStringLiteral(" AND TCBOOK.Doc_Type = %1").arg(sMode) : QString();
+    return QStringLiteral(
+               "SELECT TCBOOK.Div_No AS div_no, Accmst.Act_CA AS act_ca, "
+               "SUM(CASE WHEN TCBOOK.Type = 'D' OR TCBOOK.Type = 'P' THEN TCBOOK.Amount ELSE -TCBOOK.Amount END) AS bal "
+               "FROM TCBOOK INNER JOIN Accmst ON TCBOOK.Act_ID = Accmst.Act_Id "
+               "WHERE TCBOOK.Doc_ID = -1 AND Accmst.Act_CA > 0%1%2 GROUP BY TCBOOK.Div_No, Accmst.Act_CA "
+               "ORDER BY TCBOOK.Div_No, Accmst.Act_CA")
+        .arg(mode, branch >= 1 ? QStringLiteral(" AND TCBOOK.Div_No = %1").arg(branch) : QString());
+}
+
+Cls_COA::OpeningIds Cls_COA::ReserveOpeningIds(db::Connection& conn, int lineCount, int branch, int sMode,
+                                               bool subAccount)
+{
+    if (sMode < 0 || sMode > 3)
+        throw db::DbError(QStringLiteral("Not a series class: %1").arg(sMode));
+    // The account's rows, then (for a sub account) one day-book row per
+    // control group, then account 5's.
+    int groupsBefore = 0;
+    if (subAccount)
+        groupsBefore = conn.OpenRecordset(ControlGroupsSql(branch, sMode)).RecordCount() + 1; // this save may add one
+    OpeningIds ids;
+    if (subAccount && lineCount > 0) {
+        ids.names << QStringLiteral("TCBOOK") << QStringLiteral("DAYBOOK");
+        ids.counts << lineCount << groupsBefore + 1;
+    } else {
+        ids.names << QStringLiteral("DAYBOOK");
+        ids.counts << lineCount + groupsBefore + 1;
+    }
+    ids.first = ReserveIds(ids.names, ids.counts);
+    return ids;
+}
+
 void Cls_COA::UpdateOpeningBalance(db::Connection& conn, int actId, const QList<OpeningLine>& lines, int branch,
                                    int sMode, bool subAccount)
+{
+    const OpeningIds ids = ReserveOpeningIds(conn, int(lines.size()), branch, sMode, subAccount);
+    UpdateOpeningBalance(conn, actId, lines, branch, sMode, subAccount, ids);
+}
+
+void Cls_COA::UpdateOpeningBalance(db::Connection& conn, int actId, const QList<OpeningLine>& lines, int branch,
+                                   int sMode, bool subAccount, const OpeningIds& ids)
 {
     if (sMode < 0 || sMode > 3)
         throw db::DbError(QStringLiteral("Not a series class: %1").arg(sMode));
@@ -218,35 +259,14 @@ void Cls_COA::UpdateOpeningBalance(db::Connection& conn, int actId, const QList<
         return m_ctx.viewModesOn ? QStringLiteral(" AND %1.Doc_Type = %2").arg(table).arg(sMode) : QString();
     };
     const QString branchCond = branch >= 1 ? QStringLiteral(" AND Div_No = %1").arg(branch) : QString();
-    const QString ctlGroups = QStringLiteral(
-        "SELECT TCBOOK.Div_No AS div_no, Accmst.Act_CA AS act_ca, "
-        "SUM(CASE WHEN TCBOOK.Type = 'D' OR TCBOOK.Type = 'P' THEN TCBOOK.Amount ELSE -TCBOOK.Amount END) AS bal "
-        "FROM TCBOOK INNER JOIN Accmst ON TCBOOK.Act_ID = Accmst.Act_Id "
-        "WHERE TCBOOK.Doc_ID = -1 AND Accmst.Act_CA > 0%1%2 GROUP BY TCBOOK.Div_No, Accmst.Act_CA "
-        "ORDER BY TCBOOK.Div_No, Accmst.Act_CA")
-                                  .arg(modeCond(QStringLiteral("TCBOOK")),
-                                       branch >= 1 ? QStringLiteral(" AND TCBOOK.Div_No = %1").arg(branch) : QString());
-
-    // Ids first, outside the transaction: the account's rows, then (for a
-    // sub account) one day-book row per control group, then account 5's.
-    int groupsBefore = 0;
-    if (subAccount)
-        groupsBefore = conn.OpenRecordset(ctlGroups).RecordCount() + 1; // this save may add one
-    QStringList names;
-    QList<int> counts;
-    if (subAccount && !lines.isEmpty()) {
-        names << QStringLiteral("TCBOOK");
-        counts << int(lines.size());
-        names << QStringLiteral("DAYBOOK");
-        counts << groupsBefore + 1;
-    } else {
-        names << QStringLiteral("DAYBOOK");
-        counts << int(lines.size()) + groupsBefore + 1;
-    }
-    const QList<qint64> first = ReserveIds(names, counts);
-    qint64 nextBook = first[0];
-    qint64 nextDay = subAccount && !lines.isEmpty() ? first[1] : first[0] + lines.size();
-    const qint64 dayEnd = first.last() + counts.last();
+    const QString ctlGroups = ControlGroupsSql(branch, sMode);
+    const bool twoBlocks = subAccount && !lines.isEmpty();
+    if (ids.first.size() != (twoBlocks ? 2 : 1) || (twoBlocks && ids.counts.value(0) < lines.size())
+        || (!twoBlocks && ids.counts.value(0) < lines.size() + 1))
+        throw db::DbError(QStringLiteral("The ids reserved do not fit the opening rows; save again."));
+    qint64 nextBook = ids.first[0];
+    qint64 nextDay = twoBlocks ? ids.first[1] : ids.first[0] + lines.size();
+    const qint64 dayEnd = ids.first.last() + ids.counts.last();
 
     db::Transaction t(conn);
     conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Doc_ID = -1 AND Act_ID = ?%2%3")

@@ -117,6 +117,17 @@ public:
     // conn must be the open company's connection (the counters live there).
     void UpdateOpeningBalance(db::Connection& conn, int actId, const QList<OpeningLine>& lines, int branch, int sMode,
                               bool subAccount);
+    // The same in two halves, for a caller that writes more in one
+    // transaction of its own: the ids are reserved first (no transaction may
+    // be open), then the rows are written inside the caller's transaction.
+    struct OpeningIds {
+        QStringList names;
+        QList<int> counts;
+        QList<qint64> first;
+    };
+    OpeningIds ReserveOpeningIds(db::Connection& conn, int lineCount, int branch, int sMode, bool subAccount);
+    void UpdateOpeningBalance(db::Connection& conn, int actId, const QList<OpeningLine>& lines, int branch, int sMode,
+                              bool subAccount, const OpeningIds& ids);
     // Writes one opening row (Doc_ID -1).
     void AddRecDaybook(db::Connection& conn, const OpeningRow& r);
 
@@ -124,6 +135,7 @@ public:
 
 private:
     QVariantList RowValues(const OpeningRow& r) const;
+    QString ControlGroupsSql(int branch, int sMode) const;
     CoaContext m_ctx;
 };
 

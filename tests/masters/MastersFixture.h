@@ -64,6 +64,18 @@ protected:
                         " (Sr_No, TRdate, Act_ID, Amount, Type, Doc_ID, Doc_Type, Div_No) VALUES (?, ?, ?, ?, ?, -1, ?, ?)",
                     {sr, date, acc, amount, type, docType, div});
     }
+    // Makes every insert into AccAdr fail (on), or lets it pass again.
+    void RefuseAddressRows(bool on)
+    {
+        if (!on)
+            c().Execute(c().IsPostgres() ? "DROP TRIGGER no_adr ON accadr" : "DROP TRIGGER no_adr");
+        else if (c().IsPostgres())
+            c().ExecuteScript("CREATE OR REPLACE FUNCTION no_adr() RETURNS trigger AS $$ BEGIN RAISE EXCEPTION "
+                              "'address refused'; END $$ LANGUAGE plpgsql;"
+                              "CREATE TRIGGER no_adr BEFORE INSERT ON accadr FOR EACH ROW EXECUTE FUNCTION no_adr()");
+        else
+            c().Execute("CREATE TRIGGER no_adr BEFORE INSERT ON AccAdr BEGIN SELECT RAISE(ABORT, 'address refused'); END");
+    }
     QMap<int, int> Orders()
     {
         QMap<int, int> m;
