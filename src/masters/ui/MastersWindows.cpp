@@ -4,6 +4,7 @@
 #include "masters/ui/frmch.h"
 #include "masters/ui/frmchsel.h"
 #include "masters/ui/frmchset.h"
+#include "masters/ui/frmsac.h"
 #include "masters/ui/setacc.h"
 #include "session/company/CompanyOptions.h"
 #include "shared/general/SessionState.h"
@@ -24,8 +25,14 @@ void RegisterWindows()
             setacc::ShowShared(mdlGeneral::MainMdiArea(), gCompanyConn);
     });
     setacc::hooks().openAccountMaster = [](const QVariantMap& vars) {
-        registry::Open(QStringLiteral("frmsac"), vars);
+        if (gCompanyConn)
+            frmsac::OpenWithVariables(gCompanyConn, vars);
     };
+    // The main menu's "Accounts" (its variables make a new customer).
+    registry::RegisterOpener(QStringLiteral("frmsac"), [](const registry::Vars&) {
+        if (gCompanyConn)
+            frmsac::OpenFromMenu(gCompanyConn, QApplication::activeWindow());
+    });
     setacc::hooks().openLedger = [](int accNo, int branch) {
         registry::Open(QStringLiteral("SingleAccountLedger"),
                        {{QStringLiteral("AccNo"), accNo}, {QStringLiteral("Branch"), branch}});

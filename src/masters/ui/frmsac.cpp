@@ -12,7 +12,6 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "shared/general/ui/FormStyle.h"
-#include "shared/general/ui/WindowFactories.h"
 #include "shared/lists/ui/SelectAcnt_SSF.h"
 
 #include <QCheckBox>
@@ -849,21 +848,18 @@ void frmsac::closeEvent(QCloseEvent* e)
     QDialog::closeEvent(e);
 }
 
-void frmsac::InstallHooks(db::ConnectionPtr conn)
+void frmsac::OpenWithVariables(db::ConnectionPtr conn, const QVariantMap& vars, QWidget* parent)
 {
-    setacc::hooks().openAccountMaster = [conn](const QVariantMap& v) {
-        frmsac w(conn, setacc::Shared());
-        w.SetVariables(v);
-        w.SetUp();
-        w.onSaved = [](const SavedNode& n) {
-            if (setacc* list = setacc::Shared()) {
-                list->FillTree(n.branch, n.focus);
-                list->GetTotals(n.branch);
-            }
-        };
-        w.exec();
+    frmsac w(std::move(conn), parent ? parent : setacc::Shared());
+    w.SetVariables(vars);
+    w.SetUp();
+    w.onSaved = [](const SavedNode& n) {
+        if (setacc* list = setacc::Shared()) {
+            list->FillTree(n.branch, n.focus);
+            list->GetTotals(n.branch);
+        }
     };
-    windowfactories::Register(QStringLiteral("frmsac"), [conn](QWidget* parent) { return new frmsac(conn, parent); });
+    w.exec();
 }
 
 void frmsac::OpenFromMenu(db::ConnectionPtr conn, QWidget* parent)

@@ -62,9 +62,10 @@ public:
     };
     std::function<void(const SavedNode&)> onSaved;
 
-    // Connects the window to the list of accounts' New and Edit and to the
-    // window factory "frmsac"; the main menu's "mnusac" opens OpenFromMenu.
-    static void InstallHooks(db::ConnectionPtr conn);
+    // Opens the window modally with the opener's public variables; from the
+    // list of accounts (FromOnscr) the list is refreshed after a save.
+    static void OpenWithVariables(db::ConnectionPtr conn, const QVariantMap& vars, QWidget* parent = nullptr);
+    // The main menu's "Accounts": a new customer, in the lowest branch.
     static void OpenFromMenu(db::ConnectionPtr conn, QWidget* parent = nullptr);
 
     void Ok_Click();
