@@ -13,19 +13,15 @@ QString BookName(const QString& book)
     return {};
 }
 
-// The view-mode condition, then the branch.
-void AppendTail(QString& sql, QVariantList& values, const QString& modeCond, int branch)
+// The series classes, then the branch.
+void AppendTail(QString& sql, QVariantList& values, const acntsql::PostingFilter& f)
 {
-    sql += modeCond;
-    if (branch > 0) {
-        sql += QStringLiteral(" AND Div_No = ?");
-        values << branch;
-    }
+    sql += f.Sql(QString(), values);
 }
 
 } // namespace
 
-clsSQLACNT::Statement clsSQLACNT::GetACNT002(int accNo, const QString& book, const QString& modeCond, int branch,
+clsSQLACNT::Statement clsSQLACNT::GetACNT002(int accNo, const QString& book, const acntsql::PostingFilter& f,
                                              const QDate& fyStart, bool byDocId) const
 {
     const QString t = BookName(book);
@@ -39,36 +35,36 @@ clsSQLACNT::Statement clsSQLACNT::GetACNT002(int accNo, const QString& book, con
         s.text = QStringLiteral("SELECT * FROM %1 WHERE TRdate < ? AND Act_ID = ?").arg(t);
         s.values << fyStart << accNo;
     }
-    AppendTail(s.text, s.values, modeCond, branch);
+    AppendTail(s.text, s.values, f);
     s.text += QStringLiteral(" ORDER BY Sr_No");
     return s;
 }
 
-clsSQLACNT::Statement clsSQLACNT::GetACNT008(int accNo, const QString& book, const QString& modeCond, int branch,
+clsSQLACNT::Statement clsSQLACNT::GetACNT008(int accNo, const QString& book, const acntsql::PostingFilter& f,
                                              const QDate& fyStart) const
 {
     const QString t = BookName(book);
     if (t.isEmpty())
         return {};
     Statement s{QStringLiteral("DELETE FROM %1 WHERE TRdate < ? AND Act_ID = ?").arg(t), {fyStart, accNo}};
-    AppendTail(s.text, s.values, modeCond, branch);
+    AppendTail(s.text, s.values, f);
     return s;
 }
 
-clsSQLACNT::Statement clsSQLACNT::GetACNT009(const QString& modeCond, int branch, const QDate& fyStart) const
+clsSQLACNT::Statement clsSQLACNT::GetACNT009(const acntsql::PostingFilter& f, const QDate& fyStart) const
 {
     Statement s{QStringLiteral("SELECT SUM(CASE WHEN Type = 'D' OR Type = 'P' THEN Amount ELSE -Amount END) AS opbal "
                                "FROM DayBook WHERE TRdate < ? AND Act_ID <> 5"),
                 {fyStart}};
-    AppendTail(s.text, s.values, modeCond, branch);
+    AppendTail(s.text, s.values, f);
     return s;
 }
 
-clsSQLACNT::Statement clsSQLACNT::GetACNT012(int controlAccNo, int accNo, const QString& modeCond, int branch,
+clsSQLACNT::Statement clsSQLACNT::GetACNT012(int controlAccNo, int accNo, const acntsql::PostingFilter& f,
                                              const QDate& fyStart) const
 {
     const QString t = controlAccNo > 0 ? QStringLiteral("TcBook") : QStringLiteral("DayBook");
     Statement s{QStringLiteral("SELECT Amount, Type FROM %1 WHERE TRdate < ? AND Act_ID = ?").arg(t), {fyStart, accNo}};
-    AppendTail(s.text, s.values, modeCond, branch);
+    AppendTail(s.text, s.values, f);
     return s;
 }

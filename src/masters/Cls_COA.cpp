@@ -328,7 +328,8 @@ void Cls_COA::UpdateOpeningBalance(db::Connection& conn, int actId, const QList<
     }
 
     // Account 5 balances the day book's openings of the branch.
-    const acntsql::Statement s = clsSQLACNT().GetACNT009(modeCond(QStringLiteral("DayBook")), branch, m_ctx.fyStart);
+    const acntsql::Statement s = clsSQLACNT().GetACNT009(
+        acntsql::PostingFilter{m_ctx.viewModesOn ? QString::number(sMode) : QString(), branch}, m_ctx.fyStart);
     const double total = mdlGeneral::Round(mdlGeneral::NullToNum(conn.Scalar(s.text, s.values)), 2);
     conn.Execute(QStringLiteral("DELETE FROM daybook WHERE Doc_ID = -1 AND Act_ID = 5%1%2")
                      .arg(modeCond(QStringLiteral("daybook")), branchCond));

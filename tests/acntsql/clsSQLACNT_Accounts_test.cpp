@@ -41,24 +41,24 @@ TEST_P(OpeningQueriesTest, OpeningRowsOnBothEngines)
 {
     db::Connection& c = *t->conn;
     auto scalar = [&](const acntsql::Statement& s) { return c.Scalar(s.text, s.values); };
-    EXPECT_EQ(scalar(q.GetACNT009({}, 0, fy)).toDouble(), 750);
-    EXPECT_EQ(scalar(q.GetACNT009({}, 2, fy)).toDouble(), -300);
-    EXPECT_TRUE(scalar(q.GetACNT009({}, 7, fy)).isNull());
+    EXPECT_EQ(scalar(q.GetACNT009({}, fy)).toDouble(), 750);
+    EXPECT_EQ(scalar(q.GetACNT009({QString(), 2}, fy)).toDouble(), -300);
+    EXPECT_TRUE(scalar(q.GetACNT009({QString(), 7}, fy)).isNull());
 
-    acntsql::Statement s = q.GetACNT002(20, "Daybook", {}, 0, fy, false);
+    acntsql::Statement s = q.GetACNT002(20, "Daybook", {}, fy, false);
     EXPECT_EQ(c.OpenRecordset(s.text, s.values).RecordCount(), 2);
-    s = q.GetACNT002(20, "daybook", {}, 1, fy, true);
+    s = q.GetACNT002(20, "daybook", {QString(), 1}, fy, true);
     EXPECT_EQ(c.OpenRecordset(s.text, s.values).RecordCount(), 1);
-    EXPECT_TRUE(q.GetACNT002(20, "Accmst", {}, 0, fy, false).IsEmpty());
+    EXPECT_TRUE(q.GetACNT002(20, "Accmst", {}, fy, false).IsEmpty());
 
-    s = q.GetACNT012(30, 30, {}, 0, fy);
+    s = q.GetACNT012(30, 30, {}, fy);
     db::Recordset rs = c.OpenRecordset(s.text, s.values);
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.GetDouble("Amount"), 70);
 
-    s = q.GetACNT008(20, "DayBook", {}, 2, fy);
+    s = q.GetACNT008(20, "DayBook", {QString(), 2}, fy);
     EXPECT_EQ(c.Execute(s.text, s.values), 1);
-    s = q.GetACNT008(20, "DayBook", {}, 0, fy);
+    s = q.GetACNT008(20, "DayBook", {}, fy);
     EXPECT_EQ(c.Execute(s.text, s.values), 1); // the year's posting stays
     EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM daybook WHERE Act_ID = 20").toInt(), 1);
 }
