@@ -156,7 +156,7 @@ bool DeleteFoundAccount(db::Connection& conn, int accNo, int& lockId, const QDat
         db::LockForWrite(conn, kChartLock);
         const clsSQLACNT q;
         for (const char* book : {"DayBook", "Tcbook"}) {
-            const acntsql::Statement s = q.GetACNT008(accNo, QLatin1String(book), QString(), 0, fyStart);
+            const acntsql::Statement s = q.GetACNT008(accNo, QLatin1String(book), acntsql::PostingFilter{}, fyStart);
             conn.Execute(s.text, s.values);
         }
         DeleteAccountRows(conn, accNo);

@@ -101,7 +101,7 @@ QString PhotoFileName(int accNo, const QString& pickedFile)
     return QString::number(accNo) + QFileInfo(pickedFile).fileName().right(4);
 }
 
-AccountLoadResult LoadAccount(db::Connection& conn, int accNo, int branch, const QString& modeCond,
+AccountLoadResult LoadAccount(db::Connection& conn, int accNo, int branch, const QString& modes,
                               const QDate& fyStart)
 {
     AccountLoadResult r;
@@ -170,9 +170,10 @@ AccountLoadResult LoadAccount(db::Connection& conn, int accNo, int branch, const
     }
 
     const clsSQLACNT q;
+    const acntsql::PostingFilter filter{modes, branch};
     if (f.billWise) {
         const acntsql::Statement s = q.GetACNT002(accNo, a.controlAcc > 0 ? QStringLiteral("Tcbook") : QStringLiteral("Daybook"),
-                                                  modeCond, branch, fyStart, false);
+                                                  filter, fyStart, false);
         for (db::Recordset o = conn.OpenRecordset(s.text, s.values); !o.Eof(); o.MoveNext()) {
             OpeningLine l;
             l.series = o.GetString(QStringLiteral("TSeries")).trimmed();
@@ -184,7 +185,7 @@ AccountLoadResult LoadAccount(db::Connection& conn, int accNo, int branch, const
             f.rows << l;
         }
     } else {
-        const acntsql::Statement s = q.GetACNT012(a.controlAcc, accNo, modeCond, branch, fyStart);
+        const acntsql::Statement s = q.GetACNT012(a.controlAcc, accNo, filter, fyStart);
         db::Recordset o = conn.OpenRecordset(s.text, s.values);
         if (!o.Eof()) {
             f.amount = o.GetDouble(QStringLiteral("Amount"));

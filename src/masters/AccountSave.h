@@ -44,8 +44,9 @@ struct AccountLoadResult {
 };
 
 // The row accNo with its address, tax rates, budget and openings for the
-// branch (0: every branch) under the view-mode condition modeCond.
-AccountLoadResult LoadAccount(db::Connection& conn, int accNo, int branch, const QString& modeCond,
+// branch (0: every branch), counting only the rows of the view-mode set
+// modes ("" when view modes are off: every row).
+AccountLoadResult LoadAccount(db::Connection& conn, int accNo, int branch, const QString& modes,
                               const QDate& fyStart);
 
 struct SaveRequest {

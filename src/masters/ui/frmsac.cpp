@@ -400,7 +400,7 @@ void frmsac::SetUp()
     }
     if (m_ed) {
         const AccountLoadResult r = LoadAccount(*m_conn, AccNo, m_branchId,
-                                                mdl012::GetModeFilter(QString::number(sMode), false, true, false),
+                                                gViewModesOn ? QString::number(sMode) : QString(),
                                                 gFyStart);
         if (r.found)
             ShowAccount(r);
@@ -794,7 +794,7 @@ void frmsac::OpenFound(int accNo)
     AccNo = accNo;
     ClearForm();
     ShowAccount(LoadAccount(*m_conn, AccNo, m_branchId,
-                            mdl012::GetModeFilter(QString::number(sMode), false, true, false), gFyStart));
+                            gViewModesOn ? QString::number(sMode) : QString(), gFyStart));
     m_foundByFind = true;
     // Only a user with the delete right is offered the delete.
     if (CanRun(UserTasks::Delete))
@@ -832,9 +832,7 @@ void frmsac::keyPressEvent(QKeyEvent* e)
             sMode = mode;
             if (m_ed && m_accflg)
                 ShowAccount(LoadAccount(*m_conn, AccNo, m_branchId,
-                                        mdl012::GetModeFilter(QString::number(sMode), false,
-                                                              m_loaded.rec.controlAcc <= 0,
-                                                              m_loaded.rec.controlAcc > 0),
+                                        gViewModesOn ? QString::number(sMode) : QString(),
                                         gFyStart));
             return;
         }
