@@ -1,6 +1,7 @@
 #include "masters/AccountDelete.h"
 
 #include "masters/AccountUse.h"
+#include "masters/EditLock.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/UserTasks.h"
 #include "session/login/mdl012.h"
@@ -14,24 +15,6 @@ bool IsSubAccount(db::Connection& conn, int accNo)
 {
     return conn.Scalar(QStringLiteral("SELECT Act_CA FROM Accmst WHERE Act_Id = ?"), {accNo}).toInt() > 0;
 }
-
-// Holds an edit lock for a scope.
-class EditLock {
-public:
-    explicit EditLock(const QString& key) : m_key(key), m_handle(mdlGeneral::AcquireEditLock(key)) {}
-    ~EditLock()
-    {
-        if (m_handle > 0)
-            mdlGeneral::ReleaseEditLock(m_key, m_handle);
-    }
-    bool Held() const { return m_handle > 0; }
-    EditLock(const EditLock&) = delete;
-    EditLock& operator=(const EditLock&) = delete;
-
-private:
-    QString m_key;
-    int m_handle;
-};
 
 } // namespace
 

@@ -183,15 +183,16 @@ TEST_P(TreeOrderTest, EveryMasterTreeCanBePlacedAndRenumbered)
         SCOPED_TRACE(tt.table.toStdString());
         t->conn->Execute("DELETE FROM " + tt.table);
         for (int id : {101, 102, 103})
-            t->conn->Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, 0, ?)").arg(tt.table, tt.idCol,
-                                                                                             tt.higherCol, tt.indexCol),
+            t->conn->Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, 0, ?)")
+                                 .arg(tt.table, tt.idCol, tt.higherCol,
+                                      tt.indexCol.isEmpty() ? tt.orderCol : tt.indexCol),
                              {id, 104 - id});
         EXPECT_EQ(lists::RenumberTree(*t->conn, tt), 3);
         EXPECT_EQ(Column(tt.table, tt.idCol, tt.orderCol), (QMap<int, int>{{103, 1}, {102, 2}, {101, 3}}));
         ASSERT_TRUE(lists::PlaceNode(*t->conn, tt, 103, 101));
         EXPECT_EQ(Column(tt.table, tt.idCol, tt.orderCol), (QMap<int, int>{{102, 1}, {101, 2}, {103, 3}}));
         if (!tt.levelCol.isEmpty())
-            EXPECT_EQ(Column(tt.table, tt.idCol, tt.levelCol)[103], 1);
+            EXPECT_EQ(Column(tt.table, tt.idCol, tt.levelCol)[103], Column(tt.table, tt.idCol, tt.levelCol)[101] + 1);
     }
 }
 
