@@ -13,6 +13,7 @@
 #include "shared/lists/ui/SelectAcnt_SSF.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -26,7 +27,10 @@ struct Company {
     db::ConnectionPtr conn;
     Company()
     {
-        conn = db::Connection::OpenSQLite(dir.filePath("bench.vjs"), true);
+        // VJ_BENCH_DIR keeps the generated company for a look with other tools.
+        const QString folder = qEnvironmentVariable("VJ_BENCH_DIR", dir.path());
+        QFile::remove(folder + "/bench.vjs");
+        conn = db::Connection::OpenSQLite(folder + "/bench.vjs", true);
         installation::CreateCompanyDatabase(*conn);
         std::vector<QVariantList> groups, items, packs, accounts;
         int order = 10;

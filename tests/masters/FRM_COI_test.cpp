@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 using namespace testsupport;
 using namespace mastersfixture;
@@ -89,6 +90,14 @@ TEST_P(ItemListWindowTest, TreeDeleteAndLedger)
     EXPECT_EQ(w.Tree()->topLevelItem(0)->childCount(), 3);
     EXPECT_TRUE(w.ChildCommand(childcmd::CollapseAll, {}));
     EXPECT_FALSE(w.Tree()->currentItem()->isExpanded());
+
+    // No companies at all: a click on the empty tree says so.
+    c().Execute("DELETE FROM Groups WHERE Grp_Behave = 'C'");
+    w.Refresh_Click();
+    EXPECT_EQ(w.Tree()->topLevelItemCount(), 0);
+    box.Expect(" There is no company to view company items");
+    QTest::mouseClick(w.Tree()->viewport(), Qt::LeftButton);
+    box.VerifyDone();
 }
 
 // New and Edit go to the item master with its variables; its write-back

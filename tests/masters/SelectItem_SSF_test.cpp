@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QtTest/QTest>
 
 using namespace testsupport;
 using namespace mastersfixture;
@@ -114,6 +115,11 @@ TEST_P(ItemPickTest, JumpSearchAndTheChoice)
     }
     SelectItem_SSF d;
     Fill(d);
+    QTest::keyClick(&d, Qt::Key_F2); // by code
+    EXPECT_EQ(d.Model()->Text(0, 1), "C101");
+    EXPECT_EQ(d.Model()->Text(5, 1), "C106");
+    QTest::keyClick(&d, Qt::Key_F3); // by name
+    EXPECT_EQ(Names(d).first(), "Lux 50% Extra");
     d.Txt_Name->setText("rin");
     d.Command2->click();
     EXPECT_EQ(gSelectedIcId, 101);

@@ -121,6 +121,7 @@ FRM_COI::FRM_COI(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_c
             Edit_Click();
     });
 
+    m_tree->viewport()->installEventFilter(this);
     m_rights = UserTasks::GetTaskRights(gUserId, masters::kItemListTask);
     const bool master = bool(hooks().openItemMaster);
     m_new->setEnabled(master && UserTasks::RightsField(m_rights, 1) == 1);
@@ -384,6 +385,15 @@ bool FRM_COI::ChildCommand(const QString& name, const QVariantList& args)
     h.find = [this] { Find_Click(); };
     h.close = [this] { m_close->click(); };
     return listwindow::ListCommand(m_tree, name, h);
+}
+
+bool FRM_COI::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonPress && m_tree->topLevelItemCount() == 0) {
+        MsgBox(QStringLiteral(" There is no company to view company items"), vbInformation);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FRM_COI::keyPressEvent(QKeyEvent* e)

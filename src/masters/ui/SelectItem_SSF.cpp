@@ -383,6 +383,22 @@ bool SelectItem_SSF::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_F5:
             Refresh();
             return true;
+        case Qt::Key_F2:
+        case Qt::Key_F3: {
+            // Sorts by code (F2) or name (F3); the current row stays chosen.
+            const int r = CurrentRow();
+            const QString id = r >= 0 ? m_model->Text(r, 0) : QString();
+            m_model->SortBy(k->key() == Qt::Key_F2 ? 1 : 2);
+            BuildIndexes();
+            int at = 0;
+            for (int i = 0; i < m_model->rowCount() && !id.isEmpty(); ++i)
+                if (m_model->Text(i, 0) == id) {
+                    at = i;
+                    break;
+                }
+            SetCurrent(at, true);
+            return true;
+        }
         case Qt::Key_Down:
             if (watched == Txt_Code || watched == Txt_Name) {
                 FG_List->setFocus(Qt::OtherFocusReason);
