@@ -73,40 +73,29 @@ ItemListTree LoadItemList(db::Connection& conn, bool groupView, int extra)
 {
     const lists::Statement st = ItemTreeStatement(conn.dialect(), groupView);
     const QString prefix = groupView ? QStringLiteral("G") : QStringLiteral("C");
-    struct Raw {
-        qint64 id, parent;
-        bool item;
-        QString code, name, hsn;
-        double vat, prate, srate, mrp, ptr;
-    };
-    std::vector<Raw> raw;
-    db::Recordset rs = conn.OpenRecordset(st.sql, st.params);
-    raw.reserve(size_t(std::max(0, rs.RecordCount())));
-    for (; !rs.Eof(); rs.MoveNext())
-        raw.push_back({rs.Field(0).toLongLong(), rs.Field(6).toLongLong(), rs.Field(5).toString() == QLatin1String("I"),
-                       rs.Field(1).toString(), rs.Field(2).toString(), rs.Field(11).toString(), rs.Field(3).toDouble(),
-                       rs.Field(7).toDouble(), rs.Field(8).toDouble(), rs.Field(9).toDouble(), rs.Field(10).toDouble()});
-
     // Depths follow the nodes as they come; a node whose parent has not come
     // (or never comes) stands at the top level.
     ItemListTree tree;
     tree.header = ItemListHeader(extra);
-    tree.lines.reserve(raw.size());
     QHash<qint64, int> depthOf; // node id -> depth
-    for (size_t i = 0; i < raw.size(); ++i) {
-        const Raw& r = raw[i];
+    db::Recordset rs = conn.OpenRecordset(st.sql, st.params);
+    tree.lines.reserve(size_t(std::max(0, rs.RecordCount())));
+    for (size_t i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
         ItemListLine l;
-        l.item = r.item;
-        l.id = r.id;
-        l.key = (r.item ? QStringLiteral("I") : prefix) + QString::number(r.id);
-        const auto p = r.parent != 0 ? depthOf.constFind(r.parent) : depthOf.constEnd();
+        l.item = rs.Field(5).toString() == QLatin1String("I");
+        l.id = rs.Field(0).toLongLong();
+        l.key = (l.item ? QStringLiteral("I") : prefix) + QString::number(l.id);
+        const qint64 parent = rs.Field(6).toLongLong();
+        const auto p = parent != 0 ? depthOf.constFind(parent) : depthOf.constEnd();
         if (p != depthOf.constEnd()) {
-            l.parentKey = prefix + QString::number(r.parent);
+            l.parentKey = prefix + QString::number(parent);
             l.depth = *p + 1;
         }
-        if (!r.item)
-            depthOf.insert(r.id, l.depth);
-        l.text = ItemListRow(r.name, r.code, r.hsn, r.vat, r.prate, r.srate, r.mrp, r.ptr, l.depth, extra);
+        if (!l.item)
+            depthOf.insert(l.id, l.depth);
+        l.text = ItemListRow(rs.Field(2).toString(), rs.Field(1).toString(), rs.Field(11).toString(),
+                             rs.Field(3).toDouble(), rs.Field(7).toDouble(), rs.Field(8).toDouble(),
+                             rs.Field(9).toDouble(), rs.Field(10).toDouble(), l.depth, extra);
         l.even = (i % 2) == 1;
         tree.lines.push_back(std::move(l));
     }
