@@ -3,6 +3,7 @@
 #include "acntsql/clsSQLACNT.h"
 #include "masters/AccountUse.h"
 #include "masters/Cls_COA.h"
+#include "masters/EditLock.h"
 #include "platform/db/Locks.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/UserTasks.h"
@@ -17,24 +18,6 @@ bool IsSubAccount(db::Connection& conn, int accNo)
 {
     return conn.Scalar(QStringLiteral("SELECT Act_CA FROM Accmst WHERE Act_Id = ?"), {accNo}).toInt() > 0;
 }
-
-// Holds an edit lock for a scope.
-class EditLock {
-public:
-    explicit EditLock(const QString& key) : m_key(key), m_handle(mdlGeneral::AcquireEditLock(key)) {}
-    ~EditLock()
-    {
-        if (m_handle > 0)
-            mdlGeneral::ReleaseEditLock(m_key, m_handle);
-    }
-    bool Held() const { return m_handle > 0; }
-    EditLock(const EditLock&) = delete;
-    EditLock& operator=(const EditLock&) = delete;
-
-private:
-    QString m_key;
-    int m_handle;
-};
 
 // The rows that hang on an account besides its postings.
 void DeleteAccountRows(db::Connection& conn, int accNo)

@@ -1,6 +1,9 @@
 #include "masters/ui/MastersWindows.h"
 
+#include "masters/ui/FRM_COI.h"
+#include "masters/ui/Groups_IPM.h"
 #include "masters/ui/RateCalcWindow.h"
+#include "masters/ui/SelectItem_SSF.h"
 #include "masters/ui/frmch.h"
 #include "masters/ui/frmchsel.h"
 #include "masters/ui/frmchset.h"
@@ -37,6 +40,17 @@ void RegisterWindows()
         registry::Open(QStringLiteral("SingleAccountLedger"),
                        {{QStringLiteral("AccNo"), accNo}, {QStringLiteral("Branch"), branch}});
     };
+
+    // Items: the pick list, groups and companies, the list of items.
+    masters::RegisterItemPickList();
+    registry::RegisterOpener(QStringLiteral("Groups_IPM"), [](const registry::Vars&) {
+        if (gCompanyConn)
+            Groups_IPM::ShowShared(mdlGeneral::MainMdiArea(), gCompanyConn);
+    });
+    registry::RegisterOpener(QStringLiteral("FRM_COI"), [](const registry::Vars&) {
+        if (gCompanyConn)
+            FRM_COI::ShowShared(mdlGeneral::MainMdiArea(), gCompanyConn);
+    });
 
     registry::RegisterOpener(QStringLiteral("frmch"), [](const registry::Vars& vars) {
         if (!gCompanyConn)

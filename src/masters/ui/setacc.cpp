@@ -2,6 +2,7 @@
 
 #include "masters/AccountDelete.h"
 #include "masters/ChartTree.h"
+#include "masters/ui/ListWindowParts.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/UserTasks.h"
 #include "shared/general/HouseStyle.h"
@@ -53,12 +54,7 @@ setacc::setacc(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_con
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     auto* top = new QHBoxLayout;
-    auto* title = new QLabel(QStringLiteral("List of Accounts"));
-    QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 4);
-    tf.setBold(true);
-    title->setFont(tf);
-    top->addWidget(title);
+    top->addWidget(listwindow::Title(QStringLiteral("List of Accounts")));
     top->addStretch();
     m_branchLabel = new QLabel(QStringLiteral("Branch"));
     m_branch = new QComboBox;
@@ -78,12 +74,7 @@ setacc::setacc(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_con
     m_tree = new QTreeWidget;
     m_header->setStyleSheet(QStringLiteral("background:#e8e8e8;"));
     m_footer->setStyleSheet(QStringLiteral("background:#e8e8e8;"));
-    m_tree->setHeaderHidden(true);
-    m_tree->setColumnCount(1);
-    m_tree->setUniformRowHeights(true);
-    // Two characters per level, so that the columns line up across levels.
-    m_tree->setIndentation(QFontMetrics(fixed).horizontalAdvance(QStringLiteral("  ")));
-    m_tree->setRootIsDecorated(false);
+    listwindow::SetUpLineTree(m_tree, fixed);
 
     auto* buttons = new QHBoxLayout;
     auto make = [&](const QString& caption) {
@@ -122,12 +113,7 @@ setacc::setacc(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_con
     connect(m_edit, &QPushButton::clicked, this, [this] { Edit_Click(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { Delete_Click(); });
     connect(m_ledger, &QPushButton::clicked, this, [this] { Ledger_Click(); });
-    connect(m_close, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(m_close, &QPushButton::clicked, this, [this] { listwindow::CloseWindow(this); });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this] { NodeClicked(); });
     connect(m_tree, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (m_edit->isEnabled())
@@ -161,15 +147,10 @@ setacc* setacc::Shared() { return SharedInstance(); }
 setacc* setacc::ShowShared(QMdiArea* area, db::ConnectionPtr conn)
 {
     QPointer<setacc>& w = SharedInstance();
-    if (!w) {
+    const bool isNew = !w;
+    if (isNew)
         w = new setacc(std::move(conn));
-        if (area)
-            area->addSubWindow(w);
-    }
-    w->show();
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
-        area->setActiveSubWindow(sub);
-    w->raise();
+    listwindow::ShowInArea(w, area, isNew);
     return w;
 }
 
@@ -255,10 +236,7 @@ bool setacc::SelectKey(const QString& key)
 
 QPushButton* setacc::Button(const QString& caption) const
 {
-    for (QPushButton* b : findChildren<QPushButton*>())
-        if (b->text() == caption)
-            return b;
-    return nullptr;
+    return listwindow::FindButton(this, caption);
 }
 
 void setacc::ApplyButtonsRule()
@@ -362,28 +340,13 @@ void setacc::Refresh_Click()
 bool setacc::ChildCommand(const QString& name, const QVariantList& args)
 {
     Q_UNUSED(args);
-    QTreeWidgetItem* it = m_tree->currentItem();
-    if (name == childcmd::New_Click)
-        New_Click(false);
-    else if (name == childcmd::Edit_Click)
-        Edit_Click();
-    else if (name == childcmd::Delete_Click)
-        Delete_Click();
-    else if (name == childcmd::cmdLedger)
-        Ledger_Click();
-    else if (name == childcmd::Close_Click)
-        m_close->click();
-    else if (name == childcmd::Help_Click)
-        ;
-    else if (name == childcmd::ExpandAll) {
-        if (it)
-            it->setExpanded(true);
-    } else if (name == childcmd::CollapseAll) {
-        if (it)
-            it->setExpanded(false);
-    } else
-        return false;
-    return true;
+    listwindow::Handlers h;
+    h.newItem = [this] { New_Click(false); };
+    h.edit = [this] { Edit_Click(); };
+    h.del = [this] { Delete_Click(); };
+    h.ledger = [this] { Ledger_Click(); };
+    h.close = [this] { m_close->click(); };
+    return listwindow::ListCommand(m_tree, name, h);
 }
 
 void setacc::keyPressEvent(QKeyEvent* e)

@@ -420,7 +420,7 @@ const QList<TouchGroup>& TouchGroups()
     static const QList<TouchGroup> g = {
         {QStringLiteral("CmdSetup"), QStringLiteral("Masters"), 300,
          {B{"Accounts", "mnusac"}, B{"List of Accounts", "mnusetacc(0)"}, B{"Salesmen", "sl_Man"}, B{"Areas", "Areas"},
-          B{"Manufactures", "mnumainitemsgroups"}, B{"Products/Items", "mnunewitem(0)"},
+          B{"Manufacturers", "mnumainitemsgroups"}, B{"Products/Items", "mnunewitem(0)"},
           B{"List of Products/Items", "mnuSetItems"}, B{"Charges", "mnucharges"}, B{"Charge Sets", "mnuchargesets"}}},
         {QStringLiteral("CmdActivites"), QStringLiteral("Activities"), 400,
          {B{"Goods Inward - New Entry", "Si_New"}, B{"Goods Inward - Maintance", "Si_List"},
