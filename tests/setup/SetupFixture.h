@@ -63,3 +63,38 @@ protected:
 };
 
 } // namespace setupfixture
+
+namespace setupfixture {
+
+// A fresh company database on one engine, opened as the session's company.
+class CompanyTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<testsupport::TestDb>(GetParam());
+        installation::CreateCompanyDatabase(*t->conn);
+        gCompanyConn = t->conn;
+        gCompanyId = QStringLiteral("001");
+        gFinYear = QStringLiteral("2024");
+        gFyStart = QDate(2024, 4, 1);
+        gFyEnd = QDate(2025, 3, 31);
+        gFyDataLocation = t->dir.path();
+        gLoginDate = QDate(2024, 6, 1);
+        gUserId = 1;
+        gUserType = QStringLiteral("ADMIN");
+    }
+    void TearDown() override
+    {
+        mdlGeneral::ReleaseAllEditLocks();
+        sessionhooks::Reset();
+        gCompanyConn.reset();
+        t.reset();
+    }
+    db::Connection& c() { return *t->conn; }
+    std::unique_ptr<testsupport::TestDb> t;
+};
+
+} // namespace setupfixture
