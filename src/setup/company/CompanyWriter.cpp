@@ -31,20 +31,6 @@ void WriteDetails(db::Connection& core, const CompanyDetails& d, const QString& 
                   d.sst, d.cst, d.dl20b, d.aadhar, d.pan, d.gstin, d.gstType, cid});
 }
 
-// Removes what a failed creation made: the year's file or schema.
-void RemoveYearDatabase(const QString& database, int dbType)
-{
-    if (dbType == 1) {
-        try {
-            auto admin = db::Connection::OpenPostgres(SQLServer::ServerParams({}));
-            DropPgSchema(*admin, database);
-        } catch (const db::DbError&) {
-        }
-        return;
-    }
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(database + QLatin1String(suffix));
-}
 } // namespace
 
 std::pair<QDate, QDate> DefaultFinancialYear(const QDate& loginDate)
@@ -201,7 +187,7 @@ CompanyResult CreateNewCompany(db::Connection& core, const CompanyDetails& in, c
         tr.Commit();
     } catch (const std::exception& e) {
         if (made)
-            RemoveYearDatabase(database, y.dbType);
+            RemoveMadeDatabase(database, y.dbType == 1);
         r.message = QString::fromUtf8(e.what());
         return r;
     }

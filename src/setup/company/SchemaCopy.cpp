@@ -1,5 +1,8 @@
 #include "setup/company/SchemaCopy.h"
 #include "session/schema/Schema.h"
+#include "session/startup/SQLServer.h"
+
+#include <QFile>
 
 #include <QStringList>
 
@@ -15,6 +18,20 @@ bool PgSchemaExists(db::Connection& admin, const QString& name)
 void DropPgSchema(db::Connection& admin, const QString& name)
 {
     admin.Execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(db::Ident(name.toLower(), admin.dialect())));
+}
+
+void RemoveMadeDatabase(const QString& target, bool server)
+{
+    if (server) {
+        try {
+            auto admin = db::Connection::OpenPostgres(SQLServer::ServerParams({}));
+            DropPgSchema(*admin, target);
+        } catch (const db::DbError&) {
+        }
+        return;
+    }
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(target + QLatin1String(suffix));
 }
 
 void CopyPgSchema(db::Connection& admin, const QString& from, const QString& to)
