@@ -1,6 +1,8 @@
 #include "setup/doctypes/TypePickers.h"
 #include "shared/general/DbHelpers.h"
 
+int gLineStockPointId = 0;
+
 namespace setup {
 
 namespace pickerhooks {

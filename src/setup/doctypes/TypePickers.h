@@ -4,6 +4,10 @@
 #include <functional>
 #include <vector>
 
+// The stock point of the current entry line, handed to and from the stock
+// point pickers: a stock point id, or 0 when the pick was cancelled.
+extern int gLineStockPointId;
+
 // What the document type pickers (ui/frmttypeopt, ui/frmVouchertypes) list
 // and hand on.  They write nothing.
 namespace setup {
