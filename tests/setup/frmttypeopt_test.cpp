@@ -95,3 +95,21 @@ TEST_P(frmttypeoptTest, VoucherPickerChecksBankAccounts)
 INSTANTIATE_TEST_SUITE_P(Engines, frmttypeoptTest, testsupport::AllEngines(), testsupport::EngineName);
 
 } // namespace
+
+#include "setup/ui/SetupWindows.h"
+
+namespace {
+// Every window of the area has its registry entry, each name once.
+TEST(SetupWindows, EveryNameOnce)
+{
+    QStringList names;
+    for (const setupui::WindowEntry& e : setupui::Windows()) {
+        EXPECT_TRUE(bool(e.open)) << e.name.toStdString();
+        names << e.name;
+    }
+    for (const char* n : {"frmnewc", "frmttypeopt", "Si_New", "So_New", "Vo_NewEntry", "frmVouchertypes", "frmstockpoints",
+                          "mnustockpoints", "mnuVanS", "Param_Ipm", "mnuitemparams", "Frm_PM_new", "frm_Pm_Selection",
+                          "FRMPMVALUES", "frmsat", "frmdelfy", "FrmCloseDaybook"})
+        EXPECT_EQ(names.count(QString::fromLatin1(n)), 1) << n;
+}
+} // namespace

@@ -1,5 +1,6 @@
 #include "setup/company/ui/CompanyToolWindows.h"
 #include "platform/msg/MsgBox.h"
+#include "setup/ui/SetupWindows.h"
 #include "session/startup/SQLServer.h"
 #include "setup/company/CompanyWriter.h"
 #include "setup/company/Templates.h"
@@ -21,14 +22,6 @@
 using namespace setup;
 
 namespace {
-QHBoxLayout* Buttons(std::initializer_list<QPushButton*> list)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* b : list)
-        row->addWidget(b);
-    return row;
-}
 
 // Companies by name, each with its cid as item data.
 void FillCompanies(db::Connection& core, QListWidget* list)
@@ -80,7 +73,7 @@ frmsat::frmsat(db::ConnectionPtr core, db::ConnectionPtr company, bool cinuse, Q
     top->addWidget(Text1);
     top->addWidget(Label2);
     top->addWidget(List1, 1);
-    top->addLayout(Buttons({cmdok, cmdcancel, Command1}));
+    top->addLayout(setupui::ButtonRow({cmdok, cmdcancel, Command1}));
     resize(380, 300);
     if (m_cinuse) {
         List1->hide();
@@ -153,7 +146,7 @@ frmdelfy::frmdelfy(db::ConnectionPtr core, QWidget* parent) : QDialog(parent), m
     lists->addWidget(lstfy, 2);
     top->addLayout(lists, 1);
     top->addWidget(frame);
-    top->addLayout(Buttons({cmdok, cmdcancel, cmdhlp}));
+    top->addLayout(setupui::ButtonRow({cmdok, cmdcancel, cmdhlp}));
     resize(560, 300);
     try {
         FillCompanies(*m_core, List1);
@@ -236,7 +229,7 @@ FrmCloseDaybook::FrmCloseDaybook(db::ConnectionPtr core, QWidget* parent) : QDia
     auto* top = new QVBoxLayout(this);
     top->addLayout(row);
     top->addLayout(noteRow);
-    top->addLayout(Buttons({cmdOk, cmdcancel}));
+    top->addLayout(setupui::ButtonRow({cmdOk, cmdcancel}));
     resize(400, 150);
     connect(cmdOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "setup/doctypes/ui/frmttypeopt.h"
 #include "platform/msg/MsgBox.h"
+#include "setup/ui/SetupWindows.h"
 #include "setup/stockpoints/StockPoints.h"
 #include "session/company/CompanyOptions.h"
 #include "shared/general/SessionState.h"
@@ -21,11 +22,7 @@ QHBoxLayout* ButtonRow(QPushButton*& ok, QPushButton*& cancel, QPushButton*& hel
     cancel = new QPushButton(QStringLiteral("&Cancel"));
     help = new QPushButton(QStringLiteral("&Help"));
     ok->setDefault(true);
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* b : {ok, cancel, help})
-        row->addWidget(b);
-    return row;
+    return setupui::ButtonRow({ok, cancel, help});
 }
 } // namespace
 

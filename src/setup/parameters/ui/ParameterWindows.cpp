@@ -1,5 +1,6 @@
 #include "setup/parameters/ui/ParameterWindows.h"
 #include "platform/msg/MsgBox.h"
+#include "setup/ui/SetupWindows.h"
 #include "shared/controls/ui/KeyFilters.h"
 #include "shared/general/SessionState.h"
 
@@ -31,14 +32,6 @@ void RefuseCommas(QLineEdit* box)
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^,]*")), box));
 }
 
-QHBoxLayout* Buttons(std::initializer_list<QPushButton*> list)
-{
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    for (QPushButton* b : list)
-        row->addWidget(b);
-    return row;
-}
 
 const QString kDateFormat = QStringLiteral("dd/MMM/yyyy");
 const QString kTimeFormat = QStringLiteral("hh:mm:ss AP");
@@ -100,7 +93,7 @@ Frm_PM_new::Frm_PM_new(db::ConnectionPtr conn, bool edmode_, int Param_id_, bool
     cmdok->setDefault(true);
     auto* top = new QVBoxLayout(this);
     top->addWidget(tab, 1);
-    top->addLayout(Buttons({cmdok, cmdcancel, cmdanother, cmdhelp}));
+    top->addLayout(setupui::ButtonRow({cmdok, cmdcancel, cmdanother, cmdhelp}));
     resize(440, 260);
 
     connect(CMB_Format, &QComboBox::activated, this, [this](int i) { LineObjects(i); });
@@ -229,7 +222,7 @@ Param_Ipm::Param_Ipm(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent),
     auto* top = new QVBoxLayout(this);
     top->addWidget(title);
     top->addWidget(MSF_params, 1);
-    top->addLayout(Buttons({cmdnew, cmdedit, cmddelete, cmdrefresh, cmdclose, cmdhelp}));
+    top->addLayout(setupui::ButtonRow({cmdnew, cmdedit, cmddelete, cmdrefresh, cmdclose, cmdhelp}));
     resize(720, 380);
 
     connect(cmdnew, &QPushButton::clicked, this, [this] { Open(false); });
@@ -333,7 +326,7 @@ frm_Pm_Selection::frm_Pm_Selection(db::ConnectionPtr conn, int icId, QWidget* pa
     cmdnew = new QPushButton(QStringLiteral("&New"));
     auto* top = new QVBoxLayout(this);
     top->addWidget(LV, 1);
-    top->addLayout(Buttons({cmdok, cmdcancel, cmdrefresh, cmdnew}));
+    top->addLayout(setupui::ButtonRow({cmdok, cmdcancel, cmdrefresh, cmdnew}));
     resize(420, 340);
     connect(cmdok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -413,7 +406,7 @@ FRMPMVALUES::FRMPMVALUES(db::ConnectionPtr conn, int PIc_id, const QString& valu
     Cmd_Cancel = new QPushButton(QStringLiteral("&Cancel"));
     auto* top = new QVBoxLayout(this);
     top->addWidget(GRDCUSTOM, 1);
-    top->addLayout(Buttons({Cmd_Ok, Cmd_Cancel}));
+    top->addLayout(setupui::ButtonRow({Cmd_Ok, Cmd_Cancel}));
     resize(440, 300);
     GRDCUSTOM->setColumnWidth(0, 130);
 
