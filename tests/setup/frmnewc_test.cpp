@@ -54,8 +54,18 @@ TEST_P(frmnewcTest, NewCompanyThroughBothPages)
     EXPECT_EQ(w.cmdnext->text(), "&Finish");
     w.Txt_DataLocation->setText(data + "/L");
     Shot(w, "frmnewc-page2");
-    testsupport::ScriptedMsgBox::Instance().Expect("New Company has been Created with above Parameters.");
+    QString shown;
+    bool loggedOn = false;
+    frmnewc::completion() = [&](const QString& name, const QDate& s, const QDate& e, const QString& cid) {
+        shown = name + "|" + s.toString("dd/MMM/yyyy") + " - " + e.toString("dd/MMM/yyyy") + "|" + cid;
+        return true; // "&Logon Now"
+    };
+    frmnewc::logon() = [&] { loggedOn = true; };
     w.cmdnext->click();
+    frmnewc::completion() = nullptr;
+    frmnewc::logon() = nullptr;
+    EXPECT_EQ(shown, "New works|01/Apr/2025 - 31/Mar/2026|NW");
+    EXPECT_TRUE(loggedOn);
     ASSERT_TRUE(w.lastResult.ok) << w.lastResult.message.toStdString();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(gCompanyName, "New works");

@@ -2,6 +2,8 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/clsCompany.h"
 #include "session/login/LoginSession.h"
+#include "session/login/ui/frmLogin.h"
+#include "session/startup/ui/frmmessage.h"
 #include "shared/controls/ui/KeyFilters.h"
 #include "shared/general/SessionState.h"
 
@@ -184,6 +186,18 @@ frmnewc::frmnewc(db::ConnectionPtr core, bool MODIC, QWidget* parent)
     nextEnabled();
 }
 
+std::function<bool(const QString&, const QDate&, const QDate&, const QString&)>& frmnewc::completion()
+{
+    static std::function<bool(const QString&, const QDate&, const QDate&, const QString&)> f;
+    return f;
+}
+
+std::function<void()>& frmnewc::logon()
+{
+    static std::function<void()> f;
+    return f;
+}
+
 void frmnewc::Load()
 {
     cmdback->setEnabled(false);
@@ -339,12 +353,22 @@ void frmnewc::Finish()
     hide();
     if (!m_modic) {
         gFyEnd = enddt->date();
-        MsgBox(QStringLiteral("New Company has been Created with above Parameters.") + QLatin1Char('\n') + d.name.trimmed()
-                   + QLatin1Char('\n') + stdate->date().toString(QStringLiteral("dd/MMM/yyyy")) + QStringLiteral(" - ")
-                   + enddt->date().toString(QStringLiteral("dd/MMM/yyyy")) + QLatin1Char('\n') + d.cid.toUpper(),
-               vbInformation, QStringLiteral("New Company Creation"));
-        if (enddt->date() < gLoginDate)
+        if (completion()) {
+            loginnow = completion()(d.name.trimmed(), stdate->date(), enddt->date(), d.cid.toUpper());
+        } else {
+            frmmessage done(d.name.trimmed(), stdate->date(), enddt->date(), d.cid.toUpper(), &loginnow, parentWidget());
+            done.exec();
+        }
+        if (loginnow) {
+            if (logon()) {
+                logon()();
+            } else {
+                frmLogin login(parentWidget());
+                login.exec();
+            }
+        } else if (enddt->date() < gLoginDate) {
             MsgBox(QStringLiteral("Logon Date does not fall in the financial year. Logoff and logon again"), vbInformation);
+        }
     }
     accept();
 }

@@ -4,6 +4,7 @@
 #include "setup/company/Templates.h"
 
 #include <QDialog>
+#include <functional>
 
 class QComboBox;
 class QDateEdit;
@@ -31,6 +32,14 @@ public:
     QPushButton *cmdback, *cmdnext, *cmdcancel, *cmdhelp, *cmdbrowse;
     QLabel* heading;
     QStackedWidget* pages;
+
+    // The completion window after a new company; returns loginnow.  Null:
+    // frmmessage, shown modally (tests put a script here).
+    static std::function<bool(const QString& name, const QDate& start, const QDate& end, const QString& cid)>&
+    completion();
+    // The log-on window after "&Logon Now".  Null: frmLogin, shown modally.
+    static std::function<void()>& logon();
+    bool loginnow = false;
 
     // The company writer's result of the last Finish.
     setup::CompanyResult lastResult;

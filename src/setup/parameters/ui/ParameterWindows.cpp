@@ -50,6 +50,7 @@ Frm_PM_new::Frm_PM_new(db::ConnectionPtr conn, bool edmode_, int Param_id_, bool
         CMB_Format->addItem(ParamTypeName(i), i);
     Txt_Sel = new QLineEdit;
     Txt_Sel->setMaxLength(100);
+    Txt_Sel->setPlaceholderText(QStringLiteral("Selection Criteria Separate With Comma"));
     Txt_Rngfrom = new QLineEdit;
     Txt_Rngfrom->setMaxLength(50);
     Txt_Rngto = new QLineEdit;
