@@ -91,6 +91,7 @@ TEST_P(CompanyToolWindowsTest, YearDeletionAndDayBookClosing)
 
     FrmCloseDaybook close(core->conn);
     close.DtClose->setDate(QDate(2018, 3, 31));
+    Shot(close, "FrmCloseDaybook");
     testsupport::ScriptedMsgBox::Instance().Expect("Close the Daybook till then 31/Mar/2018", vbYes);
     testsupport::ScriptedMsgBox::Instance().Expect("sucessfully DayBook closed as on 31/Mar/2018");
     close.cmdOk->click();
