@@ -3,6 +3,7 @@
 #include "platform/msg/ui/MsgBoxWidgets.h"
 #include "masters/ui/MastersWindows.h"
 #include "reportengine/ui/ReportEngineWindows.h"
+#include "setup/ui/SetupWindows.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
@@ -84,6 +85,7 @@ int main(int argc, char** argv)
     startupui::InstallStartupWindows();
     mainsession::RegisterWindows();
     mastersui::RegisterWindows();
+    setupui::RegisterWindows();
     reportengineui::RegisterWindows();
     if (cl.isSet(shot)) {
         // Nobody to choose a folder or a server login.

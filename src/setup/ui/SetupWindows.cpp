@@ -5,6 +5,9 @@
 #include "setup/parameters/ui/ParameterWindows.h"
 #include "setup/stockpoints/ui/frmstockpoints.h"
 #include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
+
+#include <QApplication>
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -125,6 +128,23 @@ std::vector<WindowEntry> Windows()
              return QVariant();
          }},
     };
+}
+
+} // namespace setupui
+
+namespace setupui {
+
+void RegisterWindows()
+{
+    for (const WindowEntry& e : Windows()) {
+        const auto open = e.open;
+        registry::RegisterOpener(e.name, [open](const registry::Vars& vars) {
+            open(QApplication::activeWindow(), vars);
+        });
+        registry::RegisterService(e.name, [open](const QVariantMap& args) {
+            return open(QApplication::activeWindow(), args);
+        });
+    }
 }
 
 } // namespace setupui

@@ -39,3 +39,9 @@ struct WindowEntry {
 std::vector<WindowEntry> Windows();
 
 } // namespace setupui
+
+namespace setupui {
+// Puts every window of Windows() into the window registry as an opener and,
+// for those that hand a value back, as a service of the same name.
+void RegisterWindows();
+} // namespace setupui
