@@ -1,0 +1,5 @@
+#include "setup/ui/TypeWindows.h"
+
+namespace setupui {
+void RegisterTypeWindows() {}
+}
