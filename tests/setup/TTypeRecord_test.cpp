@@ -11,7 +11,7 @@ protected:
     // Saves a new type through the real id counter, as the screen does.
     int SaveNew(TTypeRecord& r)
     {
-        EXPECT_TRUE(CheckTType(c(), r, true).Ok()) << CheckTType(c(), r, true).message;
+        EXPECT_TRUE(CheckTType(c(), r, true).Ok()) << CheckTType(c(), r, true).message.toStdString();
         r.ttId = mdlGeneral::NextDocMaxIds("TTYPES", "1").toInt();
         SaveTType(c(), r, true, {1, QDate(2024, 5, 2)});
         return r.ttId;
@@ -55,7 +55,7 @@ TEST_P(TTypeRecordTest, SeriesAndPostingChoicesStoreTheirCodes)
         EXPECT_EQ(Stored(id, "DBSave"), k.dbSave) << k.kind;
         EXPECT_EQ(Stored(id, "InWard"), doctypes::IsStockKind(k.kind) ? r.inward : -1) << k.kind;
         const LoadResult back = LoadTType(c(), id, {});
-        ASSERT_TRUE(back.error.isEmpty()) << back.error;
+        ASSERT_TRUE(back.error.isEmpty()) << back.error.toStdString();
         EXPECT_EQ(back.rec.seriesType, k.seriesType);
         if (!k.daybook)
             EXPECT_EQ(VoucherBookOption(back.rec.dbSave), k.book);
@@ -115,7 +115,7 @@ TEST_P(TTypeRecordTest, SeededGstTypeKeepsItsGstColumnsWhenSavedWithGstOff)
         c().Execute("INSERT INTO Col_Captions (tt_id, col_id, col_cap) VALUES (506, ?, ?)", {id, QString("G%1").arg(id)});
     }
     LoadResult l = LoadTType(c(), 506, {}); // GST off
-    ASSERT_TRUE(l.error.isEmpty()) << l.error;
+    ASSERT_TRUE(l.error.isEmpty()) << l.error.toStdString();
     EXPECT_EQ(l.rec.columns.size(), 10);
     l.rec.columns[0].shown = true;
     SaveTType(c(), l.rec, false, {1, QDate(2024, 5, 2)});
@@ -160,9 +160,9 @@ TEST_P(TTypeRecordTest, LoadReportsMissingRowsAndValuesOutsideTheirGroups)
 
 TEST_P(TTypeRecordTest, NewStockTypeCopiesPostingAccounts)
 {
-    c().Execute("INSERT INTO Ttype_Acnt (Ic_Id, TT_ID, Act_ID, Set_No) VALUES (1, 1, 31, 2), (2, 1, 32, 0)");
+    c().Execute("INSERT INTO Ttype_Acnt (Ic_Id, TT_ID, Act_ID, Set_No) VALUES (1, 99, 31, 2), (2, 99, 32, 0)");
     TTypeRecord r = Named("Sales", "Copied Sales");
-    r.copyFrom = 1;
+    r.copyFrom = 99;
     const int id = SaveNew(r);
     EXPECT_EQ(c().Scalar("SELECT SUM(Act_ID) FROM Ttype_Acnt WHERE TT_ID = ?", {id}).toInt(), 63);
     // Editing never touches them.
