@@ -2,6 +2,7 @@
 #include "platform/msg/MsgBox.h"
 #include "platform/msg/ui/MsgBoxWidgets.h"
 #include "masters/ui/MastersWindows.h"
+#include "setup/ui/TypeWindows.h"
 #include "reportengine/ui/ReportEngineWindows.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     startupui::InstallStartupWindows();
     mainsession::RegisterWindows();
     mastersui::RegisterWindows();
+    setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
 
     if (cl.isSet(demo))
