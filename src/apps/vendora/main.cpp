@@ -2,6 +2,7 @@
 #include "platform/msg/MsgBox.h"
 #include "platform/msg/ui/MsgBoxWidgets.h"
 #include "masters/ui/MastersWindows.h"
+#include "setup/ui/TypeWindows.h"
 #include "reportengine/ui/ReportEngineWindows.h"
 #include "setup/ui/SetupWindows.h"
 #include "session/mainwindow/ui/MDIMain.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv)
     mainsession::RegisterWindows();
     mastersui::RegisterWindows();
     setupui::RegisterWindows();
+    setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
     if (cl.isSet(shot)) {
         // Nobody to choose a folder or a server login.
