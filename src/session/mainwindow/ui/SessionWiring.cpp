@@ -3,6 +3,7 @@
 #include "session/company/ui/CompanyWindows.h"
 #include "session/gst/GstSeeding.h"
 #include "session/login/LoginSession.h"
+#include "session/login/ui/UserSecurity.h"
 #include "session/login/ui/frmLogin.h"
 #include "session/login/ui/frmzeroAskPwd.h"
 #include "session/mainwindow/CompanyMenus.h"
@@ -59,6 +60,7 @@ void RegisterWindows()
 {
     startupui::RegisterWindows();
     companyui::RegisterWindows();
+    loginui::RegisterUserSecurity();
     registry::RegisterOpener(QStringLiteral("InvoiceDesigner"), [](const registry::Vars&) {
         toolprograms::StartDesigner(QCoreApplication::applicationDirPath());
     });
