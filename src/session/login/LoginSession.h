@@ -42,6 +42,7 @@ struct LoginForm {
     QString companyName; // empty: log in without opening a company
     QDate loginDate;
     bool remember = false;
+    QString token; // the remembered login's token, used when password is empty
 };
 
 enum class LoginStop {

@@ -86,6 +86,7 @@ void DeclareCoreTables(QList<Table>& out)
                    {"user_short", ColType::Text, 3},
                })
                .Col("user_type", ColType::Text, 20) // "ADMIN": administrator
+               .Col("login_token", ColType::Text, 64) // SHA-256 of the remembered-login token; Null: none
                .Key({"uid"})
                .Idx({"uname"}, true)
                .Idx({"user_short"}, true);

@@ -32,6 +32,14 @@ void DeclareCounters(QList<Table>& out)
                })
                .Key({"Id_Name"})
                .Rows({"Id_Name", "Max_Id"}, std::move(rows));
+
+    // The id counters of the core database, shared by every desktop.
+    // USER_MASTER gives the uids of new users (uid 1 is the administrator).
+    out << MakeTable("core_maxid", DbKind::Core)
+               .Col("Id_Name", ColType::Text, 50)
+               .Col("Max_Id", ColType::Integer, 0, 1)
+               .Key({"Id_Name"})
+               .Rows({"Id_Name", "Max_Id"}, {{QStringLiteral("USER_MASTER"), 2}});
 }
 
 } // namespace schema

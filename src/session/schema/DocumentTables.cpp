@@ -49,9 +49,10 @@ Table PostingBook(const QString& name, bool withOldSerial)
         });
     if (withOldSerial)
         t.Col("OLDSR_NO", T::Integer, 0, 0);
-    // Balances read account, date, side and amount from the index alone.
+    // Balances read account, side, date and amount from the index alone, in
+    // the order of their grouping (account, then side).
     t.Key({"Sr_No"})
-        .Idx({"Act_ID", "TRdate", "Type", "Amount"})
+        .Idx({"Act_ID", "Type", "TRdate", "Amount"})
         .Idx({"Doc_ID"})
         .Idx({"TRdate"})
         .Idx({"Contra_Id"})

@@ -142,7 +142,7 @@ TEST(Installation, DemoInstallationOpens)
     ASSERT_TRUE(installation::MakeDemoInstallation(home.path()));
     EXPECT_FALSE(installation::MakeDemoInstallation(home.path()));
     auto info = db::Connection::OpenSQLite(home.filePath("Di_vode.ziz"));
-    EXPECT_EQ(info->Scalar("SELECT Data_Location FROM ServerLocation").toString(), home.filePath("data"));
+    EXPECT_EQ(info->Scalar("SELECT Data_Location FROM ServerLocation").toString(), "data"); // kept relative to the installation
     gCoreConn = db::Connection::OpenSQLite(home.filePath("data/Ru_VAve.mdb"));
     gLoginDate = QDate::currentDate();
     gUserType = "ADMIN";

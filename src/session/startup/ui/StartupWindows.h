@@ -11,6 +11,11 @@ namespace startupui {
 // when the core database cannot be opened) and dbmodule::gShowServerOptions.
 void InstallStartupWindows();
 
+// Registers the start-up's windows that the menus open: "frmAbout"
+// (Contact Details), "frminfo" (Information), "frmserver" (Set DataBase
+// Server) and "ShowPrinterSetup" (Print Setup).
+void RegisterWindows();
+
 // The splash, shown at once (not modal) and painted.
 frmsplash* ShowSplash();
 // The splash closes when the main window is first activated.
