@@ -298,7 +298,7 @@ private:
         if (exported)
             er.cells.reserve(s.objects.size());
         for (const ReportObject& o : s.objects) {
-            if ((o.when == PrintWhen::First && continued) || (o.when == PrintWhen::Continued && !continued))
+            if (o.suppress || (o.when == PrintWhen::First && continued) || (o.when == PrintWhen::Continued && !continued))
                 continue;
             Place(o, s, xoff, h, exported ? &er : nullptr);
         }

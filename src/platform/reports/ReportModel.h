@@ -57,6 +57,7 @@ struct ReportObject {
     QString key;  // where it stands in its file ("detail.objects[2]"), for messages
     int x = 0, y = 0, w = 0, h = 0;
     PrintWhen when = PrintWhen::Always;
+    bool suppress = false;     // held by the layout, never printed
     // text
     QString text;
     // field, barcode: the value's source and name (column, parameter, formula,
