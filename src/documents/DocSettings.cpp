@@ -86,6 +86,15 @@ void ReadOptions(db::Connection& c, DocSettings& s, const DocUser& user)
     s.batchStockOn = r.Flag("opt_Fld17");
     s.modelNoColumn = r.Int("Opt_Fld7") == 1;
     s.qtyDecimals = r.Int("opt_fld12");
+    s.autoPriceHistory = r.Int("Auto_PriceHis") & 0xFF;
+    s.itemSearchByCode = r.Int("ItemSearch_NameOrCode") & 0xFF;
+    s.itemDueDays = r.Int("ItemDueDays") & 0xFF;
+    s.pcsXIssConv = r.Int("PcsXIssConv") & 0xFF;
+    s.actNameInOrders = r.Int("ActnameEntry_In_Orders") & 0xFF;
+    s.showStockSpWise = r.Int("ShowStk_SPWise_StkLabel") & 0xFF;
+    s.showAvgRateSpWise = r.Int("ShowAvgRate_SPWise_AvgRateLabel") & 0xFF;
+    s.avgRateAsRate = r.Int("SetAvgRate_AsRate") & 0xFF;
+    s.zeroAcc = r.Flag("ZeroAcc");
     s.indianGrouping = r.Get("CurrencyFormat").isNull() ? true : r.Flag("CurrencyFormat");
 }
 

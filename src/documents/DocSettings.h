@@ -59,6 +59,16 @@ struct DocSettings {
     bool serialToEdit = false;   // SrNoTo_Edit
     bool batchStockOn = false;   // opt_Fld17
     bool modelNoColumn = false;  // Opt_Fld7 = 1
+    // The entry window's own option reads (each a byte; a failed read is 0).
+    int autoPriceHistory = 0;    // Auto_PriceHis
+    int itemSearchByCode = 0;    // ItemSearch_NameOrCode
+    int itemDueDays = 0;         // ItemDueDays
+    int pcsXIssConv = 0;         // PcsXIssConv
+    int actNameInOrders = 0;     // ActnameEntry_In_Orders
+    int showStockSpWise = 0;     // ShowStk_SPWise_StkLabel
+    int showAvgRateSpWise = 0;   // ShowAvgRate_SPWise_AvgRateLabel
+    int avgRateAsRate = 0;       // SetAvgRate_AsRate
+    bool zeroAcc = false;        // ZeroAcc: new documents start in view mode "3"
     // Formats.
     int qtyDecimals = 0;         // opt_fld12
     int rateDecimals = 2;
@@ -89,6 +99,8 @@ struct DocSettings {
     bool addCharges = false;     // Sales, Purchase and their returns
     bool lineTax = false;        // taxes are worked line by line
     QDate minDate, maxDate;
+    int CreditDays() const { return defDays; }  // Def_Days, as credit days
+    int DescMode() const { return defDays; }    // Def_Days, as the item description mode
 
     // ---- charge masters ----
     QHash<int, ChargeDef> charges;            // by Chrg_Id

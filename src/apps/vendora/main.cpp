@@ -5,6 +5,7 @@
 #include "setup/ui/TypeWindows.h"
 #include "reportengine/ui/ReportEngineWindows.h"
 #include "setup/ui/SetupWindows.h"
+#include "documents/ui/Stk_Tran.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     mainsession::RegisterWindows();
     mastersui::RegisterWindows();
     setupui::RegisterWindows();
+    documentsui::RegisterWindows();
     setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
     if (cl.isSet(shot)) {
