@@ -355,12 +355,13 @@ void DeclareMasterTables(QList<Table>& out)
                .Idx({"Act_ID"});
 
     // One analysis value of a document or voucher line (Ln_No 0: the whole
-    // document).  The value is an amount: the cost-centre reports sum it.
+    // document).  The value is text as entered (a cost centre's name, or an
+    // amount that the cost-centre reports read as a number).
     out << MakeTable("APM_VALUES", DbKind::Company)
                .Col("DOC_ID", C::Integer)
                .Col("Ln_No", C::Integer)
                .Col("apm_id", C::Integer)
-               .Col("apm_value", C::Double)
+               .Col("apm_value", C::Text, 100)
                .Col("Sr_no", C::Integer)
                .Col("Act_ID", C::Integer)
                .Idx({"DOC_ID", "Ln_No"})
