@@ -179,6 +179,15 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p)
 {
     CheckAccounts(p.rows);
     const QString t = BookTable(p.book);
+    if (p.fresh) {
+        if (Imbalance(p.rows) != 0)
+            throw PostingError(QStringLiteral("The debits and credits of this document differ by %1; nothing was saved.")
+                                   .arg(std::fabs(Imbalance(p.rows)), 0, 'f', 2));
+        InsertBookRows(conn, p.book, p.rows);
+        InsertChequeRows(conn, p.book, p.cheques);
+        InsertAnalysisRows(conn, p.analysis);
+        return;
+    }
 
     // The document's rows of our kinds as they stand.
     QVariantList v{p.docId};

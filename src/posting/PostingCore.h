@@ -80,6 +80,10 @@ struct DocumentPosting {
     Book book = Book::DayBook;
     int docId = 0;
     RowKinds kinds;
+    // The caller knows the document has no rows in the book (a new document,
+    // or one whose rows it removed in this transaction): nothing to replace,
+    // and the balance is checked on the rows themselves.
+    bool fresh = false;
     std::vector<BookRow> rows;
     std::vector<ChequeRow> cheques;
     std::vector<AnalysisRow> analysis;

@@ -74,15 +74,6 @@ bool LineHasEntry(const Voucher& v, int row)
     return !v.Text(row, v.Cols().narration).isEmpty() || v.Line(row).accountId > 0 || v.Num(row, v.Cols().amount) > 0;
 }
 
-QDateTime EntryDate(db::Connection& conn, const VoucherContext& ctx)
-{
-    if (ctx.now)
-        return ctx.now();
-    if (conn.IsPostgres())
-        return conn.Scalar(QStringLiteral("SELECT LOCALTIMESTAMP(0)")).toDateTime();
-    return QDateTime::currentDateTime();
-}
-
 } // namespace
 
 VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, Voucher& v, SaveCommand cmd)
@@ -248,28 +239,38 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
         }
 
         QStringList cols = {"Tt_Id", "TSeries", "TNo", "TExtn", "Mode", "Doc_Date", "Doc_DueDate", "Salesman_Id",
-                            "Bill_Amt", "Act_ID", "Ent_Date", "Ent_Uid", "db_save", "TcBook", "Narration", "ChqAmt"};
-        QVariantList vals = {t.tid,     h.series, found,    h.extn,   h.mode,
-                             h.date,    h.date,   h.salesmanId, billAmt, headerAcc,
-                             EntryDate(conn, ctx), ctx.userId, 1, 0, h.narration,
+                            "Bill_Amt", "Act_ID", "Ent_Uid", "db_save", "TcBook", "Narration", "ChqAmt"};
+        QVariantList vals = {t.tid,  h.series, found,  h.extn,      h.mode,     h.date,
+                             h.date, h.salesmanId, billAmt, headerAcc, ctx.userId, 1,
+                             0,      h.narration,
                              mdlGeneral::NullToNum(QVariant(h.chqAmtText.trimmed()))};
         if (h.branchId >= 0)
             cols << QStringLiteral("Branch_Id"), vals << h.branchId;
         if (ctx.viewModesOn)
             cols << QStringLiteral("Doc_Type"), vals << h.viewMode.toInt();
+        QStringList marks(cols.size(), QStringLiteral("?"));
+        // The entry date: the server's clock on the server, else this computer's.
+        cols << QStringLiteral("Ent_Date");
+        if (ctx.now || !conn.IsPostgres()) {
+            marks << QStringLiteral("?");
+            vals << (ctx.now ? ctx.now() : QDateTime::currentDateTime());
+        } else {
+            marks << QStringLiteral("LOCALTIMESTAMP(0)");
+        }
         if (h.edmode) {
             QStringList sets;
-            for (const QString& col : cols)
-                sets << col + QStringLiteral(" = ?");
+            for (int i = 0; i < cols.size(); ++i)
+                sets << cols[i] + QStringLiteral(" = ") + marks[i];
             vals << docId;
             if (conn.Execute(QStringLiteral("UPDATE Doc_Header SET %1 WHERE Doc_Id = ?").arg(sets.join(QLatin1Char(','))),
                              vals)
                 == 0)
                 throw db::DbError(QStringLiteral("This voucher was deleted by another user."));
         } else {
-            cols.prepend(QStringLiteral("Doc_Id"));
             vals.prepend(docId);
-            conn.InsertRows(QStringLiteral("Doc_Header"), cols, {vals});
+            conn.Execute(QStringLiteral("INSERT INTO Doc_Header (Doc_Id,%1) VALUES (?,%2)")
+                             .arg(cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                         vals);
         }
 
         std::vector<QVariantList> params;
@@ -279,7 +280,11 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
         conn.InsertRows(QStringLiteral("PVALUES"), {"Doc_Id", "PM_ID", "Value"}, params);
 
         mdlGeneral::SetStatusCaption(QStringLiteral("Accounting Info Saving is in progress..."));
-        posting::PostDocument(conn, BuildVoucherPosting(v, ctx, docId, firstPostingId));
+        posting::DocumentPosting rows = BuildVoucherPosting(v, ctx, docId, firstPostingId);
+        // A new voucher has no rows yet; an edited one's rows of other kinds
+        // (advances, charges) stay and count in its balance.
+        rows.fresh = !h.edmode;
+        posting::PostDocument(conn, rows);
         tr.Commit();
     } catch (const db::DbError& e) {
         status.Close();
