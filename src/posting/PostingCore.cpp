@@ -124,13 +124,83 @@ void CheckBalanced(db::Connection& conn, Book book, int docId)
                                .arg(std::fabs(diff), 0, 'f', 2));
 }
 
+namespace {
+
+TableRows BookBlock(Book book, const std::vector<BookRow>& rows)
+{
+    TableRows t{BookTable(book), kRowCols, {}};
+    t.rows.reserve(rows.size());
+    for (const BookRow& r : rows)
+        t.rows.push_back(RowValues(r));
+    return t;
+}
+
+TableRows ChequeBlock(Book book, const std::vector<ChequeRow>& rows)
+{
+    TableRows t{QStringLiteral("bnktran"),
+                {"Sr_No", "Mode", "Chqtype", "chqno", "ChqDate", "Bname", "DepositDate", "HrDate", "BankPlace", "Status"},
+                {}};
+    t.rows.reserve(rows.size());
+    for (const ChequeRow& c : rows)
+        t.rows.push_back({c.srNo, BookMode(book), c.chqType, c.chqNo.isEmpty() ? QStringLiteral(" ") : c.chqNo,
+                          DateOrNull(c.chqDate), c.bankName, DateOrNull(c.depositDate), DateOrNull(c.hrDate),
+                          c.bankPlace, c.status});
+    return t;
+}
+
+TableRows AnalysisBlock(const std::vector<AnalysisRow>& rows)
+{
+    TableRows t{QStringLiteral("APM_VALUES"), {"DOC_ID", "Ln_No", "Sr_no", "apm_id", "apm_value", "Act_ID"}, {}};
+    t.rows.reserve(rows.size());
+    for (const AnalysisRow& a : rows)
+        t.rows.push_back({a.docId, a.lnNo, a.srNo, a.apmId, a.apmValue, a.actId});
+    return t;
+}
+
+// The server takes at most 65535 parameters in one statement.
+constexpr qsizetype kMaxParams = 30000;
+
+} // namespace
+
+void InsertBlock(db::Connection& conn, const std::vector<TableRows>& tables)
+{
+    qsizetype params = 0;
+    std::vector<const TableRows*> used;
+    for (const TableRows& t : tables)
+        if (!t.rows.empty()) {
+            used.push_back(&t);
+            params += qsizetype(t.rows.size()) * t.columns.size();
+        }
+    if (used.empty())
+        return;
+    if (!conn.IsPostgres() || params > kMaxParams || used.size() == 1) {
+        for (const TableRows* t : used)
+            conn.InsertRows(t->table, t->columns, t->rows);
+        return;
+    }
+    // One statement: every table but the last in a data-modifying WITH.
+    QStringList parts;
+    QVariantList values;
+    values.reserve(params);
+    for (const TableRows* t : used) {
+        const QString one = QLatin1Char('(') + QStringList(t->columns.size(), QStringLiteral("?")).join(QLatin1Char(','))
+            + QLatin1Char(')');
+        QString insert = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t->table, t->columns.join(QLatin1Char(',')))
+            + QStringList(qsizetype(t->rows.size()), one).join(QLatin1Char(','));
+        for (const QVariantList& r : t->rows)
+            values += r;
+        parts << insert;
+    }
+    QString sql = QStringLiteral("WITH ");
+    for (int i = 0; i + 1 < parts.size(); ++i)
+        sql += QStringLiteral("%1w%2 AS (%3 RETURNING 1)").arg(i ? QStringLiteral(", ") : QString()).arg(i).arg(parts[i]);
+    sql += QLatin1Char(' ') + parts.last();
+    conn.Execute(sql, values);
+}
+
 void InsertBookRows(db::Connection& conn, Book book, const std::vector<BookRow>& rows)
 {
-    std::vector<QVariantList> values;
-    values.reserve(rows.size());
-    for (const BookRow& r : rows)
-        values.push_back(RowValues(r));
-    conn.InsertRows(BookTable(book), kRowCols, values);
+    InsertBlock(conn, {BookBlock(book, rows)});
 }
 
 void InsertDayBookRow(db::Connection& conn, Book book, const BookRow& row)
@@ -141,26 +211,12 @@ void InsertDayBookRow(db::Connection& conn, Book book, const BookRow& row)
 
 void InsertChequeRows(db::Connection& conn, Book book, const std::vector<ChequeRow>& rows)
 {
-    std::vector<QVariantList> values;
-    values.reserve(rows.size());
-    for (const ChequeRow& c : rows)
-        values.push_back({c.srNo, BookMode(book), c.chqType, c.chqNo.isEmpty() ? QStringLiteral(" ") : c.chqNo,
-                          DateOrNull(c.chqDate), c.bankName, DateOrNull(c.depositDate), DateOrNull(c.hrDate),
-                          c.bankPlace, c.status});
-    conn.InsertRows(QStringLiteral("bnktran"),
-                    {"Sr_No", "Mode", "Chqtype", "chqno", "ChqDate", "Bname", "DepositDate", "HrDate", "BankPlace",
-                     "Status"},
-                    values);
+    InsertBlock(conn, {ChequeBlock(book, rows)});
 }
 
 void InsertAnalysisRows(db::Connection& conn, const std::vector<AnalysisRow>& rows)
 {
-    std::vector<QVariantList> values;
-    values.reserve(rows.size());
-    for (const AnalysisRow& a : rows)
-        values.push_back({a.docId, a.lnNo, a.srNo, a.apmId, a.apmValue, a.actId});
-    conn.InsertRows(QStringLiteral("APM_VALUES"), {"DOC_ID", "Ln_No", "Sr_no", "apm_id", "apm_value", "Act_ID"},
-                    values);
+    InsertBlock(conn, {AnalysisBlock(rows)});
 }
 
 void RemoveDocumentRows(db::Connection& conn, Book book, int docId, const RowKinds& kinds)
@@ -183,9 +239,7 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p)
         if (Imbalance(p.rows) != 0)
             throw PostingError(QStringLiteral("The debits and credits of this document differ by %1; nothing was saved.")
                                    .arg(std::fabs(Imbalance(p.rows)), 0, 'f', 2));
-        InsertBookRows(conn, p.book, p.rows);
-        InsertChequeRows(conn, p.book, p.cheques);
-        InsertAnalysisRows(conn, p.analysis);
+        InsertBlock(conn, {BookBlock(p.book, p.rows), ChequeBlock(p.book, p.cheques), AnalysisBlock(p.analysis)});
         return;
     }
 
@@ -231,9 +285,7 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p)
         if (!gone.isEmpty())
             conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Sr_No IN (%2)").arg(t, IdList(gone)));
     }
-    InsertBookRows(conn, p.book, fresh);
-    InsertChequeRows(conn, p.book, p.cheques);
-    InsertAnalysisRows(conn, p.analysis);
+    InsertBlock(conn, {BookBlock(p.book, fresh), ChequeBlock(p.book, p.cheques), AnalysisBlock(p.analysis)});
     CheckBalanced(conn, p.book, p.docId);
 }
 

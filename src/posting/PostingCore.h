@@ -114,6 +114,17 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p);
 // adjustment pairs must have been removed first (RemoveDocumentPairs).
 void RemoveDocumentRows(db::Connection& conn, Book book, int docId, const RowKinds& kinds);
 
+// Rows for one table of a block.
+struct TableRows {
+    QString table;
+    QStringList columns;
+    std::vector<QVariantList> rows;
+};
+// Appends the rows of several tables: on the server in one statement (one
+// round trip) while the block is of a size one statement can carry, on
+// SQLite through its prepared statements.
+void InsertBlock(db::Connection& conn, const std::vector<TableRows>& tables);
+
 // Appends one posting row.
 void InsertDayBookRow(db::Connection& conn, Book book, const BookRow& row);
 // Appends many rows, one statement per block on the server.
