@@ -22,7 +22,8 @@ struct VoucherContext {
     bool currencyFormat = true;
     bool archiveOn = false;
     QDate archiveFrom, archiveTo;
-    // The New or Edit right of the voucher task; null: granted.
+    // The New or Edit right of the voucher task; null: the logged-in user's
+    // rights on task 403 (UserTasks::HasRight).
     std::function<bool(bool edit)> hasRight;
     // The entry date and time (ENT_DATE); null: the clock.
     std::function<QDateTime()> now;

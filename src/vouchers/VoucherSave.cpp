@@ -1,5 +1,6 @@
 #include "acntsql/clsSQLACNT.h"
 #include "platform/msg/MsgBox.h"
+#include "session/login/UserTasks.h"
 #include "shared/general/StatusProgress.h"
 #include "shared/general/mdlGeneral.h"
 #include "vouchers/VoucherIO.h"
@@ -13,6 +14,7 @@ namespace {
 const QString kTitle = QStringLiteral("VJ Vendora+ ");
 constexpr int kMaxNumberTries = 1000;
 constexpr int kMaxDocIdTries = 100;
+constexpr int kVoucherTask = 403;
 
 // Holds the number lock until the save returns.
 struct NumberLock {
@@ -83,7 +85,9 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
     const LineColumns& c = v.Cols();
     const bool save = cmd == SaveCommand::Save;
 
-    if (ctx.hasRight && !ctx.hasRight(h.edmode))
+    const bool allowed = ctx.hasRight ? ctx.hasRight(h.edmode)
+                                      : UserTasks::HasRight(kVoucherTask, h.edmode ? UserTasks::Edit : UserTasks::New);
+    if (!allowed)
         return Refuse(h.edmode ? QStringLiteral("You have no right to change this voucher.")
                                : QStringLiteral("You have no right to create this voucher."),
                       vbInformation, kTitle, Focus::None);

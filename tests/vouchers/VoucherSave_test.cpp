@@ -85,6 +85,33 @@ TEST_P(VoucherSaveTest, GapInTheLinesIsRefusedAndNothingWritten)
     EXPECT_EQ(NumberLockKey(12, "A", 57, ""), "DH'12'A'57'");
 }
 
+// Without the right, or under a number in use, Save refuses; Save and
+// Print takes the next number that is free and whose lock it gets.
+TEST_P(VoucherSaveTest, RightsAndNumbers)
+{
+    const VoucherType ty = Type(12, "P", 0);
+    auto v = New(ty);
+    v->SetLine(1, kPartyA, 10);
+    ctx.hasRight = [](bool edit) { return edit; };
+    ScriptedMsgBox::Instance().Expect("no right to create");
+    EXPECT_FALSE(SaveVoucher(c(), ctx, *v, SaveCommand::Save).saved);
+    ctx.hasRight = nullptr; // user 1 holds every right
+    ASSERT_TRUE(SaveVoucher(c(), ctx, *v, SaveCommand::Save).saved);
+
+    auto w = New(ty);
+    w->SetLine(1, kPartyB, 20);
+    ScriptedMsgBox::Instance().Expect("already one voucher exicts");
+    EXPECT_FALSE(SaveVoucher(c(), ctx, *w, SaveCommand::Save).saved);
+    const QString key2 = NumberLockKey(12, "A", 2, "");
+    const int held = mdlGeneral::AcquireEditLock(key2); // another save is busy with number 2
+    const VoucherSaveResult r = SaveVoucher(c(), ctx, *w, SaveCommand::SaveAndPrint);
+    mdlGeneral::ReleaseEditLock(key2, held);
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(r.tno, 3);
+    EXPECT_EQ(w->header.number, "3");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Doc_Header WHERE TNo IN (1, 3)"), 2);
+}
+
 // The rows each kind of voucher posts, and that they balance.
 TEST_P(VoucherSaveTest, PostsTheRowsOfEachKind)
 {
