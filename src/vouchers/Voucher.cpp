@@ -93,6 +93,20 @@ void Voucher::DeleteRow(int current)
     endResetModel();
 }
 
+void Voucher::ClearEntry()
+{
+    header.narration.clear();
+    header.extn.clear();
+    header.chqAmtText.clear();
+    header.chqAmt = 0;
+    header.salesmanId = 0;
+    for (QString& p : paramValues)
+        p.clear();
+    beginResetModel();
+    m_lines.assign(100, EmptyLine());
+    endResetModel();
+}
+
 bool Voucher::IsLineFilled(int row) const
 {
     if (row < 1 || row >= Rows())

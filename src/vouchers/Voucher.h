@@ -114,6 +114,11 @@ public:
     void InsertRow(int current, bool before);
     void DeleteRow(int current);
 
+    // Ready for the next voucher: lines, narration, extension, parameter
+    // values and the cheque amount cleared; series, date, header account and
+    // branch kept; salesman back to none.
+    void ClearEntry();
+
     // A line with an account and a net amount other than 0.
     bool IsLineFilled(int row) const;
     // n such that lines 1..n are filled and line n+1 is not.

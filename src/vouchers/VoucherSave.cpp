@@ -91,7 +91,8 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
         return Refuse(h.edmode ? QStringLiteral("You have no right to change this voucher.")
                                : QStringLiteral("You have no right to create this voucher."),
                       vbInformation, kTitle, Focus::None);
-    if (save && conn.Scalar(QStringLiteral("SELECT COUNT(*) FROM TTYPES WHERE TT_ID = ?"), {t.tid}).toInt() <= 0)
+    // Both commands: the type still exists.
+    if (conn.Scalar(QStringLiteral("SELECT COUNT(*) FROM TTYPES WHERE TT_ID = ?"), {t.tid}).toInt() <= 0)
         return Refuse(QStringLiteral("This Transaction Type was Removed by Another User.You can't save this Document"),
                       vbInformation, kTitle, Focus::Close);
 

@@ -304,6 +304,36 @@ TEST_P(VoucherSaveTest, FailedResaveChangesNothing)
               a.GetInt64("MDoc_Id") + 1);
 }
 
+// An edited voucher whose header another user deleted: a message, and its
+// rows stay as they were.  A removed type refuses both commands.
+TEST_P(VoucherSaveTest, GoneHeaderOrTypeChangesNothing)
+{
+    const VoucherType ty = Type(12, "P", 1);
+    auto v = New(ty);
+    v->SetLine(1, kPartyA, 10);
+    const VoucherSaveResult r = SaveVoucher(c(), ctx, *v, SaveCommand::Save);
+    ASSERT_TRUE(r.saved);
+    std::unique_ptr<Voucher> e = LoadVoucher(c(), ctx, ty, r.docId);
+    ASSERT_TRUE(e);
+    c().Execute("DELETE FROM Doc_Header");
+    const QStringList before = Snapshot();
+    ScriptedMsgBox::Instance().Expect("deleted by another user");
+    EXPECT_FALSE(SaveVoucher(c(), ctx, *e, SaveCommand::SaveAndPrint).saved);
+    EXPECT_EQ(Snapshot(), before);
+
+    c().Execute("DELETE FROM TTYPES WHERE TT_ID = 12");
+    for (SaveCommand cmd : {SaveCommand::Save, SaveCommand::SaveAndPrint}) {
+        ScriptedMsgBox::Instance().Expect("This Transaction Type was Removed by Another User");
+        const VoucherSaveResult x = SaveVoucher(c(), ctx, *v, cmd);
+        EXPECT_FALSE(x.saved);
+        EXPECT_EQ(x.focus, Focus::Close);
+    }
+    v->ClearEntry();
+    EXPECT_EQ(v->GetLastLineRow(), 0);
+    EXPECT_EQ(v->Rows(), 101);
+    EXPECT_EQ(v->header.accountId, kBank);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, VoucherSaveTest, testsupport::AllEngines(), testsupport::EngineName);
 
 } // namespace
