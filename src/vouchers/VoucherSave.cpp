@@ -190,10 +190,18 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
     if (!h.edmode) {
         docId = ids[k++].toInt();
         // The counter may lag behind the headers: pass over ids in use.
-        for (int i = 0; i < kMaxDocIdTries
-             && !conn.Scalar(QStringLiteral("SELECT Doc_Id FROM Doc_Header WHERE Doc_Id = ?"), {docId}).isNull();
-             ++i)
+        auto taken = [&] {
+            return docId <= 0
+                || !conn.Scalar(QStringLiteral("SELECT Doc_Id FROM Doc_Header WHERE Doc_Id = ?"), {docId}).isNull();
+        };
+        for (int i = 0; i < kMaxDocIdTries && taken(); ++i)
             docId = mdlGeneral::NextDocMaxIds(QStringLiteral("DOC_HEADER"), QStringLiteral("1")).toInt();
+        if (taken()) {
+            VoucherSaveResult r;
+            r.message = QStringLiteral("No free document id was found; the voucher was not saved.");
+            MsgBox(r.message, vbCritical);
+            return r;
+        }
     }
     const qint64 auditId = audit ? ids[k++].toLongLong() : 0;
     const qint64 firstPostingId = ids[k].toLongLong();
