@@ -23,6 +23,17 @@ inline QString DebitPositive(const QString& t)
     return QStringLiteral("CASE WHEN %1.Type IN ('D','P') THEN %1.Amount ELSE -%1.Amount END").arg(t);
 }
 
+// An analysis value (kept as typed text) as an amount: a value that is not
+// a number counts 0, as on the file engine.
+inline QString AnalysisAmount(const QString& col, bool pg)
+{
+    if (pg)
+        return QStringLiteral("(CASE WHEN CAST(%1 AS text) ~ '^ *[-+]?([0-9]+[.]?[0-9]*|[.][0-9]+) *$' "
+                              "THEN CAST(CAST(%1 AS text) AS double precision) ELSE 0 END)")
+            .arg(col);
+    return QStringLiteral("CAST(%1 AS REAL)").arg(col);
+}
+
 // "?, ?, ?" for a list of ids, appending them; empty for an empty list.
 inline QString Params(const QList<int>& ids, QVariantList& values)
 {

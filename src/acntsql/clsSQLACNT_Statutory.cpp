@@ -56,8 +56,9 @@ Statement clsSQLACNT::GetAPM001(const QList<int>& params, const QDate& from, con
     if (!EngineOf(DbtypeName, pg) || params.isEmpty())
         return {};
     Statement s;
-    s.text = QStringLiteral("SELECT APM_MASTER.apm_id, APM_MASTER.apm_name, SUM(APM_VALUES.apm_value) AS apm_value, "
+    s.text = QStringLiteral("SELECT APM_MASTER.apm_id, APM_MASTER.apm_name, SUM(%V%) AS apm_value, "
                             "Accmst.Act_Name");
+    s.text.replace(QStringLiteral("%V%"), AnalysisAmount(QStringLiteral("APM_VALUES.apm_value"), pg));
     s.text += ApmSource(params, from, to, f, true, s.values);
     s.text += QStringLiteral(" GROUP BY APM_MASTER.apm_id, APM_MASTER.apm_name, Accmst.Act_Name ORDER BY APM_MASTER.apm_id");
     return s;
@@ -72,7 +73,8 @@ Statement clsSQLACNT::GetAPM003(db::Connection& conn, const QList<int>& params, 
     // The totals as a common table expression in place of a shared view.
     Statement base;
     base.text = QStringLiteral("WITH q1 AS (SELECT APM_MASTER.apm_id, APM_MASTER.apm_name, "
-                               "SUM(APM_VALUES.apm_value) AS sumofapm_value, Accmst.Act_Name");
+                               "SUM(%V%) AS sumofapm_value, Accmst.Act_Name");
+    base.text.replace(QStringLiteral("%V%"), AnalysisAmount(QStringLiteral("APM_VALUES.apm_value"), pg));
     base.text += ApmSource(params, from, to, f, true, base.values);
     base.text += QStringLiteral(" GROUP BY APM_MASTER.apm_id, APM_MASTER.apm_name, Accmst.Act_Name) ");
     Statement names{base.text + QStringLiteral("SELECT DISTINCT apm_name FROM q1 ORDER BY apm_name"), base.values};
@@ -99,13 +101,14 @@ Statement clsSQLACNT::GetAPM006(const QList<int>& params, const QDate& from, con
     static const char* names[] = {"apr1", "may1", "jun1", "jul1", "aug1", "sep1", "oct1", "nov", "dec1", "jan1", "feb1", "mar1"};
     QString months;
     for (int i = 0; i < 12; ++i)
-        months += QStringLiteral(", SUM(CASE WHEN %1 = %2 THEN APM_VALUES.apm_value ELSE 0 END) AS %3")
+        months += QStringLiteral(", SUM(CASE WHEN %1 = %2 THEN %V% ELSE 0 END) AS %3")
                       .arg(month)
                       .arg((i + 3) % 12 + 1)
                       .arg(QLatin1String(names[i]));
     Statement s;
-    s.text = QStringLiteral("SELECT APM_MASTER.apm_name AS apmname, SUM(APM_VALUES.apm_value) AS apmvalue, 1 AS type%1")
+    s.text = QStringLiteral("SELECT APM_MASTER.apm_name AS apmname, SUM(%V%) AS apmvalue, 1 AS type%1")
                  .arg(months);
+    s.text.replace(QStringLiteral("%V%"), AnalysisAmount(QStringLiteral("APM_VALUES.apm_value"), pg));
     s.text += ApmSource(params, from, to, f, false, s.values);
     s.text += QStringLiteral(" GROUP BY APM_MASTER.apm_name");
     return s;

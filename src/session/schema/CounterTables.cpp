@@ -19,7 +19,7 @@ void DeclareCounters(QList<Table>& out)
         {"DAYBOOK", 1},     {"DC_DELV", 1},    {"DC_RECD", 1},    {"DOC_HEADER", 1},  {"GROUPS", 2},
         {"INDENTS", 1},     {"ITEM_GRP", 1},   {"ITEMS", 1},      {"LR", 1},          {"ORD_DELV", 1},
         {"ORD_HEADER", 1},  {"ORD_RECD", 1},   {"REGISTERS", 1},  {"SALESMEN", 1},    {"SHEDULE", 1},
-        {"STK_POINT", 2},   {"STOCK_DELV", 1}, {"STOCK_RECD", 1}, {"TCBOOK", 1},      {"TTYPES", 1},
+        {"STK_POINT", 2},   {"STOCK_DELV", 1}, {"STOCK_RECD", 1}, {"TCBOOK", 1},      {"TMPDOC_HEADER", 1}, {"TTYPES", 1},
         {"VAN", 1},         {"VAN_DELV", 1},   {"VAN_HEADER", 1}, {"VAN_RECD", 1},
     };
     std::vector<QVariantList> rows;

@@ -367,13 +367,14 @@ void DeclareMasterTables(QList<Table>& out)
                .Idx({"Act_ID"});
 
     // One analysis value of a document or voucher line (Ln_No 0: the whole
-    // document).  The value is an amount: the cost-centre reports sum it.
+    // document).  The value is text as entered (a cost centre's name, or an
+    // amount that the cost-centre reports read as a number).
     out << MakeTable("APM_VALUES", DbKind::Company)
                .Cols({
                    {"DOC_ID", C::Integer},
                    {"Ln_No", C::Integer},
                    {"apm_id", C::Integer},
-                   {"apm_value", C::Double},
+                   {"apm_value", C::Text, 100},
                    {"Sr_no", C::Integer},
                    {"Act_ID", C::Integer},
                })
