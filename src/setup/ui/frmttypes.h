@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -32,11 +33,19 @@ public:
     void SetButtonsForNode(QTreeWidgetItem* node);
     // Selects the node with the key ("GSales", "A12", "RG3").
     bool SelectKey(const QString& key);
+    // The pop-up menu of the tree (right button, context-menu key): New,
+    // Edit and Delete as the buttons are enabled, Refresh and Close.  The
+    // caller owns it.
+    QMenu* BuildPopup();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void FillTypesTree();
     void FillRegisterTree();
     QString Key(QTreeWidgetItem* n) const;
+    void ShowPopup(const QPoint& globalPos);
     void OpenTypeScreen(const QString& kind, bool edit, int id, int lock);
 
     db::ConnectionPtr m_conn;
