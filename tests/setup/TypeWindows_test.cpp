@@ -3,6 +3,8 @@
 #include "setup/ui/frmPOSOptions.h"
 #include "setup/ui/frmparameters.h"
 #include "setup/ui/frmttypes.h"
+#include "shared/lists/ui/PickListModel.h"
+#include "shared/lists/ui/SelectAcnt_SSF.h"
 
 #include "TypesFixture.h"
 #include "session/company/CompanyOptions.h"
@@ -13,6 +15,7 @@
 #include <QButtonGroup>
 #include <QMenu>
 #include <QTableWidget>
+#include <QtTest/QTest>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -342,6 +345,34 @@ TEST_P(TypeWindows, BrowserKeepsItsTreeAfterASaveAndOffersItsButtonsInAMenu)
     menu.reset(w.BuildPopup());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
     EXPECT_TRUE(menu->actions()[2]->isEnabled());
+}
+
+TEST_P(TypeWindows, FindAccountPostsEveryItemOfANewType)
+{
+    c().Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_Code, Act_Cat, Act_MG) VALUES (900, 'Counter Income', 'CI', 'A', 'I'), "
+                "(901, 'Counter Debtor', 'CD', 'A', 'A')");
+    for (int i : {10, 11}) {
+        c().Execute("INSERT INTO Items (Item_ID, Item_Name) VALUES (?, ?)", {i, QStringLiteral("Item %1").arg(i)});
+        c().Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, GRP_ID, Cat_Id, Item_Usage) VALUES (?, ?, 1, 0, 1)", {i + 100, i});
+    }
+    Tran_Types w(t->conn, "Sales", false, 0, 0);
+    testwindows::ModalScript script;
+    QStringList offered;
+    script.Expect<SelectAcnt_SSF>([&](SelectAcnt_SSF* d) {
+        for (int r = 0; r < d->Model()->rowCount(); ++r)
+            offered << d->Model()->index(r, 2).data().toString();
+        QTest::keyClicks(d->Txt_Name, "Counter I");
+        QTest::keyClick(d->Txt_Name, Qt::Key_Return);
+    });
+    w.cmdfnd_Click();
+    EXPECT_TRUE(offered.contains("Counter Income"));
+    EXPECT_FALSE(offered.contains("Counter Debtor")); // income and expense accounts only
+    EXPECT_EQ(w.Lbl_Accont->text(), QStringLiteral("Counter Income"));
+    w.txtttname->setText("Counter");
+    w.Txt_short->setText("CTR");
+    w.txtseries->setText("C");
+    w.cmdok_Click();
+    EXPECT_EQ(c().Scalar("SELECT COUNT(*) FROM Ttype_Acnt WHERE TT_ID = ? AND Act_ID = 900", {w.TtId()}).toInt(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, TypeWindows, ::testing::Values(testsupport::Engine::SQLite), testsupport::EngineName);
