@@ -345,6 +345,10 @@ TEST_P(TypeWindows, BrowserKeepsItsTreeAfterASaveAndOffersItsButtonsInAMenu)
     menu.reset(w.BuildPopup());
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
     EXPECT_TRUE(menu->actions()[2]->isEnabled());
+    // The main window's maintenance commands reach the same handlers.
+    EXPECT_TRUE(w.ChildCommand(childcmd::Refresh_Click, {}));
+    EXPECT_TRUE(w.ChildCommand(childcmd::Options_Click, {}));
+    EXPECT_FALSE(w.ChildCommand(childcmd::Preview_Click, {}));
 }
 
 TEST_P(TypeWindows, FindAccountPostsEveryItemOfANewType)

@@ -118,6 +118,26 @@ bool frmttypes::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
+bool frmttypes::ChildCommand(const QString& name, const QVariantList& args)
+{
+    Q_UNUSED(args);
+    if (name == childcmd::New_Click)
+        New_Click();
+    else if (name == childcmd::Edit_Click)
+        Edit_Click();
+    else if (name == childcmd::Delete_Click)
+        Delete_Click();
+    else if (name == childcmd::Refresh_Click)
+        Refresh_Click();
+    else if (name == childcmd::Close_Click)
+        close();
+    else if (name == childcmd::Help_Click)
+        cmdhelp->click();
+    else
+        return name == childcmd::Options_Click;
+    return true;
+}
+
 QString frmttypes::Key(QTreeWidgetItem* n) const { return n ? n->data(0, kKeyRole).toString() : QString(); }
 
 bool frmttypes::SelectKey(const QString& key)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "session/mainwindow/ActiveChildCommands.h"
 
 #include <QWidget>
 
@@ -12,7 +13,7 @@ class QTreeWidgetItem;
 // The document types browser (Reg_type 0, "Document Types") and the register
 // formats browser (Reg_type 1, "Register Formats Creation"): a tree of kinds
 // and their types or formats, with New, Edit and Delete.
-class frmttypes : public QWidget {
+class frmttypes : public QWidget, public ActiveChildCommands {
     Q_OBJECT
 public:
     frmttypes(db::ConnectionPtr conn, int regType, QWidget* parent = nullptr);
@@ -30,6 +31,9 @@ public:
     void Edit_Click();
     void Delete_Click();
     void Refresh_Click();
+    // The main window's commands: New, Edit, Delete, Refresh, Close, Help
+    // and Options (which does nothing).
+    bool ChildCommand(const QString& name, const QVariantList& args) override;
     void SetButtonsForNode(QTreeWidgetItem* node);
     // Selects the node with the key ("GSales", "A12", "RG3").
     bool SelectKey(const QString& key);
