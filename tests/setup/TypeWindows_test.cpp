@@ -379,6 +379,17 @@ TEST_P(TypeWindows, FindAccountPostsEveryItemOfANewType)
     EXPECT_EQ(c().Scalar("SELECT COUNT(*) FROM Ttype_Acnt WHERE TT_ID = ? AND Act_ID = 900", {w.TtId()}).toInt(), 2);
 }
 
+TEST_P(TypeWindows, AVoucherTypeKeepsAReportFileNoLongerShipped)
+{
+    const int id = Type("Receipts", "Cash Receipts");
+    c().Execute("UPDATE TTYPES SET docfrmt = 'Receipt.rpt' WHERE TT_ID = ?", {id});
+    Tran_Types w(t->conn, "Receipts", true, id, 0);
+    ASSERT_TRUE(w.Opened());
+    EXPECT_EQ(w.cmbdoctypes->currentIndex(), -1);
+    w.cmdok_Click();
+    EXPECT_EQ(c().Scalar("SELECT docfrmt FROM TTYPES WHERE TT_ID = ?", {id}).toString(), QStringLiteral("Receipt.rpt"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TypeWindows, ::testing::Values(testsupport::Engine::SQLite), testsupport::EngineName);
 
 } // namespace

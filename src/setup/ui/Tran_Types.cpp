@@ -630,7 +630,8 @@ ttypes::TTypeRecord Tran_Types::Collect() const
         r.footNotes[i] = txtfnote1[i]->text();
     r.documentTypeId = Cmb_BLFormat->currentData().toInt();
     r.printer1 = cmb_BLPrint->currentText();
-    r.docfrmt = cmbdoctypes->currentText();
+    // A stored layout the list no longer offers is kept, not blanked.
+    r.docfrmt = cmbdoctypes->currentIndex() >= 0 ? cmbdoctypes->currentText() : m_rec.docfrmt;
     r.copies1 = Txt_BLCopies->text().toInt();
     r.printDest = std::max(0, OPt_Print->checkedId());
     r.printMode = std::max(0, OPt_PrnType->checkedId());
