@@ -3,6 +3,11 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
 #include "session/login/LoginOptions.h"
+#include "platform/files/Settings.h"
+#include "setup/TypeScreenRules.h"
+#include "setup/ui/frmparameters.h"
+#include "shared/lists/TreeRows.h"
+#include "shared/lists/ui/SelectAcnt_SSF.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "shared/general/ui/FormStyle.h"
@@ -11,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDoubleValidator>
+#include <QIntValidator>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -79,6 +86,7 @@ Tran_Types::Tran_Types(db::ConnectionPtr conn, const QString& kind, bool edmode,
     m_opt.viewModesOn = gViewModesOn;
     m_opt.taxType = gTaxType;
     m_opt.edition = gEdition;
+    bool lineChargesUsed = false;
     try {
         if (m_edit) {
             ttypes::LoadResult l = ttypes::LoadTType(*m_conn, ttId, m_opt);
@@ -90,10 +98,13 @@ Tran_Types::Tran_Types(db::ConnectionPtr conn, const QString& kind, bool edmode,
             m_rec = l.rec;
             m_kind = m_rec.kind;
             m_inUse = l.inUse;
+            lineChargesUsed = l.lineChargesUsed;
         } else {
             m_rec = ttypes::NewRecord(m_kind, m_opt);
         }
         m_lists = ttypes::LoadScreenLists(*m_conn, gCoreConn.get(), m_kind, m_edit ? ttId : 0);
+        if (doctypes::IsStockKind(m_kind))
+            m_groupRows = lists::ItemGroupRows(*m_conn, true, {}, 0, true, true, false);
     } catch (const db::DbError& e) {
         MsgBox(e.Description(), vbCritical);
         m_opened = false;
@@ -105,6 +116,9 @@ Tran_Types::Tran_Types(db::ConnectionPtr conn, const QString& kind, bool edmode,
     if (m_inUse)
         for (QWidget* w : InUseLocked())
             w->setEnabled(false);
+    // Saved lines carry charges of the chosen set: the set stays.
+    if (m_inUse && lineChargesUsed && Cmbichrg->currentIndex() > 0)
+        Cmbichrg->setEnabled(false);
     mdlGeneral::SetFormStyle(this);
 }
 
@@ -116,7 +130,7 @@ Tran_Types::~Tran_Types()
 
 QList<QWidget*> Tran_Types::InUseLocked() const
 {
-    return {Cmb_UpdateDaybook, m_fraPack, m_fraTax, m_fraSale, m_fraMain, m_fraBilling, cmbStockpoint};
+    return {Cmb_UpdateDaybook, m_fraPack, m_fraTax, m_fraSale, m_fraMain, m_fraBilling, Fra_VatCharges, cmbStockpoint};
 }
 
 void Tran_Types::Build()
@@ -236,12 +250,54 @@ void Tran_Types::Build()
     Fill(Cmbichrg, m_lists.chargeSets, true);
     Fill(Cmbvchrg, m_lists.chargeSets, true);
     cf->addRow(QStringLiteral("Charge set effect for each Item in Bill"), Cmbichrg);
+    Fra_VatCharges = Options(chg, QStringLiteral("Calculate Above Item Wise Charges as "), OptCharges,
+                             {QStringLiteral("Before of VAT "), QStringLiteral("After of VAT ")});
+    cf->addRow(Fra_VatCharges);
+    connect(Cmbichrg, &QComboBox::currentIndexChanged, this,
+            [this] { Fra_VatCharges->setVisible(Cmbichrg->currentData().toInt() > 0); });
     cf->addRow(QStringLiteral("Charge set effect at the end of Bill"), Cmbvchrg);
-    CmbTtype = new QComboBox(chg);
+    auto* fraRound = Options(chg, QStringLiteral("Round off Type"), Roundoff,
+                             {QStringLiteral("Automatic"), QStringLiteral("Next"), QStringLiteral("Previous")});
+    Txt_Round = new QLineEdit(fraRound);
+    Txt_Round->setValidator(new QDoubleValidator(0, 1e6, 2, Txt_Round));
+    Txt_Round->setMaximumWidth(80);
+    auto* roundRow = static_cast<QHBoxLayout*>(fraRound->layout());
+    roundRow->insertWidget(roundRow->count() - 1, new QLabel(QStringLiteral("Rounding to"), fraRound));
+    roundRow->insertWidget(roundRow->count() - 1, Txt_Round);
+    cf->addRow(fraRound);
+    cmbTransSet = new QComboBox(chg);
+    Fill(cmbTransSet, s.showTransport ? m_lists.chargeSets : QList<ttypes::ListEntry>{}, true);
+    cf->addRow(QStringLiteral("Transport Chargeset"), cmbTransSet);
+    cmbTransSet->setVisible(s.showTransport);
+    cf->labelForField(cmbTransSet)->setVisible(s.showTransport);
+    ChkSrateBox_PRate_MarginEntry = new QCheckBox(QStringLiteral("Show Sales Caluculation Form"), chg);
+    ChkSrateBox_PRate_MarginEntry->setToolTip(QStringLiteral("Calculate Sale Rate (Pur.Rate+Margin) entry"));
+    ChkSrateBox_PRate_MarginEntry->setVisible(m_opt.edition != 2);
+    cf->addRow(ChkSrateBox_PRate_MarginEntry);
+    // A new type's posting accounts: one account for all items, or those of
+    // a type of the same kind.
+    auto* fraAcc = new QGroupBox(chg);
+    auto* av = new QVBoxLayout(fraAcc);
+    auto* ah = new QHBoxLayout;
+    cmdfnd = new QPushButton(QStringLiteral("&Find Account"), fraAcc);
+    Lbl_Accont = new QLabel(QStringLiteral("Account Name"), fraAcc);
+    Lbl_Accont->setObjectName(QStringLiteral("Lbl_Accont"));
+    ah->addWidget(cmdfnd);
+    ah->addWidget(Lbl_Accont, 1);
+    av->addLayout(ah);
+    av->addWidget(new QLabel(QStringLiteral("[ Above Selected Account will be Set to this Transaction type for all Items]"), fraAcc));
+    auto* th = new QHBoxLayout;
+    CmbTtype = new QComboBox(fraAcc);
     Fill(CmbTtype, m_lists.similarTypes, true);
-    cf->addRow(QStringLiteral("Transaction Type Like"), CmbTtype);
-    CmbTtype->setVisible(s.showSimilarType && !m_edit);
-    cf->labelForField(CmbTtype)->setVisible(s.showSimilarType && !m_edit);
+    th->addWidget(new QLabel(QStringLiteral("Transaction Type Like"), fraAcc));
+    th->addWidget(CmbTtype, 1);
+    av->addLayout(th);
+    av->addWidget(new QLabel(QStringLiteral("[ Transaction Type for Setting Accounts to All Items ]"), fraAcc));
+    cf->addRow(fraAcc);
+    // Only a new type takes posting accounts.
+    fraAcc->setVisible(!m_edit && (s.showSimilarType || s.showFindAccount));
+    cmdfnd->setVisible(s.showFindAccount);
+    connect(cmdfnd, &QPushButton::clicked, this, &Tran_Types::cmdfnd_Click);
     SSt_TType->addTab(chg, QStringLiteral("Ch&arges"));
 
     // Parameters.
@@ -254,16 +310,22 @@ void Tran_Types::Build()
         grd->setColumnHidden(c, true);
     grd->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grd->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grd->setSelectionMode(QAbstractItemView::SingleSelection);
+    grd->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pv->addWidget(grd);
     auto* ph = new QHBoxLayout;
-    auto* pNew = new QPushButton(QStringLiteral("&New"), prm);
-    auto* pDel = new QPushButton(QStringLiteral("&Delete"), prm);
+    cmdParamNew = new QPushButton(QStringLiteral("&New"), prm);
+    cmdParamEdit = new QPushButton(QStringLiteral("&Edit"), prm);
+    cmdParamDelete = new QPushButton(QStringLiteral("&Delete"), prm);
     ph->addStretch();
-    ph->addWidget(pNew);
-    ph->addWidget(pDel);
+    ph->addWidget(cmdParamNew);
+    ph->addWidget(cmdParamEdit);
+    ph->addWidget(cmdParamDelete);
     pv->addLayout(ph);
-    connect(pNew, &QPushButton::clicked, this, &Tran_Types::ParamNew);
-    connect(pDel, &QPushButton::clicked, this, &Tran_Types::ParamDelete);
+    connect(cmdParamNew, &QPushButton::clicked, this, &Tran_Types::ParamNew);
+    connect(cmdParamEdit, &QPushButton::clicked, this, &Tran_Types::ParamEdit);
+    connect(cmdParamDelete, &QPushButton::clicked, this, &Tran_Types::ParamDelete);
+    connect(grd, &QTableWidget::cellDoubleClicked, this, &Tran_Types::ParamEdit);
     SSt_TType->addTab(prm, QStringLiteral("&Parameters"));
 
     // Foot notes.
@@ -275,14 +337,56 @@ void Tran_Types::Build()
         txtfnote1[i] = new QLineEdit(fn);
         ff->addRow(QStringLiteral("Foot Note %1").arg(i + 1), txtfnote1[i]);
     }
+    cmb_Form21 = new QComboBox(fn);
+    Fill(cmb_Form21, m_lists.textLayouts, false);
+    ff->addRow(QStringLiteral("Select Form21 Format"), cmb_Form21);
     SSt_TType->addTab(fn, QStringLiteral("&Foot Notes"));
 
+    // Groups: the item groups of the type.
     auto* grp = new QWidget;
+    auto* gv = new QVBoxLayout(grp);
+    TvGroups = new QTreeWidget(grp);
+    TvGroups->setHeaderHidden(true);
+    for (const lists::NodeRow& n : m_groupRows) {
+        QTreeWidgetItem* parent = nullptr;
+        if (!n.parentKey.isEmpty())
+            for (QTreeWidgetItemIterator it(TvGroups); *it; ++it)
+                if ((*it)->data(0, Qt::UserRole).toString() == n.parentKey) {
+                    parent = *it;
+                    break;
+                }
+        auto* it = parent ? new QTreeWidgetItem(parent, {n.text}) : new QTreeWidgetItem(TvGroups, {n.text});
+        it->setData(0, Qt::UserRole, n.key);
+        it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+        it->setCheckState(0, Qt::Unchecked);
+    }
+    connect(TvGroups, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* it, int column) {
+        if (column != 0 || m_ticking)
+            return;
+        m_ticking = true;
+        TvGroups->setCurrentItem(it);
+        const Qt::CheckState st = it->checkState(0);
+        QList<QTreeWidgetItem*> todo{it};
+        while (!todo.isEmpty()) {
+            QTreeWidgetItem* n = todo.takeLast();
+            for (int i = 0; i < n->childCount(); ++i) {
+                n->child(i)->setCheckState(0, st);
+                todo << n->child(i);
+            }
+        }
+        m_ticking = false;
+    });
+    gv->addWidget(TvGroups);
     SSt_TType->addTab(grp, QStringLiteral("G&roups"));
 
     // Printing.
     auto* pr = new QWidget;
     auto* prf = new QFormLayout(pr);
+    cmbSMSTemp = new QComboBox(pr);
+    Fill(cmbSMSTemp, m_lists.smsTemplates, true);
+    prf->addRow(QStringLiteral("SMS Template "), cmbSMSTemp);
+    cmbSMSTemp->setVisible(m_opt.edition != 2);
+    prf->labelForField(cmbSMSTemp)->setVisible(m_opt.edition != 2);
     Cmb_BLFormat = new QComboBox(pr);
     Fill(Cmb_BLFormat, m_lists.textLayouts, !s.stock);
     prf->addRow(QStringLiteral("Bill Format"), Cmb_BLFormat);
@@ -294,13 +398,38 @@ void Tran_Types::Build()
     Txt_BLCopies = new QLineEdit(pr);
     prf->addRow(QStringLiteral("No of Copies"), Txt_BLCopies);
     cmbdoctypes = new QComboBox(pr);
-    cmbdoctypes->addItems(m_lists.documentLayouts);
+    cmbdoctypes->addItems(s.stock ? m_lists.documentLayouts
+                                  : (m_opt.edition == 2 ? QStringList{}
+                                                        : ttypes::VoucherReportFiles(m_kind, settings::AssetsFolder())));
     prf->addRow(QStringLiteral("Document"), cmbdoctypes);
+    for (QComboBox* tip : {Cmb_BLFormat, cmbdoctypes})
+        connect(tip, &QComboBox::currentIndexChanged, tip, [tip] { tip->setToolTip(tip->currentText()); });
+    // Estimates: the separately numbered series of view modes.
+    auto* est = new QGroupBox(pr);
+    Fra_AccBill = est;
+    auto* ef = new QFormLayout(est);
+    Cmb_EstFormat = new QComboBox(est);
+    Fill(Cmb_EstFormat, m_lists.textLayouts, false);
+    ef->addRow(QStringLiteral("Estimate Format"), Cmb_EstFormat);
+    cmb_EstPrint = new QComboBox(est);
+    cmb_EstPrint->addItem(QString());
+    cmb_EstPrint->addItems(QPrinterInfo::availablePrinterNames());
+    cmb_EstPrint->setCurrentText(QPrinterInfo::defaultPrinterName());
+    ef->addRow(QStringLiteral("Printer for Estimate"), cmb_EstPrint);
+    Txt_EstCopies = new QLineEdit(est);
+    Txt_EstCopies->setValidator(new QIntValidator(0, 99, Txt_EstCopies));
+    ef->addRow(QStringLiteral("No of Copies"), Txt_EstCopies);
+    prf->addRow(est);
+    est->setVisible(s.stock && s.showEstimate);
     prf->addRow(Options(pr, QStringLiteral("Default Printing Destination "), OPt_Print,
                         {QStringLiteral("Pre&view"), QStringLiteral("&Print")}));
     prf->addRow(Options(pr, QStringLiteral("Default Printing Mode"), OPt_PrnType, {QStringLiteral("Dos"), QStringLiteral("Windows")}));
     Chk_AskFormat = new QCheckBox(QStringLiteral("Ask Document Format while Printing"), pr);
     prf->addRow(Chk_AskFormat);
+    chkPrintHSNwise_TaxSum = new QCheckBox(QStringLiteral("Print HSN wise Tax Summary"), pr);
+    chkPrintHSNwise_TaxSum->setToolTip(QStringLiteral("Print HSN wise Tax Summary (Checked->yes,Un-Checked->NO)"));
+    chkPrintHSNwise_TaxSum->setVisible(m_opt.edition != 2);
+    prf->addRow(chkPrintHSNwise_TaxSum);
     SSt_TType->addTab(pr, QStringLiteral("Pri&nting"));
 
     // Columns.
@@ -332,7 +461,6 @@ void Tran_Types::Build()
     SSt_TType->addTab(col, QStringLiteral("Co&lumns"));
     for (int t = 0; t < ttypes::TabCount; ++t)
         SSt_TType->setTabVisible(t, s.tabs[t]);
-    SSt_TType->setTabVisible(ttypes::TabGroups, false); // groups are kept as stored
 
     auto* h = new QHBoxLayout;
     h->addStretch();
@@ -376,6 +504,30 @@ void Tran_Types::Show(const ttypes::TTypeRecord& r)
     Chk_CashAccounts->setChecked(!m_setup.stock && r.salestype != 0);
     ByData(Cmbichrg, r.itmsetno);
     ByData(Cmbvchrg, r.vousetno);
+    Fra_VatCharges->setVisible(Cmbichrg->currentData().toInt() > 0);
+    Pick(OptCharges, r.itemChargesType);
+    Pick(Roundoff, r.roundedOffType);
+    Txt_Round->setText(m_edit ? QString::number(r.roundedOffTo) : QString());
+    ByData(cmbTransSet, r.vehChrgsetId);
+    ChkSrateBox_PRate_MarginEntry->setChecked(r.srateBox != 0);
+    ByData(cmbSMSTemp, r.smsTmpId);
+    ByData(cmb_Form21, r.form21);
+    ByData(Cmb_EstFormat, r.ddId);
+    if (m_edit && cmb_EstPrint->findText(r.printer2) >= 0)
+        cmb_EstPrint->setCurrentText(r.printer2);
+    Txt_EstCopies->setText(QString::number(r.copies2));
+    chkPrintHSNwise_TaxSum->setChecked(r.printHsn != 0);
+    {
+        QStringList treeIds;
+        for (QTreeWidgetItemIterator it(TvGroups); *it; ++it)
+            treeIds << (*it)->data(0, Qt::UserRole).toString().mid(2);
+        const QSet<QString> ticked = ttypes::TickedGroups(r.tgroups, treeIds);
+        m_ticking = true;
+        for (QTreeWidgetItemIterator it(TvGroups); *it; ++it)
+            (*it)->setCheckState(0, ticked.contains((*it)->data(0, Qt::UserRole).toString().mid(2)) ? Qt::Checked
+                                                                                                   : Qt::Unchecked);
+        m_ticking = false;
+    }
     grd->setRowCount(0);
     for (const ttypes::Parameter& p : r.params) {
         const int row = grd->rowCount();
@@ -444,6 +596,21 @@ ttypes::TTypeRecord Tran_Types::Collect() const
     r.itmsetno = Cmbichrg->currentData().toInt();
     r.vousetno = Cmbvchrg->currentData().toInt();
     r.copyFrom = CmbTtype->currentData().toInt();
+    r.allItemsAccount = m_accountId;
+    r.itemChargesType = std::max(0, OptCharges->checkedId());
+    r.roundedOffType = std::max(0, Roundoff->checkedId());
+    r.roundedOffTo = Txt_Round->text().toDouble();
+    if (cmbTransSet->currentIndex() >= 0)
+        r.vehChrgsetId = cmbTransSet->currentData().toInt();
+    r.srateBox = ChkSrateBox_PRate_MarginEntry->isChecked() ? 1 : 0;
+    r.smsTmpId = cmbSMSTemp->currentData().toInt();
+    r.form21 = cmb_Form21->currentData().toInt();
+    r.ddId = Cmb_EstFormat->currentData().toInt();
+    r.printer2 = cmb_EstPrint->currentText();
+    r.copies2 = Txt_EstCopies->text().toInt();
+    r.printHsn = chkPrintHSNwise_TaxSum->isChecked() ? 1 : 0;
+    if (m_setup.tabs[ttypes::TabGroups])
+        r.tgroups = ttypes::GroupsText(TickedGroupIds());
     r.params.clear();
     for (int row = 0; row < grd->rowCount(); ++row) {
         auto cell = [&](int c) { return grd->item(row, c) ? grd->item(row, c)->text() : QString(); };
@@ -463,7 +630,8 @@ ttypes::TTypeRecord Tran_Types::Collect() const
         r.footNotes[i] = txtfnote1[i]->text();
     r.documentTypeId = Cmb_BLFormat->currentData().toInt();
     r.printer1 = cmb_BLPrint->currentText();
-    r.docfrmt = cmbdoctypes->currentText();
+    // A stored layout the list no longer offers is kept, not blanked.
+    r.docfrmt = cmbdoctypes->currentIndex() >= 0 ? cmbdoctypes->currentText() : m_rec.docfrmt;
     r.copies1 = Txt_BLCopies->text().toInt();
     r.printDest = std::max(0, OPt_Print->checkedId());
     r.printMode = std::max(0, OPt_PrnType->checkedId());
@@ -480,16 +648,45 @@ ttypes::TTypeRecord Tran_Types::Collect() const
 
 void Tran_Types::ParamNew()
 {
-    const int row = grd->rowCount();
-    grd->insertRow(row);
-    const QStringList cells = {QStringLiteral("Parameter %1").arg(row + 1), ttypes::ParamTypeText(1), QStringLiteral("0"),
-                               QString(), QStringLiteral("0"), QString()};
-    for (int c = 0; c < 6; ++c)
-        grd->setItem(row, c, new QTableWidgetItem(cells[c]));
-    grd->item(row, 0)->setData(Qt::UserRole, 0);
-    grd->item(row, 1)->setData(Qt::UserRole, 1);
-    grd->item(row, 1)->setFlags(grd->item(row, 1)->flags() & ~Qt::ItemIsEditable);
-    grd->selectRow(row);
+    frmparameters dlg(*m_conn, grd, false, false, this);
+    dlg.exec();
+}
+
+void Tran_Types::ParamEdit()
+{
+    const int row = grd->currentRow();
+    if (row < 0 || !grd->item(row, 0))
+        return;
+    bool locked = false;
+    try {
+        locked = m_edit && ttypes::ParameterInUse(*m_conn, m_rec.ttId, grd->item(row, 0)->data(Qt::UserRole).toInt());
+    } catch (const db::DbError& e) {
+        MsgBox(e.Description(), vbCritical);
+        return;
+    }
+    frmparameters dlg(*m_conn, grd, true, locked, this);
+    dlg.exec();
+}
+
+QStringList Tran_Types::TickedGroupIds() const
+{
+    QStringList out;
+    for (QTreeWidgetItemIterator it(TvGroups); *it; ++it)
+        if ((*it)->checkState(0) == Qt::Checked)
+            out << (*it)->data(0, Qt::UserRole).toString().mid(2);
+    return out;
+}
+
+void Tran_Types::cmdfnd_Click()
+{
+    gSelectedId = 0;
+    gSelectedName.clear();
+    SelectAcnt_SSF pick(this);
+    if (!pick.FillGrid(ttypes::PostingAccountPickQuery()))
+        return;
+    pick.exec();
+    m_accountId = std::max(0, gSelectedId);
+    Lbl_Accont->setText(m_accountId > 0 ? gSelectedName : QStringLiteral("Account Name"));
 }
 
 void Tran_Types::ParamDelete()

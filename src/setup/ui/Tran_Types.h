@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "setup/TTypeRecord.h"
 #include "setup/Tran_TypesLists.h"
+#include "shared/lists/TreeRows.h"
 
 #include <QDialog>
 
@@ -52,7 +53,26 @@ public:
     QComboBox* Cmbichrg = nullptr;
     QComboBox* Cmbvchrg = nullptr;
     QComboBox* CmbTtype = nullptr;
+    QWidget* Fra_VatCharges = nullptr;
+    QButtonGroup* OptCharges = nullptr;
+    QButtonGroup* Roundoff = nullptr;
+    QLineEdit* Txt_Round = nullptr;
+    QComboBox* cmbTransSet = nullptr;
+    QCheckBox* ChkSrateBox_PRate_MarginEntry = nullptr;
+    QPushButton* cmdfnd = nullptr;
+    QLabel* Lbl_Accont = nullptr;
     QTableWidget* grd = nullptr;
+    QPushButton* cmdParamNew = nullptr;
+    QPushButton* cmdParamEdit = nullptr;
+    QPushButton* cmdParamDelete = nullptr;
+    QComboBox* cmb_Form21 = nullptr;
+    QTreeWidget* TvGroups = nullptr;
+    QComboBox* cmbSMSTemp = nullptr;
+    QWidget* Fra_AccBill = nullptr;
+    QComboBox* Cmb_EstFormat = nullptr;
+    QComboBox* cmb_EstPrint = nullptr;
+    QLineEdit* Txt_EstCopies = nullptr;
+    QCheckBox* chkPrintHSNwise_TaxSum = nullptr;
     QLineEdit* TXTTITLE = nullptr;
     QLineEdit* txtfnote1[4] = {};
     QComboBox* Cmb_BLFormat = nullptr;
@@ -70,7 +90,14 @@ public:
 
     void cmdok_Click();
     void ParamNew();
+    void ParamEdit();
     void ParamDelete();
+    // "&Find Account": the account every item of a new type posts to.
+    void cmdfnd_Click();
+    // The name of the saved type (for the browser's node).
+    QString SavedName() const { return m_rec.name; }
+    // The ids of the ticked item groups, in tree order.
+    QStringList TickedGroupIds() const;
 
 private:
     void Build();
@@ -81,6 +108,9 @@ private:
     QWidget* m_fraSale = nullptr;
     QWidget* m_fraBilling = nullptr;
     QWidget* m_fraPack = nullptr;
+    int m_accountId = 0;
+    bool m_ticking = false;
+    QList<lists::NodeRow> m_groupRows;
 
     db::ConnectionPtr m_conn;
     QString m_kind;

@@ -12,6 +12,8 @@
 #include "shared/general/ui/FormStyle.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -35,6 +37,7 @@ frmttypes::frmttypes(db::ConnectionPtr conn, int regType, QWidget* parent)
     v->addWidget(Label1);
     tv = new QTreeWidget(this);
     tv->setHeaderHidden(true);
+    tv->installEventFilter(this);
     v->addWidget(tv, 1);
     auto* h = new QHBoxLayout;
     h->addStretch();
@@ -58,6 +61,9 @@ frmttypes::frmttypes(db::ConnectionPtr conn, int regType, QWidget* parent)
         if (cmdedit->isEnabled() && (m_regType == 1 || Key(n).startsWith(QLatin1Char('A'))))
             Edit_Click();
     });
+    tv->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(tv, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { ShowPopup(tv->viewport()->mapToGlobal(p)); });
     connect(tv, &QTreeWidget::itemCollapsed, this, [this] {
         for (QPushButton* b : {cmdnew, cmdedit, cmddel})
             b->setEnabled(false);
@@ -70,6 +76,66 @@ frmttypes::frmttypes(db::ConnectionPtr conn, int regType, QWidget* parent)
     // The first group's first type, when there is one.
     if (tv->topLevelItemCount() > 0 && tv->topLevelItem(0)->childCount() > 0)
         tv->setCurrentItem(tv->topLevelItem(0)->child(0));
+}
+
+QMenu* frmttypes::BuildPopup()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("Maintenance"));
+    const struct {
+        const char* text;
+        QPushButton* button;
+        void (frmttypes::*run)();
+    } entries[] = {{"&New", cmdnew, &frmttypes::New_Click},
+                   {"&Edit", cmdedit, &frmttypes::Edit_Click},
+                   {"&Delete", cmddel, &frmttypes::Delete_Click}};
+    for (const auto& e : entries) {
+        QAction* a = menu->addAction(QString::fromLatin1(e.text));
+        a->setEnabled(e.button->isEnabled());
+        connect(a, &QAction::triggered, this, e.run);
+    }
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("&Refresh")), &QAction::triggered, this, &frmttypes::Refresh_Click);
+    connect(menu->addAction(QStringLiteral("&Close")), &QAction::triggered, this, &QWidget::close);
+    return menu;
+}
+
+void frmttypes::ShowPopup(const QPoint& globalPos)
+{
+    QMenu* menu = BuildPopup();
+    menu->exec(globalPos);
+    menu->deleteLater();
+}
+
+bool frmttypes::eventFilter(QObject* watched, QEvent* e)
+{
+    // The context-menu key pops the menu up at the selected node.
+    if (watched == tv && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Menu) {
+        const QRect r = tv->visualItemRect(tv->currentItem());
+        ShowPopup(tv->viewport()->mapToGlobal(r.isValid() ? r.center() : QPoint()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+bool frmttypes::ChildCommand(const QString& name, const QVariantList& args)
+{
+    Q_UNUSED(args);
+    if (name == childcmd::New_Click)
+        New_Click();
+    else if (name == childcmd::Edit_Click)
+        Edit_Click();
+    else if (name == childcmd::Delete_Click)
+        Delete_Click();
+    else if (name == childcmd::Refresh_Click)
+        Refresh_Click();
+    else if (name == childcmd::Close_Click)
+        close();
+    else if (name == childcmd::Help_Click)
+        cmdhelp->click();
+    else
+        return name == childcmd::Options_Click;
+    return true;
 }
 
 QString frmttypes::Key(QTreeWidgetItem* n) const { return n ? n->data(0, kKeyRole).toString() : QString(); }
@@ -184,11 +250,24 @@ void frmttypes::OpenTypeScreen(const QString& kind, bool edit, int id, int lock)
     Tran_Types dlg(m_conn, kind, edit, id, lock, this);
     if (!dlg.Opened())
         return;
-    const bool saved = dlg.exec() == QDialog::Accepted;
-    if (saved) {
-        FillTypesTree();
-        SelectKey(QStringLiteral("A%1").arg(dlg.TtId()));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    // The tree keeps its state: the edited node is renamed, a new type is
+    // added under its group and selected.
+    QTreeWidgetItem* n = tv->currentItem();
+    if (!n)
+        return;
+    if (edit) {
+        n->setText(0, dlg.SavedName());
+        return;
     }
+    QTreeWidgetItem* group = Key(n).startsWith(QLatin1Char('G')) ? n : n->parent();
+    if (!group)
+        return;
+    auto* added = new QTreeWidgetItem(group, {dlg.SavedName()});
+    added->setData(0, kKeyRole, QStringLiteral("A%1").arg(dlg.TtId()));
+    group->setExpanded(true);
+    tv->setCurrentItem(added);
 }
 
 void frmttypes::New_Click()
