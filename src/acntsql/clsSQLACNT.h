@@ -2,7 +2,13 @@
 // The accounting query builder: every member returns a statement (text and
 // bound values) with one meaning on both engines.  Reports, masters,
 // documents and vouchers take their balance and register SQL from here.
+#include "platform/db/Connection.h"
+#include "platform/db/Dialect.h"
+#include <QDate>
 #include <QString>
+#include <QHash>
+#include <QStringList>
+#include <QTime>
 #include <QVariantList>
 
 namespace acntsql {
@@ -16,10 +22,237 @@ struct Statement {
     bool IsEmpty() const { return text.isEmpty(); }
 };
 
+// Final accounts and balances ------------------------------------------------
+
+// The posting table a balance member reads.
+enum class Book { DayBook, TcBook };
+QString BookTable(Book b);
+
+// The rows of a posting table a report takes, beyond its dates: the
+// view-mode set (one of the known mode texts; empty: every series; any other
+// text matches no row) and the branch (Div_No; 0: every branch).  Callers
+// pass the mode set only while view modes are on.
+struct PostingFilter {
+    QString modes;
+    int branch = 0;
+    // " AND <alias>.Doc_Type IN (...)" and " AND <alias>.Div_No = ?",
+    // appending the bound value.
+    QString Sql(const QString& alias, QVariantList& values) const;
+};
+
+
+// Voucher entry and registers ------------------------------------------------
+
+// The accounts a voucher line may take, beyond Act_Cat 'A': Act_Type among
+// actTypes (empty: any type) and no id of excludeIds.
+struct AccountChoice {
+    QStringList actTypes;
+    QList<int> excludeIds;
+};
+
+// Bill-wise outstanding -------------------------------------------------------
+
+// The outstanding side: receivables are D and P postings, payables C and R.
+enum class Side { Receivable, Payable };
+
+// What the outstanding fill reads: the parties, the as-on date and its
+// basis (true: the posting date; false: the document's due date, else the
+// posting date), the posting rows (series classes and Div_No), and the
+// salesmen whose documents count (empty: all; opening rows always count).
+struct OutstandingQuery {
+    Book book = Book::DayBook;
+    Side side = Side::Receivable;
+    QList<int> parties;
+    QDate asOn;
+    bool docDate = true;
+    PostingFilter filter;
+    QList<int> salesmen;
+};
+
+// An ageing run's open bills: the settled part of each posting the run
+// covers, by Sr_No (postings the run does not name are not listed).
+struct AgeingQuery {
+    Book book = Book::DayBook;
+    Side side = Side::Receivable;
+    bool supplierBill = false; // the supplier's bill number in place of series, number, extension
+    QDate asOn;
+    int ageCalcOn = 0;         // 0: age from the posting date, else from the due date
+    int branch = 0;            // Doc_Header.Branch_Id; 0: every branch
+    QString modes;             // series classes of the documents
+    int tagId = 0;
+    int groupNo = 0;
+    QHash<qint64, double> settled;
+    QStringList actTypes;      // GetOUTW012: the accounts' types (empty: any)
+    QStringList salesmanShorts; // GetOUTW011/012: empty for every salesman
+};
+
 } // namespace acntsql
 
 // Members are declared here and defined one unit per query family.
 class clsSQLACNT {
 public:
     using Statement = acntsql::Statement;
+
+    // ---- Opening rows of accounts (clsSQLACNT_Accounts.cpp) ---------------
+    // book: "daybook" or "tcbook" (any case); another name gives an empty
+    // statement.  f: the series classes and branch (Div_No) of the rows.
+    //
+    // The bill-wise opening rows of an account, by Sr_No.  byDocId (the
+    // trade type that keeps openings by document id): Doc_ID = -1 instead of
+    // the date.
+    Statement GetACNT002(int accNo, const QString& book, const acntsql::PostingFilter& f, const QDate& fyStart,
+                         bool byDocId) const;
+    // Deletes the opening rows of an account from one book; runs in the
+    // caller's transaction.
+    Statement GetACNT008(int accNo, const QString& book, const acntsql::PostingFilter& f, const QDate& fyStart) const;
+    // One column "opbal": the day book's openings of every account but 5,
+    // debits (D, P) positive.  Null when there are none.
+    Statement GetACNT009(const acntsql::PostingFilter& f, const QDate& fyStart) const;
+    // The amount and type of an account's single opening: the sub book when
+    // controlAccNo > 0, else the day book.
+    Statement GetACNT012(int controlAccNo, int accNo, const acntsql::PostingFilter& f, const QDate& fyStart) const;
+    // ---- end of opening rows ------------------------------------------------
+    using PostingFilter = acntsql::PostingFilter;
+    using Book = acntsql::Book;
+
+    // 0: the file engine (SQLite), 1: the server (PostgreSQL); any other
+    // value makes every member return an empty statement.
+    int DbtypeName = 0;
+
+    // Final accounts and balances (clsSQLACNT_FinalAccounts.cpp) -------------
+    // Flags are -1 true, 0 false, as the callers keep them.
+
+    // Cash in hand, column Result: receipts and cash debits less payments and
+    // cash credits.  withOpbal -1: everything before toDate (the opening
+    // cash); otherwise the movement from fromDate to toDate, both included.
+    Statement GetTB001(const QDate& fromDate, const QDate& toDate, int withOpbal, const PostingFilter& f) const;
+    // The two halves of the cash balance before a date, column chksum.
+    Statement GetCashRec001(const QDate& asOnDate, const PostingFilter& f) const;
+    Statement GetCashPay001(const QDate& asOnDate, const PostingFilter& f) const;
+    // Every Accmst row with its credit and debit sums into the work table
+    // (prefix and name, e.g. "vjinfo.BalanceSheet") under run tag.
+    // withOpbal -1: postings up to asOnDate; otherwise from fromDate.
+    // townAlso -1 adds ",town"; withZeroBalance 0 keeps only accounts with a
+    // balance, the groups and accounts 1 to 8.
+    Statement GetBS001(int withOpbal, const QDate& asOnDate, int townAlso, const QString& workTable,
+                       const PostingFilter& f, const QDate& fromDate, int withZeroBalance, int tag) const;
+    // Credit-positive balance of an account over a period, column result.
+    Statement GetBAL001(int acno, const QDate& dtFrom, const QDate& dtTo, Book book, const PostingFilter& f) const;
+    // Debit-positive balance of an account before a date, column result.
+    Statement GetBAL003(int acno, const QDate& dtFrom, Book book, const PostingFilter& f) const;
+    // Income and expense ledgers for the standard profit and loss statement.
+    Statement GetProfit001(const QDate& fromDate, const QDate& toDate, int stockType, const PostingFilter& f,
+                           int includeZeroes, int pAndLAlso) const;
+    // Net debit of the income and expense ledgers, column Result.
+    Statement GetProfit002(const QDate& fromDate, const QDate& toDate, int stockType, const PostingFilter& f,
+                           int rptType) const;
+    // Debit-positive net of the ledgers of the main groups given ("I", "E").
+    Statement GetProfit004(const QDate& fromDate, const QDate& toDate, const PostingFilter& f,
+                           const QStringList& mainGroups) const;
+    // The same for the profit and loss account (7) alone.
+    Statement GetProfit005(const QDate& fromDate, const QDate& toDate, const PostingFilter& f) const;
+    // The children of a group with their debit-positive balances.
+    Statement getGroupBalance001(int mgroupNo, const QDate& fromDate, const QDate& toDate, const PostingFilter& f,
+                                 int withOpbal, int withPhoneNo) const;
+    // The sums per account and side that the final accounts are made from:
+    // columns Act_ID, Type, Amt.  The covering index of the day book serves
+    // it in its own order.
+    Statement GetFinalSums(const QDate& fromDate, const QDate& asOnDate, int withOpbal, const PostingFilter& f) const;
+
+    // Voucher lists, next number, account pick list (clsSQLACNT_Vouchers.cpp)
+    // Document register: vouchers of a type (ttId), dated fromDate..toDate,
+    // of a series (empty: any), numbered fromNo..toNo (fromNo 0: any
+    // number; toNo below fromNo: from fromNo on).  f: series classes and
+    // branch (Branch_Id) of the documents.
+    Statement GetFINVOU001(const QString& docSeries, int ttId, const QDate& fromDate, const QDate& toDate,
+                           const PostingFilter& f, int fromNo, int toNo) const;
+    // Journal vouchers: one row per voucher, "Amount" the sum of its D rows.
+    Statement GetFINVOU002(const QString& series, int ttId, const QDate& fromDate, const QDate& toDate,
+                           const PostingFilter& f, int fromNo, int toNo) const;
+    // Column "cnt": the highest number of a type and series (series matched
+    // without regard to case), Null when the series has none.
+    Statement GetFINVOU003(const QString& series, int tid) const;
+    // The accounts a voucher line may take, with "balance" as "1234.50 Dr"
+    // (an account without rows: "0.00 Dr").  accOrd 1: by code, else by name.
+    // f: the rows of the book that count.
+    Statement GetREC008(Book book, const acntsql::AccountChoice& choice, const PostingFilter& f, int accOrd) const;
+
+    // Receipt and payment registers (clsSQLACNT_Registers.cpp) ------------
+    // One row per posting line of the receipt and payment vouchers dated
+    // from..to.  mainBook: billamount = Amount + Discount, netAmount =
+    // Amount; else billamount = Amount, netAmount = Amount - Discount.
+    // Mode: "Cash", "Bank" or "Sub".  f: the book's series classes; branch
+    // on Doc_Header.Branch_Id.  An empty selection gives no statement.
+    Statement GetRecReg001(const QDate& from, const QDate& to, bool mainBook, Book book, const QList<int>& areas,
+                           const PostingFilter& f) const;
+    Statement GetRecReg002(const QDate& from, const QDate& to, bool mainBook, Book book, const QList<int>& salesmen,
+                           const PostingFilter& f) const;
+    // receipts: posting types D and R, else C and P.
+    Statement GetRecReg003(const QDate& from, const QDate& to, bool mainBook, Book book, const QStringList& series,
+                           const QList<int>& tids, const PostingFilter& f, bool receipts) const;
+    // The series of the documents of the types (empty: every type) in the period.
+    Statement GetRecReg004(const QList<int>& tids, const QDate& from, const QDate& to, const PostingFilter& f) const;
+
+    // Bill-wise outstanding (clsSQLACNT_Outstanding.cpp) -------------------
+    // "Act_id", "Balance" (2 decimals): the parties whose balance is above 0.
+    Statement GetOUTW003(const acntsql::OutstandingQuery& q) const;
+    // "Sr_No", "Act_id", "TranDate", "Amount", "Adjusted": every bill of the
+    // outstanding side, by party, newest first (equal dates: newest Sr_No first).
+    Statement GetOUTW004(const acntsql::OutstandingQuery& q) const;
+    // "Act_id" of the parties with a balance above 0.
+    Statement GetOUTW007(const acntsql::OutstandingQuery& q) const;
+    // The 23 columns of RepAgStmt for the open bills of a run.
+    Statement GetOUTW010(const acntsql::AgeingQuery& q) const;
+
+    // Payments, analysis parameters, interest, depreciation (clsSQLACNT_Statutory.cpp)
+    // Receipts (receipts true: R rows, D rows of Cash accounts, and of Bank
+    // accounts with bankAlso) or payments (P, C) from..to with amounts
+    // minVal..maxVal: trdate, accname, narration, amount, Tseries, Tno, Textn,
+    // type, doc_id.  f: series classes and Div_No of the day book.
+    Statement GetPAY001(const QDate& from, const QDate& to, double minVal, double maxVal, bool receipts,
+                        const PostingFilter& f, bool bankAlso) const;
+    // Totals per parameter and account: apm_id, apm_name, apm_value, Act_Name.
+    // f: series classes of the documents.
+    Statement GetAPM001(const QList<int>& params, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // Crosstab of GetAPM001: Act_Name, totvalue, then one column per
+    // parameter name (ascending); built from the names in the data, read on conn.
+    Statement GetAPM003(db::Connection& conn, const QList<int>& params, const QDate& from, const QDate& to,
+                        const PostingFilter& f) const;
+    // Totals per parameter and month: apmname, apmvalue, type, apr1 .. mar1.
+    Statement GetAPM006(const QList<int>& params, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // Column "result": the number of an account's postings from..to.
+    Statement GetLDG001(int accNo, const QDate& from, const QDate& to, Book book, const PostingFilter& f) const;
+    // Column "rbal": debit-positive balance of an account before a date, unrounded.
+    Statement GetINT001(int acno, const QDate& dtFrom, Book book, const PostingFilter& f) const;
+    // The account's entries with "trdate1" (the date interest runs from) and
+    // "doc_duedate1".  docDateBased: the posting date from..to; else the due
+    // date.  tradeType 5 (document-date form): no ttype_short column.
+    Statement GetINT003(int acno, const QDate& from, const QDate& to, Book book, bool docDateBased, int tradeType,
+                        const PostingFilter& f) const;
+    // Depreciation: "Drbal", "Crbal", "result" (0 when not positive) of the
+    // year's additions before (GetDEP001) and from (GetDEP002) 1 September of
+    // the year the financial year starts in; GetDEP003: "result", the sum before the year.
+    Statement GetDEP001(int accNo, const QDate& fyStart, const PostingFilter& f) const;
+    Statement GetDEP002(int accNo, const QDate& fyStart, const PostingFilter& f) const;
+    Statement GetDEP003(int accNo, const QDate& fyStart, const PostingFilter& f) const;
+
+    // Reminders, narrations, lists (clsSQLACNT_Reminders.cpp) --------------
+    // The reminders of a day due at a time of day, latest first.  Times are
+    // kept as "hh:mm AM" text and compared as times of day.
+    Statement getRemind001(const QDate& day, const QTime& now) const;
+    Statement getRemind002(const QDate& day, const QTime& time, int remid) const;
+    Statement getRemind003(const QDate& from) const;
+    // Inserts a reminder, the message as typed.
+    Statement getRemind006(int id, const QDate& day, const QTime& time, const QString& msg) const;
+    Statement getRemind005(const QDate& day, const QTime& time, const QString& msg, int remid) const;
+    // A standard narration (narrAcc empty: Null account name), dated today.
+    Statement getNarr001(int userId, const QString& narr, const QString& narrAcc, int nrAcc, const QDate& today) const;
+    // Accounts above 8 with their addresses; partiesOnly: customers and
+    // suppliers.  accOrd 1: by code, else by name.
+    Statement GetACNT001(bool partiesOnly, int accOrd) const;
+    // Address rows (15 columns) of accounts (style 0: ids), areas (1: ids,
+    // actType when not empty) or towns (2: names).
+    Statement GetAdlist001(const QList<int>& ids, const QStringList& towns, int style, const QString& actType) const;
+    // Column "Result": the sale type of a document, -1 for a voucher.
+    Statement GetDoctype000(int docId) const;
 };

@@ -1,13 +1,6 @@
 #include "support/TestSupport.h"
+#include "support/PgTestServer.h"
 #include "platform/msg/MsgBox.h"
-#include "session/company/CompanyOptions.h"
-#include "session/company/clsCompany.h"
-#include "session/gst/GstSeeding.h"
-#include "session/login/LoginSession.h"
-#include "session/schema/Schema.h"
-#include "shared/general/SessionHooks.h"
-#include "shared/general/SessionState.h"
-#include "shared/general/mdlGeneral.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,9 +55,6 @@ std::string EngineName(const ::testing::TestParamInfo<Engine>& info)
     return info.param == Engine::SQLite ? "SQLite" : "PostgreSQL";
 }
 
-namespace {
-QString PgDir() { return qEnvironmentVariable("VJ_PG_TEST_DIR"); }
-} // namespace
 
 bool PgAvailable()
 {
@@ -83,17 +73,7 @@ bool PgAvailable()
     return state == 1;
 }
 
-db::PgParams PgParams(const QString& schema)
-{
-    db::PgParams p;
-    p.host = PgDir();
-    p.port = 5439;
-    p.dbname = QStringLiteral("vendora_test");
-    p.user = QStringLiteral("postgres");
-    if (!schema.isEmpty())
-        p.searchPath = {schema};
-    return p;
-}
+db::PgParams PgParams(const QString& schema) { return PgServerParams(schema); }
 
 TestDb::TestDb(Engine e, const QString& name) : engine(e)
 {
@@ -104,7 +84,8 @@ TestDb::TestDb(Engine e, const QString& name) : engine(e)
         static std::atomic<int> seq{0};
         schema = QStringLiteral("t%1_%2_%3").arg(::getpid()).arg(++seq).arg(name.toLower());
         auto admin = db::Connection::OpenPostgres(PgParams({}));
-        schema::CreatePgSchema(*admin, schema);
+        admin->ExecuteIgnoringErrors(QStringLiteral("CREATE EXTENSION IF NOT EXISTS citext SCHEMA public"));
+        admin->Execute(QStringLiteral("CREATE SCHEMA ") + schema);
         conn = db::Connection::OpenPostgres(PgParams(schema));
     }
 }
@@ -138,16 +119,24 @@ QString ReadLine(int fd)
     return QString::fromUtf8(all);
 }
 
+namespace {
+std::vector<std::function<void()>>& Resets()
+{
+    static std::vector<std::function<void()>> r;
+    return r;
+}
+} // namespace
+
+int AddReset(std::function<void()> reset)
+{
+    Resets().push_back(std::move(reset));
+    return int(Resets().size());
+}
+
 void ResetGlobals()
 {
-    // Every value of a company (its options and GST state too), then the
-    // session's own, then the hooks that windows and the session fill.
-    company::CloseCompanyConnections();
-    session::ResetSessionState();
-    gCompanyOpenUi = {};
-    gLoginUi = {};
-    gAfterLoginHook = {};
-    sessionhooks::Reset();
+    for (const auto& r : Resets())
+        r();
 }
 
 } // namespace testsupport

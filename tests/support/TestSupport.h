@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <deque>
+#include <functional>
 #include <memory>
 
 // Readable QString values in failure messages.
@@ -66,8 +67,10 @@ protected:
     void TearDown() override;
 };
 
-// Resets the session globals after each test.
+// Resets the session globals after each test: runs every reset that the
+// test support of the levels linked added (AddReset).
 void ResetGlobals();
+int AddReset(std::function<void()> reset);
 
 // One line from a pipe (a child process's report), without its newline.
 QString ReadLine(int fd);

@@ -1,5 +1,4 @@
 #include "session/company/CompanyOptions.h"
-#include "session/login/LoginOptions.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -74,8 +73,6 @@ QList<Option> Builtin()
                     gQtyFormat = QtyFormat(gQtyDecimals);
                 }}
       << Option{QStringLiteral("OPT_FLD27"), Kind::Byte, 0, [](const QVariant& v) { gBranchesOn = v.toInt(); }};
-    // The options that the login brings into the session.
-    t << login::LoginOptionRows();
     return t;
 }
 } // namespace

@@ -1,6 +1,5 @@
 #include "session/company/SharedReaders.h"
 #include "session/company/CompanyOptions.h"
-#include "session/login/LoginOptions.h"
 #include "shared/general/SessionHooks.h"
 
 namespace company {
@@ -10,7 +9,6 @@ void BindSharedReaders()
     sessionhooks::archiveRange = [] { return sessionhooks::ArchiveRange{gArchiveOn, gArchiveFrom, gArchiveTo}; };
     sessionhooks::dcOn = [] { return gDcOn; };
     sessionhooks::itemStatusFilter = [] { return gItemStatFilter; };
-    sessionhooks::itemSearchByCode = [] { return gItemSearchByCode; };
     // Document types carry no rights of their own: every type of the
     // company is listed; the rights of the windows that open them decide.
     sessionhooks::docTypeAllowed = {};

@@ -1,14 +1,16 @@
 #include "session/company/clsCompany.h"
+#include "platform/files/Settings.h"
 #include "platform/msg/MsgBox.h"
-#include "session/company/CompanyId.h"
+#include "session/startup/CompanyId.h"
 #include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
-#include "session/login/LoginSession.h"
+#include "session/startup/Installation.h"
 #include "session/startup/SQLServer.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 CompanyOpenUi gCompanyOpenUi;
@@ -86,7 +88,66 @@ void CloseCompanyConnections()
 
 namespace {
 QString Str(const db::Recordset& rs, const char* f) { return mdlGeneral::NullToStr(rs.Field(QLatin1String(f))); }
+QString Home() { return gAppFolder.isEmpty() ? settings::HomeFolder() : gAppFolder; }
 } // namespace
+
+QString DamagedFileReason(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    if (f.size() == 0)
+        return QStringLiteral("the file is empty");
+    if (!f.read(16).startsWith("SQLite format 3"))
+        return QStringLiteral("the file is not a database");
+    return {};
+}
+
+QString DamagedDatabaseReason(db::Connection& conn)
+{
+    try {
+        if (!conn.IsPostgres()) {
+            const QString check = conn.Scalar(QStringLiteral("PRAGMA quick_check")).toString();
+            if (check.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+                return check;
+        }
+        // The tables every company database has from its making.
+        for (const char* table : {"Sysprm", "doc_maxid", "Accmst"})
+            if (!conn.TableExists(QLatin1String(table)))
+                return QStringLiteral("the table %1 is missing").arg(QLatin1String(table));
+    } catch (const db::DbError& e) {
+        return e.Description();
+    }
+    return {};
+}
+
+bool MakeYearOfLoginDate(db::Connection& core, const QString& companyName)
+{
+    const QString cm = db::Ident(QStringLiteral("[company master]"), core.dialect());
+    db::Recordset rs = core.OpenRecordset(
+        QStringLiteral("SELECT %1.cid, %1.DbType, fy.Data_Location FROM %1 INNER JOIN fy ON %1.cid = fy.cid "
+                       "WHERE companyname = ? ORDER BY fy.fy DESC").arg(cm),
+        {companyName});
+    if (rs.Eof())
+        return false;
+    const QString cid = Str(rs, "cid");
+    const int dbType = int(mdlGeneral::NullToNum(rs.Field(QStringLiteral("DbType"))));
+    const QString location = installation::ResolvedLocation(Str(rs, "Data_Location"), Home());
+    if (dbType == 0 && !QFileInfo(QDir(location).filePath(QStringLiteral("VJ_DB"))).isDir()) {
+        MsgBox(QStringLiteral("This is not 'DataBase Server system'. Please Check once. Goto Server System."),
+               vbInformation, QStringLiteral("New Fy"));
+        return false;
+    }
+    if (dbType == 1 && !dbmodule::SelectDbType(1))
+        return false;
+    try {
+        installation::CreateCompanyYear(core, cid, companyName, installation::FinancialYearStart(gLoginDate), location, dbType);
+    } catch (const db::DbError& e) {
+        MsgBox(QStringLiteral("The new financial year of %1 could not be made: %2").arg(companyName, e.Description()), vbCritical);
+        return false;
+    }
+    return true;
+}
 
 bool Usecomp(const QString& companyName)
 {
@@ -111,26 +172,14 @@ bool Usecomp(const QString& companyName)
     if (rs.Eof()) {
         const int answer = MsgBox(QStringLiteral("Login Date is not in the Current Financial Year.\r\nDo You want to Create New Financial Year ? "),
                                   vbYesNo + vbInformation, QStringLiteral(" "));
-        if (answer == vbYes) {
-            const QString location = mdlGeneral::NullToStr(core.Scalar(
-                QStringLiteral("SELECT MAX(fy.Data_Location) AS result FROM %1 INNER JOIN fy ON %1.cid = fy.cid WHERE companyname = ?").arg(cm),
-                {companyName}));
-            if (!QFileInfo(QDir(location).filePath(QStringLiteral("VJ_DB"))).isDir()) {
-                MsgBox(QStringLiteral("This is not 'DataBase Server system'. Please Check once. Goto Server System."),
-                       vbInformation, QStringLiteral("New Fy"));
-                return false;
-            }
-            const QString cid = mdlGeneral::NullToStr(
-                core.Scalar(QStringLiteral("SELECT cid AS result FROM %1 WHERE companyname = ?").arg(cm), {companyName}));
-            if (gCompanyOpenUi.newFinancialYear)
-                gCompanyOpenUi.newFinancialYear(cid, location);
-        }
-        return false; // the login stays open
+        if (answer == vbYes && MakeYearOfLoginDate(core, companyName))
+            return Usecomp(companyName); // opens the year just made
+        return false; // the session goes on without a company
     }
 
     gFinYear = Str(rs, "fy").trimmed();
     gFinYearNo = gFinYear.toInt();
-    gFyDataLocation = Str(rs, "Data_Location");
+    gFyDataLocation = installation::ResolvedLocation(Str(rs, "Data_Location"), Home());
     QDate closing = rs.GetDate(QStringLiteral("closingdate"));
     const QDate start = rs.GetDate(QStringLiteral("startdt"));
     const QDate end = rs.GetDate(QStringLiteral("enddt"));
@@ -161,7 +210,7 @@ bool Usecomp(const QString& companyName)
     if (gFyDataLocation.isEmpty() && gDbType == 0
         && QFileInfo::exists(QDir(gAppFolder).filePath(QStringLiteral("VJ_DB/") + gCompanyId + QString::number(start.year()) + QStringLiteral(".mdb")))) {
         core.Execute(QStringLiteral("UPDATE fy SET Data_Location = ? WHERE cid = ? AND fy = ?"),
-                     {gAppFolder, gCompanyId, start.year()});
+                     {installation::StoredLocation(gAppFolder, gAppFolder), gCompanyId, start.year()});
         gFyDataLocation = gAppFolder;
     }
 
@@ -171,7 +220,18 @@ bool Usecomp(const QString& companyName)
         CloseCompanyConnections();
         return false;
     }
-    db::ConnectionPtr conn = SQLServer::OpenDbConnection(1, false, gFyDataLocation);
+    // A damaged database is not opened, and nothing is written into it.
+    SQLServer::SetCompanyDbName(gFyDataLocation);
+    const QString target = gDbType == 0 ? QDir::toNativeSeparators(gCompanyDbName) : gCompanyDbName;
+    QString damaged = gDbType == 0 ? DamagedFileReason(gCompanyDbName) : QString();
+    db::ConnectionPtr conn = damaged.isEmpty() ? SQLServer::OpenDbConnection(1, false, gFyDataLocation) : nullptr;
+    if (conn)
+        damaged = DamagedDatabaseReason(*conn);
+    if (!damaged.isEmpty()) {
+        conn.reset();
+        MsgBox(QStringLiteral("The database %1 of the company %2 is damaged: %3\r\nRestore it from a backup.").arg(target, companyName, damaged),
+               vbCritical);
+    }
     if (!conn) {
         CloseCompanyConnections();
         return false;

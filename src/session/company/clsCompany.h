@@ -2,6 +2,9 @@
 #include "platform/db/Connection.h"
 #include <QString>
 #include <functional>
+#include <memory>
+
+namespace print { class RawJob; }
 
 extern int gUpdateMaxFromJoin;
 
@@ -44,6 +47,25 @@ public:
     // The 29 counters and the table and key each one follows.
     struct CounterSource { const char* idName; const char* table; const char* key; };
     static const QList<CounterSource>& CounterSources();
+
+    // Raw text printing with the printer's ESC/P codes.  Destination 0 is
+    // the printer (one spooler job per instance, named "VJ Vendora+ "), any
+    // other value a file whose number StartPrintJob returns.  File errors
+    // throw print::PrintError.
+    int StartPrintJob(int Destination, const QString& Filename, const QString& Printer_Name);
+    // Ends the instance's job (queued whole, or a message with the reason
+    // and false), else closes the file.
+    bool StopPrintJob(int Destination, int FileNo);
+    // Prints a text file as one job, every line ended by CR LF.  A missing
+    // file starts nothing.  Always 0.
+    int SendFileToPrinter(const QString& sFileName, const QString& Printer_Name);
+    bool Forward_ReversePaper(float dLines, bool Reverse, int Destination, int FileNo);
+    // Writes the text between the pitch codes of FontCode, then CR LF and one
+    // more line on Line_No when EnterKey.  False when the printer has no job.
+    bool SendText(const QString& sText, qint16& Line_No, bool EnterKey, int FontCode, int FileNo, int Destination);
+
+private:
+    std::shared_ptr<print::RawJob> m_printJob; // the open spooler job, if any
 };
 
 // What the company open asks of the windows (the main window fills it in).
@@ -61,6 +83,9 @@ extern CompanyOpenUi gCompanyOpenUi;
 // X(type, name, {value while no company is open}).  Their declarations,
 // definitions and reset are made from it.
 #define VJ_COMPANY_GLOBALS(X)           \
+    X(QString, gCompanyState, {})       \
+    X(QString, gCompanyGSTIN, {})       \
+    X(QString, gCompanyDL20B, {})       \
     X(QString, gCompanyAddress, {})     \
     X(QString, gCompanyTown, {})        \
     X(QString, gCompanyPhone, {})       \
@@ -75,9 +100,6 @@ VJ_COMPANY_GLOBALS(VJ_DECLARE_COMPANY_GLOBAL)
 // Values of the open company that other parts of the session keep (declared
 // with them); forgotten with the rest when the company closes.
 #define VJ_COMPANY_GLOBALS_ELSEWHERE(X) \
-    X(QString, gCompanyState, {})       \
-    X(QString, gCompanyGSTIN, {})       \
-    X(QString, gCompanyDL20B, {})       \
     X(QString, gCompanyDbName, {})      \
     X(QString, gCompanyDbPrefix, {})
 
@@ -93,6 +115,16 @@ void GetOptions();
 bool Usecomp(const QString& companyName);
 // True when the company database of gCompanyId and gFinYear can be reached.
 bool CompanyDbReachable(const QString& location);
+// Why a company database file cannot be a whole database ("" when it may be):
+// read without opening it, so nothing is written into a damaged file.
+QString DamagedFileReason(const QString& path);
+// Why an open company database is damaged ("" when it is sound): the
+// engine's check on SQLite, and the tables every company database has.
+QString DamagedDatabaseReason(db::Connection& conn);
+// Makes the company's financial year that holds gLoginDate (on the engine
+// and in the data folder of its latest year); false, after a message, when
+// it cannot.
+bool MakeYearOfLoginDate(db::Connection& core, const QString& companyName);
 // Closes the open company's connections and forgets the company: every
 // value of it in the session (its ids, names, address, GST details, dates,
 // database name, options and GST state) goes back to its value with no

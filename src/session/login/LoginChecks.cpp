@@ -4,11 +4,13 @@
 #include "session/login/LoginOptions.h"
 #include "shared/general/mdlGeneral.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 
 namespace login {
 
@@ -16,6 +18,19 @@ namespace {
 QString UserMaster(const db::Connection& c) { return db::Ident(QStringLiteral("[user master]"), c.dialect()); }
 QString CompanyMaster(const db::Connection& c) { return db::Ident(QStringLiteral("[company master]"), c.dialect()); }
 QString CompanyUsers(const db::Connection& c) { return db::Ident(QStringLiteral("[company users]"), c.dialect()); }
+
+// What an unknown user name is checked against, so that it costs the time of
+// a wrong password.
+const QString& DummyHash()
+{
+    static const QString h = security::HashPassword(QStringLiteral("no such user"));
+    return h;
+}
+
+QString TokenHash(const QString& token)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(token.toUtf8(), QCryptographicHash::Sha256).toHex());
+}
 } // namespace
 
 CredentialCheck CheckCredential(db::Connection& core, const QString& userName, const QString& password)
@@ -23,8 +38,10 @@ CredentialCheck CheckCredential(db::Connection& core, const QString& userName, c
     CredentialCheck r;
     db::Recordset rs = core.OpenRecordset(
         QStringLiteral("SELECT uid, password FROM %1 WHERE uname = ?").arg(UserMaster(core)), {userName});
-    if (rs.Eof())
+    if (rs.Eof()) {
+        security::VerifyPassword(password, DummyHash());
         return r;
+    }
     const QString stored = mdlGeneral::NullToStr(rs.Field(QStringLiteral("password")));
     r.uid = int(mdlGeneral::NullToNum(rs.Field(QStringLiteral("uid"))));
     if (security::IsPasswordHash(stored)) {
@@ -40,6 +57,29 @@ CredentialCheck CheckCredential(db::Connection& core, const QString& userName, c
         r.outcome = Credential::CaseDiffers;
     }
     return r;
+}
+
+CredentialCheck CheckToken(db::Connection& core, const QString& userName, const QString& token)
+{
+    CredentialCheck r;
+    if (token.isEmpty())
+        return r;
+    db::Recordset rs = core.OpenRecordset(
+        QStringLiteral("SELECT uid, login_token FROM %1 WHERE uname = ?").arg(UserMaster(core)), {userName});
+    if (rs.Eof())
+        return r;
+    const QString stored = mdlGeneral::NullToStr(rs.Field(QStringLiteral("login_token")));
+    if (!stored.isEmpty() && stored == TokenHash(token)) {
+        r.uid = int(mdlGeneral::NullToNum(rs.Field(QStringLiteral("uid"))));
+        r.outcome = Credential::Verified;
+    }
+    return r;
+}
+
+void ChangePassword(db::Connection& core, int uid, const QString& newPassword)
+{
+    core.Execute(QStringLiteral("UPDATE %1 SET password = ?, login_token = NULL WHERE uid = ?").arg(UserMaster(core)),
+                 {security::HashPassword(newPassword), uid});
 }
 
 void ReplaceClearPassword(db::Connection& core, int uid, const QString& password)
@@ -145,7 +185,7 @@ bool ReadCompanyDetails(db::Connection& core, const QString& companyName, Compan
 
 // ------------------------------------------------------------ remembered login
 
-QString RememberedPasswordFile()
+QString RememberedLoginFile()
 {
     return QDir(settings::HomeFolder()).filePath(QStringLiteral("remembered-login"));
 }
@@ -153,16 +193,14 @@ QString RememberedPasswordFile()
 namespace {
 bool WritePrivateFile(const QString& path, const QByteArray& bytes)
 {
-    // Made with the owner's rights only, then put in place.
-    const QString part = path + QStringLiteral(".part");
-    QFile::remove(part);
+    // Made with the owner's rights only, under a name of its own, then put in place.
+    const QString part = QStringLiteral("%1.part-%2").arg(path).arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     QFile f(part);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const bool ok = f.write(bytes) == bytes.size() && f.flush();
     f.close();
-    if (!ok) {
+    if (!ok || !QFile::setPermissions(part, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         QFile::remove(part);
         return false;
     }
@@ -176,40 +214,41 @@ RememberedLogin ReadRememberedLogin(db::Connection* info)
     RememberedLogin r;
     if (!info)
         return r;
-    QString oldPassword;
     try {
-        db::Recordset rs = info->OpenRecordset(QStringLiteral("SELECT * FROM Sysprm") + db::sql::Limit(1));
+        db::Recordset rs = info->OpenRecordset(QStringLiteral("SELECT UserName, Saveop FROM Sysprm") + db::sql::Limit(1));
         if (rs.Eof())
             return r;
         r.save = mdlGeneral::NullToNum(rs.Field(QStringLiteral("Saveop"))) != 0;
         r.userName = mdlGeneral::NullToStr(rs.Field(QStringLiteral("UserName")));
-        if (rs.HasField(QStringLiteral("Password")))
-            oldPassword = mdlGeneral::NullToStr(rs.Field(QStringLiteral("Password")));
     } catch (const db::DbError&) {
         return {};
     }
     if (!r.save)
         return {};
-    QFile f(RememberedPasswordFile());
+    QFile f(RememberedLoginFile());
     if (f.open(QIODevice::ReadOnly)) {
         const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
         if (o.value(QStringLiteral("user")).toString().compare(r.userName, Qt::CaseInsensitive) == 0)
-            r.password = o.value(QStringLiteral("password")).toString();
-    } else {
-        r.password = oldPassword; // kept in the clear by an older program
+            r.token = o.value(QStringLiteral("token")).toString();
     }
     return r;
 }
 
-void WriteRememberedLogin(db::Connection* info, const QString& userName, const QString& password, bool save)
+void WriteRememberedLogin(db::Connection& core, db::Connection* info, int uid, const QString& userName, bool save,
+                          const QString& usedToken)
 {
-    const QString file = RememberedPasswordFile();
-    if (save) {
+    const QString file = RememberedLoginFile();
+    if (save && usedToken.isEmpty()) {
+        const QString token = QString::fromLatin1(
+            QByteArray::number(QRandomGenerator::system()->generate64(), 16) + QByteArray::number(QRandomGenerator::system()->generate64(), 16)
+            + QByteArray::number(QRandomGenerator::system()->generate64(), 16) + QByteArray::number(QRandomGenerator::system()->generate64(), 16));
+        core.Execute(QStringLiteral("UPDATE %1 SET login_token = ? WHERE uid = ?").arg(UserMaster(core)), {TokenHash(token), uid});
         QJsonObject o;
         o.insert(QStringLiteral("user"), userName);
-        o.insert(QStringLiteral("password"), password);
+        o.insert(QStringLiteral("token"), token);
         WritePrivateFile(file, QJsonDocument(o).toJson(QJsonDocument::Compact));
-    } else {
+    } else if (!save) {
+        core.Execute(QStringLiteral("UPDATE %1 SET login_token = NULL WHERE uid = ?").arg(UserMaster(core)), {uid});
         QFile::remove(file);
     }
     if (!info)
@@ -217,6 +256,17 @@ void WriteRememberedLogin(db::Connection* info, const QString& userName, const Q
     // The info database never keeps a password (an older clear one is dropped).
     info->Execute(QStringLiteral("UPDATE Sysprm SET UserName = ?, Password = NULL, Saveop = ?"),
                   {save ? QVariant(userName) : db::Null(), save ? -1 : 0});
+}
+
+QString LastCompanyOf(int uid)
+{
+    return uid > 0 ? settings::Value(QStringLiteral("login/last_company_%1").arg(uid)).toString() : QString();
+}
+
+void KeepLastCompany(int uid, const QString& companyName)
+{
+    if (uid > 0)
+        settings::SetValue(QStringLiteral("login/last_company_%1").arg(uid), companyName);
 }
 
 } // namespace login

@@ -24,8 +24,13 @@ struct CredentialCheck {
     bool clearStored = false; // verified against a clear value (to be replaced by its hash)
 };
 
-// Checks a typed user name and password against [user master].
+// Checks a typed user name and password against [user master].  An unknown
+// user name takes as long as a wrong password.
 CredentialCheck CheckCredential(db::Connection& core, const QString& userName, const QString& password);
+// Checks a remembered-login token of the user (its hash is kept with the user).
+CredentialCheck CheckToken(db::Connection& core, const QString& userName, const QString& token);
+// A new password for the user; it revokes the user's remembered login.
+void ChangePassword(db::Connection& core, int uid, const QString& newPassword);
 // Replaces a user's stored clear password by the salted hash of the typed
 // one (only while the row still holds that clear value).
 void ReplaceClearPassword(db::Connection& core, int uid, const QString& password);
@@ -63,19 +68,25 @@ struct CompanyDetails {
 };
 bool ReadCompanyDetails(db::Connection& core, const QString& companyName, CompanyDetails* out);
 
-// The remembered login: the user name (info database, with the tick), and
-// the password only when the user ticked the box, in a file of the
-// installation folder that only the user can read.
+// The remembered login: the user name (info database, with the tick) and a
+// random token in a file of the installation folder that only the user can
+// read; the user's row keeps the token's hash.  No password is kept.
 struct RememberedLogin {
     QString userName;
-    QString password;
+    QString token;
     bool save = false;
 };
-// The file that holds a remembered password.
-QString RememberedPasswordFile();
+// The file that holds the remembered token.
+QString RememberedLoginFile();
 RememberedLogin ReadRememberedLogin(db::Connection* info);
-// Ticked: keeps the name and the password.  Unticked: keeps nothing of the
-// password (the file is removed) and the next login window starts empty.
-void WriteRememberedLogin(db::Connection* info, const QString& userName, const QString& password, bool save);
+// Ticked: keeps the name and a token for the user (a new one unless the login
+// used the remembered token).  Unticked: revokes the user's token, removes
+// the file, and the next login window starts empty.
+void WriteRememberedLogin(db::Connection& core, db::Connection* info, int uid, const QString& userName, bool save,
+                          const QString& usedToken = {});
+
+// The company the user last opened ("" when none is known).
+QString LastCompanyOf(int uid);
+void KeepLastCompany(int uid, const QString& companyName);
 
 } // namespace login

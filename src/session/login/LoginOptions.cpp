@@ -2,6 +2,7 @@
 #include "session/company/clsCompany.h"
 #include "session/login/LoginSession.h"
 #include "shared/general/SessionState.h"
+#include "shared/general/SessionHooks.h"
 
 int gTouchPanel = 0;
 int gShowVatRateChangeMenu = -1;
@@ -102,6 +103,17 @@ bool GstApplies(int gstFlag, const QDate& applyDate, const QDate& loginDate)
     if (gstFlag <= 0 || !applyDate.isValid() || applyDate.year() < 2017 || !loginDate.isValid())
         return false;
     return loginDate >= applyDate;
+}
+
+void BindSession()
+{
+    static const bool registered = [] {
+        for (const options::Option& o : LoginOptionRows())
+            options::Register(o);
+        return true;
+    }();
+    Q_UNUSED(registered);
+    sessionhooks::itemSearchByCode = [] { return gItemSearchByCode; };
 }
 
 QList<options::Option> LoginOptionRows()

@@ -112,6 +112,12 @@ namespace login {
 // after the company open's own.
 QList<options::Option> LoginOptionRows();
 
+// Adds the login's option rows to the options table (once, however often it
+// is called) and points the shared readers of login options (item search by
+// code) at their globals.  Called when the session is wired, before the
+// first company opens.
+void BindSession();
+
 // GST applies to a login when the company's GST flag is above 0, the apply
 // date lies in 2017 or later and the login date is on or after it.
 bool GstApplies(int gstFlag, const QDate& applyDate, const QDate& loginDate);

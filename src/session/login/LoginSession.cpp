@@ -8,9 +8,6 @@
 
 LoginUi gLoginUi;
 std::function<void()> gAfterLoginHook;
-QString gCompanyState;
-QString gCompanyGSTIN;
-QString gCompanyDL20B;
 
 namespace login {
 
@@ -28,7 +25,9 @@ LoginStop ConfirmCredentials(const LoginForm& form)
     gLoginDate = form.loginDate;
     db::Connection& core = *gCoreConn;
 
-    const CredentialCheck check = CheckCredential(core, form.userName, form.password);
+    const bool byToken = form.password.isEmpty() && !form.token.isEmpty();
+    const CredentialCheck check = byToken ? CheckToken(core, form.userName, form.token)
+                                          : CheckCredential(core, form.userName, form.password);
     if (check.outcome == Credential::Refused) {
         Tell(QStringLiteral("Invalid User Name or Password"));
         return LoginStop::Refused;
@@ -41,7 +40,7 @@ LoginStop ConfirmCredentials(const LoginForm& form)
         ReplaceClearPassword(core, check.uid, form.password);
 
     try {
-        WriteRememberedLogin(gInfoConn.get(), form.userName, form.password, form.remember);
+        WriteRememberedLogin(core, gInfoConn.get(), check.uid, form.userName, form.remember, byToken ? form.token : QString());
     } catch (const db::DbError& e) {
         MsgBox(QStringLiteral("The login could not be remembered: ") + e.Description(), vbOKOnly + vbExclamation);
     }
@@ -84,6 +83,8 @@ bool StartSession(const QString& companyName)
         }
         try {
             opened = company::Usecomp(companyName);
+            if (opened)
+                KeepLastCompany(gUserId, companyName);
         } catch (const db::DbError& e) {
             MsgBox(e.Description(), vbOKOnly + vbCritical);
             opened = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "session/company/clsCompany.h" // gCompanyState, gCompanyGSTIN, gCompanyDL20B
 #include "shared/general/HouseStyle.h" // gScreenWidthPx, gScreenHeightPx
 #include <QDate>
 #include <QString>
@@ -30,9 +31,6 @@ extern LoginUi gLoginUi;
 extern std::function<void()> gAfterLoginHook;
 
 // Session values of the login.
-extern QString gCompanyState;
-extern QString gCompanyGSTIN;
-extern QString gCompanyDL20B;
 
 namespace login {
 
@@ -42,6 +40,7 @@ struct LoginForm {
     QString companyName; // empty: log in without opening a company
     QDate loginDate;
     bool remember = false;
+    QString token; // the remembered login's token, used when password is empty
 };
 
 enum class LoginStop {

@@ -50,8 +50,13 @@ int OptionCount(int taskId)
 
 QString GetUserType(int userId)
 {
-    const QVariant v = gCoreConn->Scalar(
-        QStringLiteral("SELECT user_type FROM %1 WHERE uid = ?").arg(db::Ident(QStringLiteral("[user master]"), gCoreConn->dialect())),
+    return GetUserType(*gCoreConn, userId);
+}
+
+QString GetUserType(db::Connection& core, int userId)
+{
+    const QVariant v = core.Scalar(
+        QStringLiteral("SELECT user_type FROM %1 WHERE uid = ?").arg(db::Ident(QStringLiteral("[user master]"), core.dialect())),
         {userId});
     return mdlGeneral::NullToStr(v).toUpper();
 }

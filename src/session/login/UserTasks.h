@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Connection.h"
 #include <QString>
 
 // The rights of the logged-in user on a task (a number of the task id
@@ -17,6 +18,8 @@ enum Right { New = 1, Edit = 2, Delete = 3, Print = 4, Allow = 1 };
 // The user type of a user, upper-cased ("ADMIN": administrator); "" when
 // the user has none.  A failing read reaches the caller.
 QString GetUserType(int userId);
+// The same, read through the given core database connection.
+QString GetUserType(db::Connection& core, int userId);
 
 // True for user 1 and for an administrator (gUserType): every right.
 bool HoldsEveryRight(int userId);

@@ -40,7 +40,7 @@ QString ModeCaption(const QString& modeText, int taskType);
 // modes are on.
 void ShowModeCaption(const QString& modeText, int taskType);
 
-// Key codes as a key-down event of the design reports them: F1..F12 are
+// Key codes as the view-mode hot keys compare them: F1..F12 are
 // 112..123, letters and digits their upper-case character codes; Shift 1,
 // Ctrl 2, Alt 4.
 int KeyCodeOf(int qtKey);

@@ -94,7 +94,7 @@ void FileMenu(Designer& d)
     opb.visible = false;
     opb.command = QStringLiteral("UpdateOpBalances");
     d.Item(m, "mnudelfy", "Delete Financial Year", 9).visible = false;
-    d.Sub(m, "MnuConsolidation", "&Consolidataion Reports").visible = false;
+    d.Sub(m, "MnuConsolidation", "&Consolidation Reports").visible = false;
     d.Item("MnuConsolidation", "MnuCons(0)", "Company Wise &Consolidation", 10);
     d.Item(m, "mnuscat", "Save Company as &Template", 18).visible = false;
     d.Item(m, "mnups", "Print &Setup", 19).command = QStringLiteral("ShowPrinterSetup");
@@ -129,7 +129,7 @@ void MastersMenu(Designer& d)
     d.Item(m, "Areas", "&Areas", 208);
     d.Item(m, "mnunar", "Standard &Narrations", 209);
     d.Sep(m, "mnusep10");
-    d.Item(m, "mnumainitemsgroups", "&Company/Brands/Manufactures/Item Groups", 210);
+    d.Item(m, "mnumainitemsgroups", "&Company/Brands/Manufacturers/Item Groups", 210);
     d.Sub(m, "mnuItem", "Products/Items");
     d.Item("mnuItem", "mnuSetItems", "List of Products", 211, "Ctrl+F7");
     d.Item("mnuItem", "mnunewitem(0)", "Products - Creation", 211, "F7");

@@ -297,9 +297,9 @@ clsMenuOptions::Command clsMenuOptions::ShortCutButtonCommand(const menus::Toolb
     if (key == QLatin1String("UM"))
         return {QStringLiteral("UserSecurity"), {}};
     if (key == QLatin1String("CA"))
-        return {QStringLiteral("setacc"), {}};
+        return {QStringLiteral("setacc"), {}, false, true};
     if (key == QLatin1String("CI"))
-        return {QStringLiteral("FRM_COI"), {}};
+        return {QStringLiteral("FRM_COI"), {}, false, true};
     if (key == QLatin1String("SI"))
         return {QStringLiteral("Si_List"), {}};
     if (key == QLatin1String("SO"))
@@ -335,7 +335,7 @@ clsMenuOptions::Command clsMenuOptions::ShortCutButtonCommand(const menus::Toolb
     if (key == QLatin1String("QB"))
         return {QStringLiteral("Utl_opt(4)"), {}};
     if (key == QLatin1String("CFF"))
-        return {QStringLiteral("FrmCrystalFields_Audit"), {}};
+        return {QStringLiteral("FrmCrystalFields_Audit"), {}, false};
     return {}; // "M": its drop-down entries carry the choices
 }
 

@@ -37,13 +37,18 @@ public:
     static bool CloseCompany(menus::MainMenus& m, const std::function<void()>& stopReminderPoll,
                              const std::function<bool()>& closeChildren);
 
-    // What a toolbar button runs: a main-window command or a window opener
-    // name (see WindowRegistry) with the public variables to set.  Empty
-    // command: the button does nothing (a separator, or the face of the
-    // Margins drop-down).
+    // What a toolbar button runs.  A button that does what a menu entry does
+    // (SI, SO, VO, SL, BB, SA, QB) names the entry, so it runs the entry's
+    // row of the routing table (MenuRoutes.h) with its checks.  The others
+    // name a window (see shared/general/WindowRegistry.h) with its public
+    // variables, opened by the same table's rules, without the checks some
+    // menu entries make first.  Empty name: the button does nothing (a
+    // separator, or the face of the Margins drop-down).
     struct Command {
         QString name;
         QVariantMap params;
+        bool modal = true;
+        bool front = false;
     };
     static Command ShortCutButtonCommand(const menus::Toolbar& tb, int position);
     // The Margins drop-down (button 17), entries 1 to 3; other pairs: none.

@@ -21,11 +21,13 @@ void DeclareCoreTables(QList<Table>& out)
     // here: it lives in the installation's password file that only the user
     // can read (srvr_pwd stays empty).
     out << MakeTable("sqlopt", DbKind::Core)
-               .Col("srvr_name", ColType::Text, 100)
-               .Col("srvr_User", ColType::Text, 100)
-               .Col("srvr_pwd", ColType::Text, 255)
-               .Col("srvr_port", ColType::Integer, 0, 5432)
-               .Col("srvr_db", ColType::Text, 100);
+               .Cols({
+                   {"srvr_name", ColType::Text, 100},
+                   {"srvr_User", ColType::Text, 100},
+                   {"srvr_pwd", ColType::Text, 255},
+                   {"srvr_port", ColType::Integer, 0, 5432},
+                   {"srvr_db", ColType::Text, 100},
+               });
 
     // One row per company.  cid names the company's databases and lock files.
     // AADHARNO, PANNO, GSTIN and GSTTaxType are also added to older core
@@ -33,27 +35,31 @@ void DeclareCoreTables(QList<Table>& out)
     {
         Table t = MakeTable("company master", DbKind::Core);
         t.Col("cid", ColType::Text, 10)
-            .Col("Companyname", ColType::Text, 90)
-            .Col("Add1", ColType::Text, 100)
-            .Col("add2", ColType::Text, 100)
-            .Col("Town", ColType::Text, 60)
-            .Col("District", ColType::Text, 60)
-            .Col("State", ColType::Text, 60)
-            .Col("Pin", ColType::Text, 10)
-            .Col("phno1", ColType::Text, 30)
-            .Col("phno2", ColType::Text, 30)
-            .Col("EMailid", ColType::Text, 100)
-            .Col("CST", ColType::Text, 50)
-            .Col("SST", ColType::Text, 50)
-            .Col("MfgLicense", ColType::Text, 50)
-            .Col("dl20b", ColType::Text, 50)
-            .Col("dl21b", ColType::Text, 50)
+            .Cols({
+                {"Companyname", ColType::Text, 90},
+                {"Add1", ColType::Text, 100},
+                {"add2", ColType::Text, 100},
+                {"Town", ColType::Text, 60},
+                {"District", ColType::Text, 60},
+                {"State", ColType::Text, 60},
+                {"Pin", ColType::Text, 10},
+                {"phno1", ColType::Text, 30},
+                {"phno2", ColType::Text, 30},
+                {"EMailid", ColType::Text, 100},
+                {"CST", ColType::Text, 50},
+                {"SST", ColType::Text, 50},
+                {"MfgLicense", ColType::Text, 50},
+                {"dl20b", ColType::Text, 50},
+                {"dl21b", ColType::Text, 50},
+            })
             .Col("DbType", ColType::Byte, 0, 0)    // 0 file database, 1 database server
             .Col("deactive", ColType::Integer, 0, 0) // 0 or Null: active
             .Col("TempName", ColType::Text, 100)   // business type (Templates.tmpname)
-            .Col("AADHARNO", ColType::Text, 50)
-            .Col("PANNO", ColType::Text, 50)
-            .Col("GSTIN", ColType::Text, 50)
+            .Cols({
+                {"AADHARNO", ColType::Text, 50},
+                {"PANNO", ColType::Text, 50},
+                {"GSTIN", ColType::Text, 50},
+            })
             .Col("GSTTaxType", ColType::Byte)      // 0 registered, 1 composition, 2 unregistered, 3 others
             .Key({"cid"})
             .Idx({"Companyname"});
@@ -62,8 +68,10 @@ void DeclareCoreTables(QList<Table>& out)
 
     // The companies each user may open.
     out << MakeTable("company users", DbKind::Core)
-               .Col("cid", ColType::Text, 10)
-               .Col("uid", ColType::Integer)
+               .Cols({
+                   {"cid", ColType::Text, 10},
+                   {"uid", ColType::Integer},
+               })
                .Key({"cid", "uid"})
                .Idx({"uid"});
 
@@ -71,11 +79,14 @@ void DeclareCoreTables(QList<Table>& out)
     // itself.  The administrator row is written by the code that makes a
     // core database, not here.
     out << MakeTable("user master", DbKind::Core)
-               .Col("uid", ColType::Integer)
-               .Col("uname", ColType::Text, 50)
-               .Col("password", ColType::Text, 255)
-               .Col("user_short", ColType::Text, 3)
+               .Cols({
+                   {"uid", ColType::Integer},
+                   {"uname", ColType::Text, 50},
+                   {"password", ColType::Text, 255},
+                   {"user_short", ColType::Text, 3},
+               })
                .Col("user_type", ColType::Text, 20) // "ADMIN": administrator
+               .Col("login_token", ColType::Text, 64) // SHA-256 of the remembered-login token; Null: none
                .Key({"uid"})
                .Idx({"uname"}, true)
                .Idx({"user_short"}, true);
@@ -83,14 +94,20 @@ void DeclareCoreTables(QList<Table>& out)
     // Financial years: one row per company and year; fy is the calendar year
     // of the start and, with cid, names the year's database.
     out << MakeTable("fy", DbKind::Core)
-               .Col("cid", ColType::Text, 10)
-               .Col("fy", ColType::Integer)
+               .Cols({
+                   {"cid", ColType::Text, 10},
+                   {"fy", ColType::Integer},
+               })
                .Col("yindex", ColType::Text, 10, QStringLiteral("A"))
-               .Col("startdt", ColType::Date)
-               .Col("enddt", ColType::Date)
+               .Cols({
+                   {"startdt", ColType::Date},
+                   {"enddt", ColType::Date},
+               })
                .Col("closingdate", ColType::Date) // day-book closing; Null while open
-               .Col("Bkpdate", ColType::DateTime)
-               .Col("Data_Location", ColType::Text, 255)
+               .Cols({
+                   {"Bkpdate", ColType::DateTime},
+                   {"Data_Location", ColType::Text, 255},
+               })
                .Key({"cid", "fy", "yindex"})
                .Idx({"cid", "startdt"})
                .Idx({"cid", "enddt"});
@@ -102,7 +119,9 @@ void DeclareCoreTables(QList<Table>& out)
         t.Col("cid", ColType::Text, 10).Col("user_id", ColType::Integer).Col("task_id", ColType::Integer);
         Cols(t, ColType::YesNo, {"opt1", "opt2", "opt3", "opt4", "opt5", "opt6"}, 0, 0);
         t.Col("From_Date", ColType::Date)
-            .Col("To_Date", ColType::Date)
+            .Cols({
+                {"To_Date", ColType::Date},
+            })
             .Key({"cid", "user_id", "task_id"})
             .Idx({"user_id", "task_id"});
         out << t;
@@ -125,20 +144,26 @@ void DeclareCoreTables(QList<Table>& out)
         for (const TaskEntry& e : TaskCatalogue())
             tasks.push_back({e.taskId, e.module});
         out << MakeTable("Modules", DbKind::Core)
-                   .Col("Module_Id", ColType::Integer)
-                   .Col("Module_Name", ColType::Text, 50)
+                   .Cols({
+                       {"Module_Id", ColType::Integer},
+                       {"Module_Name", ColType::Text, 50},
+                   })
                    .Key({"Module_Id"})
                    .Rows({"Module_Id", "Module_Name"}, std::move(modules));
         out << MakeTable("taskmaster", DbKind::Core)
-                   .Col("task_id", ColType::Integer)
-                   .Col("task_higher", ColType::Integer)
+                   .Cols({
+                       {"task_id", ColType::Integer},
+                       {"task_higher", ColType::Integer},
+                   })
                    .Key({"task_id"})
                    .Idx({"task_higher"})
                    .Rows({"task_id", "task_higher"}, std::move(tasks));
         out << MakeTable("taskoptions", DbKind::Core)
-                   .Col("task_id", ColType::Integer)
-                   .Col("option_no", ColType::Integer)
-                   .Col("option_name", ColType::Text, 100)
+                   .Cols({
+                       {"task_id", ColType::Integer},
+                       {"option_no", ColType::Integer},
+                       {"option_name", ColType::Text, 100},
+                   })
                    .Idx({"task_id"})
                    .Rows({"task_id", "option_no", "option_name"}, std::move(options));
     }
@@ -146,9 +171,11 @@ void DeclareCoreTables(QList<Table>& out)
     // Company templates: a copy of a company database offered as a business
     // type to new companies.
     out << MakeTable("Templates", DbKind::Core)
-               .Col("TmpId", ColType::Integer)
-               .Col("tmpname", ColType::Text, 100)
-               .Col("tmpfname", ColType::Text, 100)
+               .Cols({
+                   {"TmpId", ColType::Integer},
+                   {"tmpname", ColType::Text, 100},
+                   {"tmpfname", ColType::Text, 100},
+               })
                .Key({"TmpId"})
                .Idx({"tmpname"}, true);
 
@@ -156,7 +183,9 @@ void DeclareCoreTables(QList<Table>& out)
     // date from which GST applies to every company.  A different table from
     // the company's Sysprm and from the info database's.
     out << MakeTable("Sysprm", DbKind::Core)
-               .Col("GSTApplyDate", ColType::DateTime)
+               .Cols({
+                   {"GSTApplyDate", ColType::DateTime},
+               })
                .Rows({"GSTApplyDate"}, {{db::Null()}});
 
     // Page layouts.  A page (ddp_page) per layout, whose DD_ID is also the
@@ -169,31 +198,41 @@ void DeclareCoreTables(QList<Table>& out)
         Table t = MakeTable("ddp_page", DbKind::Core);
         t.Col("DD_ID", ColType::Integer)
             .Col("DD_Type", ColType::Byte, 0, 0) // 0 layout, 1 group of reports
-            .Col("DD_Name", ColType::Text, 100)
-            .Col("DD_MTitle", ColType::Text, 100)
-            .Col("DD_Higher", ColType::Integer, 0, 0)
+            .Cols({
+                {"DD_Name", ColType::Text, 100},
+                {"DD_MTitle", ColType::Text, 100},
+                {"DD_Higher", ColType::Integer, 0, 0},
+            })
             .Col("Task_Type", ColType::Integer, 0, 0) // 0 document layouts, 1 reports
-            .Col("File_Name", ColType::Text, 100);
+            .Cols({
+                {"File_Name", ColType::Text, 100},
+            });
         Cols(t, ColType::Double, {"DD_Width", "DD_Height", "Top_M", "Bot_M", "Left_M", "Right_M", "P_Head_L", "Col_Head_L",
                                   "Footer_L", "Dtl_Lines"},
              0, 0);
         t.Col("Dtl_Cols", ColType::Integer, 0, 0).Col("Dtl_Head_L", ColType::Double, 0, 0);
         Cols(t, ColType::Integer, {"Dtl_Foot_L", "Chrg_L", "Col_Sep"}, 0, 0);
         t.Col("Rev_Lines", ColType::Double, 0, 0)
-            .Col("Main_Table", ColType::Text, 100)
-            .Col("Obj_MGrp", ColType::Integer, 0, 0)
-            .Col("Obj_SGrp", ColType::Integer, 0, 0)
-            .Col("Obj_SGName", ColType::Text, 100);
+            .Cols({
+                {"Main_Table", ColType::Text, 100},
+                {"Obj_MGrp", ColType::Integer, 0, 0},
+                {"Obj_SGrp", ColType::Integer, 0, 0},
+                {"Obj_SGName", ColType::Text, 100},
+            });
         Cols(t, ColType::Integer,
              {"Col_Merge", "Rpt_Visible", "Print_Head", "Print_Cmp", "Print_SumBox", "print_Foot", "Page_Brk", "Scr_Status"}, 0,
              0);
         t.Col("ReplDesc", ColType::Text, 255)
-            .Col("CapLine", ColType::Integer, 0, 0)
-            .Col("Col_Heading", ColType::Integer, 0, 0)
+            .Cols({
+                {"CapLine", ColType::Integer, 0, 0},
+                {"Col_Heading", ColType::Integer, 0, 0},
+            })
             .Col("Sub_Caption", ColType::Text, 50, QStringLiteral("Sub"))
-            .Col("Key_Fld", ColType::Text, 100)
-            .Col("Page_index", ColType::Integer, 0, 0)
-            .Col("Carry_Fwd", ColType::Integer, 0, 0)
+            .Cols({
+                {"Key_Fld", ColType::Text, 100},
+                {"Page_index", ColType::Integer, 0, 0},
+                {"Carry_Fwd", ColType::Integer, 0, 0},
+            })
             .Col("Module_Id", ColType::Integer, 0, 0) // the rights tree's module
             .Key({"DD_ID"})
             .Idx({"Module_Id", "Scr_Status"})
@@ -212,10 +251,12 @@ void DeclareCoreTables(QList<Table>& out)
         Table t = MakeTable("ddp_Cols", DbKind::Core);
         t.Col("DD_ID", ColType::Integer)
             .Col("Obj_Section", ColType::Byte, 0, 0) // 1 header, 2 detail, 3 footer, 4 summary
-            .Col("Line_No", ColType::Double, 0, 0)
-            .Col("Obj_ID", ColType::Integer)
-            .Col("Obj_Caption", ColType::Text, 100)
-            .Col("Obj_Value", ColType::Text, 255);
+            .Cols({
+                {"Line_No", ColType::Double, 0, 0},
+                {"Obj_ID", ColType::Integer},
+                {"Obj_Caption", ColType::Text, 100},
+                {"Obj_Value", ColType::Text, 255},
+            });
         Cols(t, ColType::Byte, {"Obj_Type", "Obj_Format"}, 0, 0);
         t.Col("Obj_Decimals", ColType::Double, 0, 0);
         Cols(t, ColType::Byte, {"Obj_DecSup", "Obj_Supress", "Obj_Font"}, 0, 0);
@@ -231,16 +272,20 @@ void DeclareCoreTables(QList<Table>& out)
         t.Col("Obj_RelTable", ColType::Text, 100);
         Cols(t, ColType::Byte, {"Obj_Mrg", "Obj_Flines", "Obj_BLInes"}, 0, 0);
         t.Col("Obj_MultiLine", ColType::Double, 0, 0)
-            .Col("Obj_Repl", ColType::Byte, 0, 0)
-            .Col("Obj_RunBal", ColType::Text, 50)
-            .Col("Obj_RBalSgn", ColType::Text, 50)
-            .Col("Obj_ReplTxt", ColType::Text, 100)
+            .Cols({
+                {"Obj_Repl", ColType::Byte, 0, 0},
+                {"Obj_RunBal", ColType::Text, 50},
+                {"Obj_RBalSgn", ColType::Text, 50},
+                {"Obj_ReplTxt", ColType::Text, 100},
+            })
             .Col("Col_ID", ColType::Integer, 0, 0) // sub-lines: Obj_ID of the parent column
-            .Col("Row_ID", ColType::Integer, 0, 0)
-            .Col("Obj_SupDup", ColType::Byte, 0, 0)
-            .Col("CrossTab_ID", ColType::Byte, 0, 0)
-            .Col("Fld_Decimals", ColType::Byte, 0, 0)
-            .Col("obj_percentage", ColType::Text, 50)
+            .Cols({
+                {"Row_ID", ColType::Integer, 0, 0},
+                {"Obj_SupDup", ColType::Byte, 0, 0},
+                {"CrossTab_ID", ColType::Byte, 0, 0},
+                {"Fld_Decimals", ColType::Byte, 0, 0},
+                {"obj_percentage", ColType::Text, 50},
+            })
             .Idx({"DD_ID", "Obj_Section", "Line_No", "Obj_Left"})
             .Idx({"DD_ID", "Obj_ID"})
             .Idx({"Obj_ID"});
@@ -251,16 +296,20 @@ void DeclareCoreTables(QList<Table>& out)
         t.Col("Obj_ID", ColType::Integer)
             .Col("Task_Type", ColType::Integer, 0, 0) // 0 document objects
             .Col("Obj_CType", ColType::Byte, 0, 0)    // 0 header and footer, 1 detail
-            .Col("Obj_Name", ColType::Text, 100);
+            .Cols({
+                {"Obj_Name", ColType::Text, 100},
+            });
         Cols(t, ColType::Double, {"obj_left", "Obj_Width"}, 0, 0);
         t.Col("Obj_Grp", ColType::Integer, 0, 0);
         Cols(t, ColType::Byte, {"Obj_Type", "Obj_Format"}, 0, 0);
         t.Col("Obj_Decimals", ColType::Double, 0, 0);
         Cols(t, ColType::Byte, {"Obj_Font", "Obj_Italic", "Obj_Bold", "Obj_Uline", "Obj_Total"}, 0, 0);
         t.Col("Obj_Caption", ColType::Text, 100)
-            .Col("Opt_Sno", ColType::Integer, 0, 0)
-            .Col("Opt_LineNo", ColType::Double, 0, 0)
-            .Col("Obj_relTable", ColType::Text, 100);
+            .Cols({
+                {"Opt_Sno", ColType::Integer, 0, 0},
+                {"Opt_LineNo", ColType::Double, 0, 0},
+                {"Obj_relTable", ColType::Text, 100},
+            });
         Cols(t, ColType::Byte, {"Obj_Supress", "Obj_Align", "Obj_show", "Obj_Print", "Obj_forward", "Obj_reverse", "obj_reqtxt"},
              0, 0);
         t.Key({"Obj_ID"}).Idx({"Task_Type", "Obj_CType", "Obj_Grp"});

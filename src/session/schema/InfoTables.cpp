@@ -8,16 +8,20 @@ namespace schema {
 void DeclareInfoTables(QList<Table>& out)
 {
     out << MakeTable("ServerLocation", DbKind::Info)
-               .Col("Data_Location", ColType::Text, 255)
+               .Cols({
+                   {"Data_Location", ColType::Text, 255},
+               })
                .Rows({"Data_Location"}, {{QString()}});
 
     // The remembered login, one row (updated without a condition).  Password
     // is kept for info databases written before: nothing stores a clear
     // password in it.
     out << MakeTable("Sysprm", DbKind::Info)
-               .Col("UserName", ColType::Text, 50)
-               .Col("Password", ColType::Memo)
-               .Col("Saveop", ColType::YesNo, 0, 0)
+               .Cols({
+                   {"UserName", ColType::Text, 50},
+                   {"Password", ColType::Memo},
+                   {"Saveop", ColType::YesNo, 0, 0},
+               })
                .Rows({"UserName", "Saveop"}, {{QString(), 0}});
 }
 

@@ -212,31 +212,33 @@ void DeclareMasterTables(QList<Table>& out)
 {
     // ---- Chart of accounts ------------------------------------------------
     out << MakeTable("Accmst", DbKind::Company)
-               .Col("Act_Id", C::Integer)
-               .Col("Act_Name", C::Text, 100)
-               .Col("Act_Code", C::Text, 50)
-               .Col("Act_Type", C::Text, 50)
-               .Col("Act_MG", C::Text, 1)
-               .Col("Act_Cat", C::Text, 1)
-               .Col("Rec_higher", C::Integer)
-               .Col("Rec_level", C::Byte)
-               .Col("Rec_index", C::Integer)
-               .Col("Rec_order", C::Integer)
-               .Col("Act_TT", C::Text, 100)
-               .Col("Act_CA", C::Integer)
-               .Col("Act_OpSplit", C::YesNo)
-               .Col("Act_ST", C::Integer)
-               .Col("Act_billMode", C::Byte)
-               .Col("ChqAmt", C::Double)
-               .Col("CTPer", C::Double)
-               .Col("SM_ID", C::Integer)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
-               .Col("Act_Opbal", C::Double)
-               .Col("Act_OpSign", C::Text, 1)
-               .Col("Act_usage", C::Byte)
-               .Col("rpt_Sel", C::Integer)
-               .Col("OLDAct_Id", C::Integer, 0, 0)
+               .Cols({
+                   {"Act_Id", C::Integer},
+                   {"Act_Name", C::Text, 100},
+                   {"Act_Code", C::Text, 50},
+                   {"Act_Type", C::Text, 50},
+                   {"Act_MG", C::Text, 1},
+                   {"Act_Cat", C::Text, 1},
+                   {"Rec_higher", C::Integer},
+                   {"Rec_level", C::Byte},
+                   {"Rec_index", C::Integer},
+                   {"Rec_order", C::Integer},
+                   {"Act_TT", C::Text, 100},
+                   {"Act_CA", C::Integer},
+                   {"Act_OpSplit", C::YesNo},
+                   {"Act_ST", C::Integer},
+                   {"Act_billMode", C::Byte},
+                   {"ChqAmt", C::Double},
+                   {"CTPer", C::Double},
+                   {"SM_ID", C::Integer},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+                   {"Act_Opbal", C::Double},
+                   {"Act_OpSign", C::Text, 1},
+                   {"Act_usage", C::Byte},
+                   {"rpt_Sel", C::Integer},
+                   {"OLDAct_Id", C::Integer, 0, 0},
+               })
                .Key({"Act_Id"})
                .Idx({"Rec_higher", "Rec_index"})
                .Idx({"Rec_order"})
@@ -255,50 +257,52 @@ void DeclareMasterTables(QList<Table>& out)
     // per account.  The account writer fills the first 43 columns in this
     // order; d21b (licence number 21B, written by the data transfer) follows.
     out << MakeTable("AccAdr", DbKind::Company)
-               .Col("Act_id", C::Integer)
-               .Col("Person", C::Text, 100)
-               .Col("Add_Line1", C::Text, 255)
-               .Col("Add_Line2", C::Text, 255)
-               .Col("Act_Town", C::Text, 60)
-               .Col("Act_District", C::Text, 60)
-               .Col("Act_state", C::Text, 60)
-               .Col("Act_PinNo", C::Text, 20)
-               .Col("Act_Ph1", C::Text, 50)
-               .Col("Act_Ph2", C::Text, 50)
-               .Col("Act_STD", C::Text, 20)
-               .Col("Act_Cell", C::Text, 50)
-               .Col("Act_email", C::Text, 100)
-               .Col("Act_cstno", C::Text, 50)
-               .Col("Act_sstno", C::Text, 50)
-               .Col("Act_credit", C::Double)
-               .Col("Act_CrDays", C::Double)
-               .Col("area_id", C::Integer)
-               .Col("Act_Transport", C::Text, 100)
-               .Col("Act_Mode", C::Byte)
-               .Col("Act_VAT_TINNO", C::Text, 50)
-               .Col("Act_Photo", C::Text, 255)
-               .Col("Act_RATE", C::Byte)
-               .Col("ship_Person", C::Text, 70)
-               .Col("ship_Add_Line1", C::Text, 255)
-               .Col("ship_Add_Line2", C::Text, 255)
-               .Col("ship_Act_Town", C::Text, 60)
-               .Col("ship_Act_District", C::Text, 60)
-               .Col("ship_Act_state", C::Text, 60)
-               .Col("ship_Act_PinNo", C::Text, 20)
-               .Col("ship_Act_Ph1", C::Text, 50)
-               .Col("ship_Act_Ph2", C::Text, 50)
-               .Col("ship_Act_STD", C::Text, 20)
-               .Col("ship_Act_Cell", C::Text, 50)
-               .Col("ship_Act_Email", C::Text, 100)
-               .Col("d20b", C::Text, 50)
-               .Col("AADHARNO", C::Text, 50)
-               .Col("GSTIN", C::Text, 50)
-               .Col("GSTTaxType", C::Byte)
-               .Col("Act_DuesControlDays", C::Integer)
-               .Col("Ship_Act_GSTIN", C::Text, 50)
-               .Col("Ship_Act_AadharNo", C::Text, 50)
-               .Col("Ship_Act_PANNO", C::Text, 50)
-               .Col("d21b", C::Text, 50)
+               .Cols({
+                   {"Act_id", C::Integer},
+                   {"Person", C::Text, 100},
+                   {"Add_Line1", C::Text, 255},
+                   {"Add_Line2", C::Text, 255},
+                   {"Act_Town", C::Text, 60},
+                   {"Act_District", C::Text, 60},
+                   {"Act_state", C::Text, 60},
+                   {"Act_PinNo", C::Text, 20},
+                   {"Act_Ph1", C::Text, 50},
+                   {"Act_Ph2", C::Text, 50},
+                   {"Act_STD", C::Text, 20},
+                   {"Act_Cell", C::Text, 50},
+                   {"Act_email", C::Text, 100},
+                   {"Act_cstno", C::Text, 50},
+                   {"Act_sstno", C::Text, 50},
+                   {"Act_credit", C::Double},
+                   {"Act_CrDays", C::Double},
+                   {"area_id", C::Integer},
+                   {"Act_Transport", C::Text, 100},
+                   {"Act_Mode", C::Byte},
+                   {"Act_VAT_TINNO", C::Text, 50},
+                   {"Act_Photo", C::Text, 255},
+                   {"Act_RATE", C::Byte},
+                   {"ship_Person", C::Text, 70},
+                   {"ship_Add_Line1", C::Text, 255},
+                   {"ship_Add_Line2", C::Text, 255},
+                   {"ship_Act_Town", C::Text, 60},
+                   {"ship_Act_District", C::Text, 60},
+                   {"ship_Act_state", C::Text, 60},
+                   {"ship_Act_PinNo", C::Text, 20},
+                   {"ship_Act_Ph1", C::Text, 50},
+                   {"ship_Act_Ph2", C::Text, 50},
+                   {"ship_Act_STD", C::Text, 20},
+                   {"ship_Act_Cell", C::Text, 50},
+                   {"ship_Act_Email", C::Text, 100},
+                   {"d20b", C::Text, 50},
+                   {"AADHARNO", C::Text, 50},
+                   {"GSTIN", C::Text, 50},
+                   {"GSTTaxType", C::Byte},
+                   {"Act_DuesControlDays", C::Integer},
+                   {"Ship_Act_GSTIN", C::Text, 50},
+                   {"Ship_Act_AadharNo", C::Text, 50},
+                   {"Ship_Act_PANNO", C::Text, 50},
+                   {"d21b", C::Text, 50},
+               })
                .Key({"Act_id"})
                .Idx({"area_id"})
                .Idx({"Act_Town"})
@@ -307,30 +311,36 @@ void DeclareMasterTables(QList<Table>& out)
     // Monthly budget of an account: twelve rows, month 1 is the first month
     // of the financial year.
     out << MakeTable("accbdg", DbKind::Company)
-               .Col("Act_id", C::Integer)
-               .Col("Mon_index", C::Integer)
-               .Col("Month", C::Text, 20)
-               .Col("BdgAmt", C::Double)
+               .Cols({
+                   {"Act_id", C::Integer},
+                   {"Mon_index", C::Integer},
+                   {"Month", C::Text, 20},
+                   {"BdgAmt", C::Double},
+               })
                .Key({"Act_id", "Mon_index"});
 
     // Tax rates of a sales or purchase ledger (VAT era).
     out << MakeTable("Tax_Rates", DbKind::Company)
-               .Col("Act_id", C::Integer)
-               .Col("Cst", C::Double)
-               .Col("sst", C::Double)
-               .Col("act_commadity", C::Text, 50)
-               .Col("Add_TaxRate", C::Double)
-               .Col("Sur_Charge", C::Double)
+               .Cols({
+                   {"Act_id", C::Integer},
+                   {"Cst", C::Double},
+                   {"sst", C::Double},
+                   {"act_commadity", C::Text, 50},
+                   {"Add_TaxRate", C::Double},
+                   {"Sur_Charge", C::Double},
+               })
                .Key({"Act_id"});
 
     out << MakeTable("SALE_TYPES", DbKind::Company)
-               .Col("Sale_Type", C::Integer)
-               .Col("Sale_Text", C::Text, 100)
-               .Col("Rate", C::Double)
-               .Col("Free_Act_Id", C::Integer)
-               .Col("Sign_Type", C::Integer)
-               .Col("GST", C::Integer)
-               .Col("Input_Output", C::Integer)
+               .Cols({
+                   {"Sale_Type", C::Integer},
+                   {"Sale_Text", C::Text, 100},
+                   {"Rate", C::Double},
+                   {"Free_Act_Id", C::Integer},
+                   {"Sign_Type", C::Integer},
+                   {"GST", C::Integer},
+                   {"Input_Output", C::Integer},
+               })
                .Key({"Sale_Type"})
                .Idx({"Sale_Text"})
                .Rows({"Sale_Type", "Sale_Text", "Rate", "Free_Act_Id", "Sign_Type", "GST", "Input_Output"},
@@ -338,31 +348,36 @@ void DeclareMasterTables(QList<Table>& out)
 
     // ---- Cost centres (analysis parameters) -------------------------------
     out << MakeTable("APM_MASTER", DbKind::Company)
-               .Col("apm_id", C::Integer)
-               .Col("apm_name", C::Text, 100)
-               .Col("apm_type", C::Text, 1)
-               .Col("rec_higher", C::Integer)
-               .Col("Rec_level", C::Integer)
-               .Col("Rec_Index", C::Integer)
-               .Col("Rec_Order", C::Integer)
-               .Col("Act_ID", C::Integer)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
-               .Col("OLDAPM_ID", C::Integer, 0, 0)
+               .Cols({
+                   {"apm_id", C::Integer},
+                   {"apm_name", C::Text, 100},
+                   {"apm_type", C::Text, 1},
+                   {"rec_higher", C::Integer},
+                   {"Rec_level", C::Integer},
+                   {"Rec_Index", C::Integer},
+                   {"Rec_Order", C::Integer},
+                   {"Act_ID", C::Integer},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+                   {"OLDAPM_ID", C::Integer, 0, 0},
+               })
                .Key({"apm_id"})
                .Idx({"rec_higher"})
                .Idx({"Rec_Order"})
                .Idx({"Act_ID"});
 
     // One analysis value of a document or voucher line (Ln_No 0: the whole
-    // document).  The value is an amount: the cost-centre reports sum it.
+    // document).  The value is text as entered (a cost centre's name, or an
+    // amount that the cost-centre reports read as a number).
     out << MakeTable("APM_VALUES", DbKind::Company)
-               .Col("DOC_ID", C::Integer)
-               .Col("Ln_No", C::Integer)
-               .Col("apm_id", C::Integer)
-               .Col("apm_value", C::Double)
-               .Col("Sr_no", C::Integer)
-               .Col("Act_ID", C::Integer)
+               .Cols({
+                   {"DOC_ID", C::Integer},
+                   {"Ln_No", C::Integer},
+                   {"apm_id", C::Integer},
+                   {"apm_value", C::Text, 100},
+                   {"Sr_no", C::Integer},
+                   {"Act_ID", C::Integer},
+               })
                .Idx({"DOC_ID", "Ln_No"})
                .Idx({"apm_id"})
                .Idx({"Act_ID"});
@@ -370,21 +385,23 @@ void DeclareMasterTables(QList<Table>& out)
     // ---- Areas, branches, salesmen, stock points ---------------------------
     // Areas (Usage_Type 0) and divisions (1) share this tree.
     out << MakeTable("Areas", DbKind::Company)
-               .Col("Area_Id", C::Integer)
-               .Col("Area_Name", C::Text, 100)
-               .Col("Area_Type", C::Text, 50)
-               .Col("Usage_Type", C::Byte)
-               .Col("Rec_higher", C::Integer)
-               .Col("Rec_level", C::Integer)
-               .Col("Rec_index", C::Integer)
-               .Col("Rec_order", C::Integer)
-               .Col("Salesman_Id", C::Integer)
-               .Col("Visit_Date", C::DateTime)
-               .Col("Area_CoaIndex", C::Integer)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
-               .Col("OLDArea_Id", C::Integer, 0, 0)
-               .Col("Area_Ord", C::Integer)
+               .Cols({
+                   {"Area_Id", C::Integer},
+                   {"Area_Name", C::Text, 100},
+                   {"Area_Type", C::Text, 50},
+                   {"Usage_Type", C::Byte},
+                   {"Rec_higher", C::Integer},
+                   {"Rec_level", C::Integer},
+                   {"Rec_index", C::Integer},
+                   {"Rec_order", C::Integer},
+                   {"Salesman_Id", C::Integer},
+                   {"Visit_Date", C::DateTime},
+                   {"Area_CoaIndex", C::Integer},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+                   {"OLDArea_Id", C::Integer, 0, 0},
+                   {"Area_Ord", C::Integer},
+               })
                .Key({"Area_Id"})
                .Idx({"Rec_higher"})
                .Idx({"Rec_order"})
@@ -393,11 +410,13 @@ void DeclareMasterTables(QList<Table>& out)
 
     // Branches; a new one takes the highest Div_No plus 1.
     out << MakeTable("Division", DbKind::Company)
-               .Col("Div_No", C::Integer)
-               .Col("Div_Name", C::Text, 100)
-               .Col("Div_Address", C::Text, 255)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("OLDDiv_No", C::Integer, 0, 0)
+               .Cols({
+                   {"Div_No", C::Integer},
+                   {"Div_Name", C::Text, 100},
+                   {"Div_Address", C::Text, 255},
+                   {"ENT_DATE", C::DateTime},
+                   {"OLDDiv_No", C::Integer, 0, 0},
+               })
                .Key({"Div_No"})
                .Idx({"Div_Name"});
 
@@ -407,16 +426,18 @@ void DeclareMasterTables(QList<Table>& out)
     {
         Table t = MakeTable("SALESMEN", DbKind::Company);
         t.Col("Salesman_Id", C::Integer)
-            .Col("SalesMan_Name", C::Text, 100)
-            .Col("Salesman_Short", C::Text, 11)
-            .Col("Salesman_Desg", C::Text, 50)
-            .Col("Salesman_addr", C::Text, 255)
-            .Col("Rec_higher", C::Integer)
-            .Col("Rec_level", C::Integer)
-            .Col("Rec_index", C::Integer)
-            .Col("Rec_order", C::Integer)
-            .Col("ENT_DATE", C::DateTime)
-            .Col("ENT_UID", C::Integer);
+            .Cols({
+                {"SalesMan_Name", C::Text, 100},
+                {"Salesman_Short", C::Text, 11},
+                {"Salesman_Desg", C::Text, 50},
+                {"Salesman_addr", C::Text, 255},
+                {"Rec_higher", C::Integer},
+                {"Rec_level", C::Integer},
+                {"Rec_index", C::Integer},
+                {"Rec_order", C::Integer},
+                {"ENT_DATE", C::DateTime},
+                {"ENT_UID", C::Integer},
+            });
         for (const char* suffix : {"_t", "_i"})
             for (const char* m : {"apr", "may", "jun", "jul", "aug", "sep", "oct", "nov", "dec", "jan", "feb", "mar"})
                 t.Col(QString::fromLatin1(m) + QString::fromLatin1(suffix), C::Double);
@@ -433,9 +454,11 @@ void DeclareMasterTables(QList<Table>& out)
     {
         Table t = MakeTable("SM_Incentives", DbKind::Company);
         t.Col("salesman_id", C::Integer)
-            .Col("MonthNumber", C::DateTime)
-            .Col("Sales_from", C::Double)
-            .Col("Sales_to", C::Double);
+            .Cols({
+                {"MonthNumber", C::DateTime},
+                {"Sales_from", C::Double},
+                {"Sales_to", C::Double},
+            });
         for (int r = 1; r <= 5; ++r)
             for (const char* part : {"_from", "_to", "_inc"})
                 t.Col(QStringLiteral("c%1").arg(r) + QString::fromLatin1(part), C::Double);
@@ -445,29 +468,35 @@ void DeclareMasterTables(QList<Table>& out)
 
     // Sales targets per area.
     out << MakeTable("SL_Targets", DbKind::Company)
-               .Col("Area_id", C::Integer)
-               .Col("Ent_Date", C::DateTime)
+               .Cols({
+                   {"Area_id", C::Integer},
+                   {"Ent_Date", C::DateTime},
+               })
                .Idx({"Area_id"});
 
     // Stock points; point 1 is the company's default and is never deleted.
     out << MakeTable("Stk_Point", DbKind::Company)
-               .Col("Sp_Id", C::Integer)
-               .Col("Sp_Name", C::Text, 20)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
+               .Cols({
+                   {"Sp_Id", C::Integer},
+                   {"Sp_Name", C::Text, 20},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+               })
                .Key({"Sp_Id"})
                .Idx({"Sp_Name"})
                .Rows({"Sp_Id", "Sp_Name", "Ent_Uid"}, {{1, QStringLiteral("Main"), 1}});
 
     // Vans: each sells from its own stock and has its own account.
     out << MakeTable("Van", DbKind::Company)
-               .Col("Van_Id", C::Integer)
-               .Col("Van_Name", C::Text, 100)
-               .Col("Act_ID", C::Integer, 0, 0)
-               .Col("Status", C::Byte, 0, 0)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
-               .Col("OLDVAN_Id", C::Integer, 0, 0)
+               .Cols({
+                   {"Van_Id", C::Integer},
+                   {"Van_Name", C::Text, 100},
+                   {"Act_ID", C::Integer, 0, 0},
+                   {"Status", C::Byte, 0, 0},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+                   {"OLDVAN_Id", C::Integer, 0, 0},
+               })
                .Key({"Van_Id"})
                .Idx({"Van_Name"});
 
@@ -478,21 +507,23 @@ void DeclareMasterTables(QList<Table>& out)
     {
         Table t = MakeTable("Groups", DbKind::Company);
         t.Col("Grp_Id", C::Integer)
-            .Col("GRP_NAME", C::Text, 60)
-            .Col("Grp_Short", C::Text, 20)
-            .Col("Grp_Behave", C::Text, 1)
-            .Col("Rec_higher", C::Integer)
-            .Col("Rec_index", C::Integer)
-            .Col("Rec_Order", C::Integer)
-            .Col("Chrg_Set", C::Integer)
-            .Col("Ws_DisCount", C::Double)
-            .Col("Rs_Discount", C::Double)
-            .Col("Trdtype", C::Integer)
-            .Col("direct", C::Text, 1)
-            .Col("Print_Order", C::Double)
-            .Col("Grp_StrdPack", C::Text, 15)
-            .Col("ENT_DATE", C::DateTime)
-            .Col("ENT_UID", C::Integer);
+            .Cols({
+                {"GRP_NAME", C::Text, 60},
+                {"Grp_Short", C::Text, 20},
+                {"Grp_Behave", C::Text, 1},
+                {"Rec_higher", C::Integer},
+                {"Rec_index", C::Integer},
+                {"Rec_Order", C::Integer},
+                {"Chrg_Set", C::Integer},
+                {"Ws_DisCount", C::Double},
+                {"Rs_Discount", C::Double},
+                {"Trdtype", C::Integer},
+                {"direct", C::Text, 1},
+                {"Print_Order", C::Double},
+                {"Grp_StrdPack", C::Text, 15},
+                {"ENT_DATE", C::DateTime},
+                {"ENT_UID", C::Integer},
+            });
         for (int n = 1; n <= 8; ++n)
             t.Col(QStringLiteral("Lvl%1").arg(n), C::Integer);
         t.Col("OLDGRP_ID", C::Integer, 0, 0)
@@ -511,23 +542,27 @@ void DeclareMasterTables(QList<Table>& out)
 
     // Address rows of a company (brand) node.
     out << MakeTable("Group_Adr", DbKind::Company)
-               .Col("Grp_No", C::Integer)
-               .Col("grp_address", C::Text, 150)
-               .Col("grp_rep", C::Text, 35)
-               .Col("grp_am", C::Text, 35)
-               .Col("grp_phone", C::Text, 30)
+               .Cols({
+                   {"Grp_No", C::Integer},
+                   {"grp_address", C::Text, 150},
+                   {"grp_rep", C::Text, 35},
+                   {"grp_am", C::Text, 35},
+                   {"grp_phone", C::Text, 30},
+               })
                .Key({"Grp_No"});
 
     out << MakeTable("Items", DbKind::Company)
-               .Col("Item_ID", C::Integer)
-               .Col("Item_Code", C::Text, 20)
-               .Col("Item_Name", C::Text, 150)
-               .Col("Item_Type", C::Text, 50)
-               .Col("Item_Description", C::Memo)
-               .Col("Size_Column", C::Byte)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
-               .Col("OldItem_ID", C::Integer, 0, 0)
+               .Cols({
+                   {"Item_ID", C::Integer},
+                   {"Item_Code", C::Text, 20},
+                   {"Item_Name", C::Text, 150},
+                   {"Item_Type", C::Text, 50},
+                   {"Item_Description", C::Memo},
+                   {"Size_Column", C::Byte},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+                   {"OldItem_ID", C::Integer, 0, 0},
+               })
                .Key({"Item_ID"})
                .Idx({"Item_Code"})
                .Idx({"Item_Name"});
@@ -537,27 +572,29 @@ void DeclareMasterTables(QList<Table>& out)
     {
         Table t = MakeTable("Item_Grp", DbKind::Company);
         t.Col("IC_ID", C::Integer)
-            .Col("ITEM_ID", C::Integer)
-            .Col("GRP_ID", C::Integer)
-            .Col("Cat_Id", C::Integer)
-            .Col("Sale_PACK", C::Text, 20)
-            .Col("Pur_PACK", C::Text, 20)
-            .Col("ReportPack", C::Text, 20)
-            .Col("MRP", C::Double)
-            .Col("PTR", C::Double)
-            .Col("PRate", C::Double)
-            .Col("Srate", C::Double)
-            .Col("PP_SaleRate", C::Double)
-            .Col("SP_PurRate", C::Double)
-            .Col("Itm_size", C::Text, 20)
-            .Col("item_margin", C::Double)
-            .Col("Ws_DisCount", C::Double)
-            .Col("Rs_Discount", C::Double)
-            .Col("Min_Stock", C::Double)
-            .Col("max_stock", C::Double)
-            .Col("IssueConv", C::Double)
-            .Col("StockConv", C::Byte)
-            .Col("ThirdConv", C::Double);
+            .Cols({
+                {"ITEM_ID", C::Integer},
+                {"GRP_ID", C::Integer},
+                {"Cat_Id", C::Integer},
+                {"Sale_PACK", C::Text, 20},
+                {"Pur_PACK", C::Text, 20},
+                {"ReportPack", C::Text, 20},
+                {"MRP", C::Double},
+                {"PTR", C::Double},
+                {"PRate", C::Double},
+                {"Srate", C::Double},
+                {"PP_SaleRate", C::Double},
+                {"SP_PurRate", C::Double},
+                {"Itm_size", C::Text, 20},
+                {"item_margin", C::Double},
+                {"Ws_DisCount", C::Double},
+                {"Rs_Discount", C::Double},
+                {"Min_Stock", C::Double},
+                {"max_stock", C::Double},
+                {"IssueConv", C::Double},
+                {"StockConv", C::Byte},
+                {"ThirdConv", C::Double},
+            });
         // Net purchase and sale rate build-ups: amounts and their kinds ("A"
         // amount, "P" per cent).  PsTax and SSTAX are also the VAT rates.
         for (const char* n : {"PGRate", "PLBExcise", "Pdrate", "Pexcise", "PcTax", "PsTax", "PAdd", "PLess", "PDiff"})
@@ -569,47 +606,53 @@ void DeclareMasterTables(QList<Table>& out)
         for (const char* n : {"SDtype", "SEtype", "SCTYPE", "SSTYPE", "SAddType", "SlessType"})
             t.Col(QString::fromLatin1(n), C::Text, 1);
         t.Col("Chrg_Set", C::Integer)
-            .Col("Itm_Stat", C::Byte)
-            .Col("ModelNo", C::Text, 50)
-            .Col("Itm_Srno", C::Byte)
-            .Col("Incentive", C::Double)
-            .Col("Trdtype", C::Double)
-            .Col("Batch_Updation", C::Byte)
-            .Col("due_days", C::Double)
-            .Col("Vip_Id", C::Integer)
-            .Col("Vop_Id", C::Integer)
-            .Col("ENT_DATE", C::DateTime)
-            .Col("ENT_UID", C::Integer)
-            .Col("Cost_Calculated", C::Byte)
-            .Col("Item_Usage", C::Byte)
-            .Col("Rec_Order", C::Integer)
+            .Cols({
+                {"Itm_Stat", C::Byte},
+                {"ModelNo", C::Text, 50},
+                {"Itm_Srno", C::Byte},
+                {"Incentive", C::Double},
+                {"Trdtype", C::Double},
+                {"Batch_Updation", C::Byte},
+                {"due_days", C::Double},
+                {"Vip_Id", C::Integer},
+                {"Vop_Id", C::Integer},
+                {"ENT_DATE", C::DateTime},
+                {"ENT_UID", C::Integer},
+                {"Cost_Calculated", C::Byte},
+                {"Item_Usage", C::Byte},
+                {"Rec_Order", C::Integer},
+            })
             // Columns of the run-time upgrade, with its types and defaults.
-            .Col("Rpt_Sel", C::Byte, 0, 0);
+            .Cols({
+                {"Rpt_Sel", C::Byte, 0, 0},
+            });
         for (int n = 1; n <= 5; ++n)
             t.Col(QStringLiteral("SplRate%1").arg(n), C::Double);
         t.Col("Measure", C::Double, 0, 0)
-            .Col("IsDieselItem", C::Byte, 0, 0)
-            .Col("DieselReading", C::Double, 0, 0)
-            .Col("RateInc_Exclu_Type", C::Byte, 0, 0)
-            .Col("RateInc_Exclu_Per", C::Double, 0, 0)
-            .Col("SplDiscPer", C::Double)
-            .Col("IsPackandFarwardItem", C::Byte)
-            .Col("RackNo", C::Text, 255)
-            .Col("Disc2Per", C::Double)
-            .Col("IGST", C::Double)
-            .Col("CGST", C::Double)
-            .Col("SGST", C::Double)
-            .Col("HSNCODE", C::Text, 200)
-            .Col("CGST_InputID", C::Integer)
-            .Col("CGST_OutPutID", C::Integer)
-            .Col("SGST_InputID", C::Integer)
-            .Col("SGST_OutPutID", C::Integer)
-            .Col("GSTCess", C::Double)
-            .Col("GSTCess_ActID", C::Integer)
-            .Col("GSTAddLCessRate", C::Double)
-            .Col("GSTAddlCess_ActID", C::Integer)
-            .Col("UQC", C::Text, 60)
-            .Col("Recd_Disc", C::Double);
+            .Cols({
+                {"IsDieselItem", C::Byte, 0, 0},
+                {"DieselReading", C::Double, 0, 0},
+                {"RateInc_Exclu_Type", C::Byte, 0, 0},
+                {"RateInc_Exclu_Per", C::Double, 0, 0},
+                {"SplDiscPer", C::Double},
+                {"IsPackandFarwardItem", C::Byte},
+                {"RackNo", C::Text, 255},
+                {"Disc2Per", C::Double},
+                {"IGST", C::Double},
+                {"CGST", C::Double},
+                {"SGST", C::Double},
+                {"HSNCODE", C::Text, 200},
+                {"CGST_InputID", C::Integer},
+                {"CGST_OutPutID", C::Integer},
+                {"SGST_InputID", C::Integer},
+                {"SGST_OutPutID", C::Integer},
+                {"GSTCess", C::Double},
+                {"GSTCess_ActID", C::Integer},
+                {"GSTAddLCessRate", C::Double},
+                {"GSTAddlCess_ActID", C::Integer},
+                {"UQC", C::Text, 60},
+                {"Recd_Disc", C::Double},
+            });
         for (int n = 6; n <= 10; ++n)
             t.Col(QStringLiteral("SplRate%1").arg(n), C::Double);
         t.Key({"IC_ID"}).Idx({"ITEM_ID"}).Idx({"GRP_ID"}).Idx({"Cat_Id"}).Idx({"Rec_Order"}).Idx({"HSNCODE"});
@@ -618,22 +661,26 @@ void DeclareMasterTables(QList<Table>& out)
 
     // Bill of material: components of an item per unit.
     out << MakeTable("Item_BOM", DbKind::Company)
-               .Col("M_IC_Id", C::Integer)
-               .Col("Ic_Id", C::Integer)
-               .Col("qty", C::Double)
+               .Cols({
+                   {"M_IC_Id", C::Integer},
+                   {"Ic_Id", C::Integer},
+                   {"qty", C::Double},
+               })
                .Idx({"M_IC_Id"})
                .Idx({"Ic_Id"});
 
     // HSN codes; the run-time upgrade creates this table with these columns
     // in a database that lacks it.
     out << MakeTable("HSN_Master", DbKind::Company)
-               .Col("HSN_ID", C::Counter)
-               .Col("HSN_CODE", C::Text, 50)
-               .Col("HSN_DESC", C::Text, 255)
-               .Col("HSN_UQC", C::Text, 50)
-               .Col("HSN_EntryOrItemOrAct", C::Integer)
-               .Col("HSN_ORD", C::Integer)
-               .Col("HSN_ACTIVE", C::Integer)
+               .Cols({
+                   {"HSN_ID", C::Counter},
+                   {"HSN_CODE", C::Text, 50},
+                   {"HSN_DESC", C::Text, 255},
+                   {"HSN_UQC", C::Text, 50},
+                   {"HSN_EntryOrItemOrAct", C::Integer},
+                   {"HSN_ORD", C::Integer},
+                   {"HSN_ACTIVE", C::Integer},
+               })
                .Key({"HSN_ID"})
                .Idx({"HSN_CODE"});
 
@@ -645,9 +692,11 @@ void DeclareMasterTables(QList<Table>& out)
     // mark, 9 the bill's round-off, 10 the surcharge (computed on a base
     // charge), 11 shown against the net amount.
     out << MakeTable("CHRG_TYPES", DbKind::Company)
-               .Col("Chtp_Id", C::Integer)
-               .Col("Chtp_Name", C::Text, 50)
-               .Col("Chtp_Op", C::YesNo)
+               .Cols({
+                   {"Chtp_Id", C::Integer},
+                   {"Chtp_Name", C::Text, 50},
+                   {"Chtp_Op", C::YesNo},
+               })
                .Key({"Chtp_Id"})
                .Idx({"Chtp_Name"})
                .Rows({"Chtp_Id", "Chtp_Name", "Chtp_Op"},
@@ -664,61 +713,69 @@ void DeclareMasterTables(QList<Table>& out)
                       {11, QStringLiteral("Adjustments"), -1}});
 
     out << MakeTable("Charges", DbKind::Company)
-               .Col("Chrg_Id", C::Integer)
-               .Col("Chrg_Name", C::Text, 100)
-               .Col("Chrg_Type", C::Integer)
-               .Col("Chrg_Rate", C::Double)
-               .Col("Chrg_Style", C::Integer)
-               .Col("Chrg_Gross", C::Integer)
-               .Col("Act_Id", C::Integer)
-               .Col("Chrg_Cost", C::YesNo)
-               .Col("PostDaybook", C::Integer)
-               .Col("chrg_higher", C::Integer)
-               .Col("Chrg_roundoff", C::YesNo)
-               .Col("Usage_Type", C::Byte)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
-               .Col("OLDChrg_Id", C::Integer, 0, 0)
+               .Cols({
+                   {"Chrg_Id", C::Integer},
+                   {"Chrg_Name", C::Text, 100},
+                   {"Chrg_Type", C::Integer},
+                   {"Chrg_Rate", C::Double},
+                   {"Chrg_Style", C::Integer},
+                   {"Chrg_Gross", C::Integer},
+                   {"Act_Id", C::Integer},
+                   {"Chrg_Cost", C::YesNo},
+                   {"PostDaybook", C::Integer},
+                   {"chrg_higher", C::Integer},
+                   {"Chrg_roundoff", C::YesNo},
+                   {"Usage_Type", C::Byte},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+                   {"OLDChrg_Id", C::Integer, 0, 0},
+               })
                .Key({"Chrg_Id"})
                .Idx({"Chrg_Type"})
                .Idx({"Act_Id"})
                .Idx({"Chrg_Name"});
 
     out << MakeTable("ChrgSetMst", DbKind::Company)
-               .Col("set_no", C::Integer)
-               .Col("set_name", C::Text, 100)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
-               .Col("OLDset_no", C::Integer, 0, 0)
+               .Cols({
+                   {"set_no", C::Integer},
+                   {"set_name", C::Text, 100},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+                   {"OLDset_no", C::Integer, 0, 0},
+               })
                .Key({"set_no"})
                .Idx({"set_name"});
 
     // The members of a charge set, in their order (the set screen writes
     // exactly these three columns).
     out << MakeTable("ChrgSets", DbKind::Company)
-               .Col("Set_No", C::Integer)
-               .Col("chrg_Id", C::Integer)
-               .Col("Grd_Indx", C::Integer)
+               .Cols({
+                   {"Set_No", C::Integer},
+                   {"chrg_Id", C::Integer},
+                   {"Grd_Indx", C::Integer},
+               })
                .Idx({"Set_No", "Grd_Indx"})
                .Idx({"chrg_Id"});
 
     // Discount structure of a customer: customer-wide ("A"), by item group
     // ("G"), company ("C") or item ("I").
     out << MakeTable("Dis_Structure", DbKind::Company)
-               .Col("Act_Id", C::Integer)
-               .Col("RType", C::Text, 1)
-               .Col("Grp_Id", C::Integer, 0, 0)
-               .Col("Ic_Id", C::Integer, 0, 0)
-               .Col("Discount_On", C::Text, 20)
-               .Col("Ws_DisCount", C::Double)
-               .Col("Rs_Discount", C::Double)
-               .Col("DisType", C::Integer)
-               .Col("RWs_Dis", C::Double)
-               .Col("RRs_Dis", C::Double)
-               .Col("RDisType", C::Integer)
-               .Col("IncRate", C::Double)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
+               .Cols({
+                   {"Act_Id", C::Integer},
+                   {"RType", C::Text, 1},
+                   {"Grp_Id", C::Integer, 0, 0},
+                   {"Ic_Id", C::Integer, 0, 0},
+                   {"Discount_On", C::Text, 20},
+                   {"Ws_DisCount", C::Double},
+                   {"Rs_Discount", C::Double},
+                   {"DisType", C::Integer},
+                   {"RWs_Dis", C::Double},
+                   {"RRs_Dis", C::Double},
+                   {"RDisType", C::Integer},
+                   {"IncRate", C::Double},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+               })
                .Idx({"Act_Id", "Grp_Id", "Ic_Id"})
                .Idx({"Act_Id", "RType"})
                .Idx({"Grp_Id"});
@@ -726,72 +783,74 @@ void DeclareMasterTables(QList<Table>& out)
     // ---- Document types ---------------------------------------------------
     // InWard: 1 goods in, 0 goods out, -1 a financial voucher.
     out << MakeTable("TTYPES", DbKind::Company)
-               .Col("TT_ID", C::Integer)
-               .Col("TType", C::Text, 50)
-               .Col("VouchType", C::Text, 30)
-               .Col("ipstyle", C::Byte)
-               .Col("docfrmt", C::Text, 100)
-               .Col("DBSave", C::Byte)
-               .Col("InWard", C::Integer)
-               .Col("trmode", C::Byte)
-               .Col("itmsetno", C::Integer)
-               .Col("vousetno", C::Integer)
-               .Col("Firstor", C::Byte)
-               .Col("Series", C::Text, 20)
-               .Col("SeriesType", C::Byte)
-               .Col("Cash_naccno", C::Integer)
-               .Col("Bank_naccno", C::Integer)
-               .Col("Sub_naccno", C::Integer)
-               .Col("Def_Days", C::Integer)
-               .Col("Foot_Note1", C::Text, 255)
-               .Col("Foot_Note2", C::Text, 255)
-               .Col("Foot_Note3", C::Text, 255)
-               .Col("Foot_Note4", C::Text, 255)
-               .Col("Doc_Title", C::Text, 100)
-               .Col("LineWiseAccount", C::Integer)
-               .Col("WrType", C::Text, 1)
-               .Col("Item_Groups", C::Text, 255)
-               .Col("SalesType", C::Byte)
-               .Col("Document_type", C::Integer)
-               .Col("Pack", C::Byte)
-               .Col("Type_Rate", C::Byte)
-               .Col("Add_Charges", C::Byte)
-               .Col("TType_Short", C::Text, 10)
-               .Col("Inv_Stenvo", C::Byte)
-               .Col("Inv_Format", C::Text, 50)
-               .Col("Allow_Acccode", C::Byte)
-               .Col("Salesman_Id", C::Integer)
-               .Col("TGroups", C::Memo)
-               .Col("Vformat", C::Byte)
-               .Col("Contra_Account", C::Integer)
-               .Col("Sp_id", C::Integer)
-               .Col("ZTSeries", C::Text, 20)
-               .Col("ZSeriesType", C::Byte)
-               .Col("RoundedOffType", C::Byte)
-               .Col("RoundedOffTo", C::Double)
-               .Col("DocumentType_Id", C::Integer)
-               .Col("Dd_Id", C::Integer)
-               .Col("Printer_1", C::Text, 255)
-               .Col("Printer_2", C::Text, 255)
-               .Col("Bl_Copies_1", C::Integer)
-               .Col("Bl_Copies_2", C::Integer)
-               .Col("Bl_PrintMode", C::Byte)
-               .Col("Bl_PrintDest", C::Byte)
-               .Col("Form21", C::Integer)
-               .Col("Bl_AskFormat", C::Byte)
-               .Col("Service_Type", C::Byte)
-               .Col("Vat_Rate_Change", C::Byte)
-               .Col("Rate_Type", C::Byte)
-               .Col("Item_Charges_Type", C::Byte)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
-               .Col("Tt_Status", C::Byte, 0, 0)
-               .Col("Tt_SMSTMPID", C::Double, 0, 0)
-               .Col("Tt_SrateBox_PRate_MarginEntry", C::Byte, 0, 0)
-               .Col("OLDTT_ID", C::Integer, 0, 0)
-               .Col("Veh_ChrgsetID", C::Integer, 0, 0)
-               .Col("PrintHSNwise_TaxSum", C::Byte)
-               .Col("Save_IAmt", C::Byte)
+               .Cols({
+                   {"TT_ID", C::Integer},
+                   {"TType", C::Text, 50},
+                   {"VouchType", C::Text, 30},
+                   {"ipstyle", C::Byte},
+                   {"docfrmt", C::Text, 100},
+                   {"DBSave", C::Byte},
+                   {"InWard", C::Integer},
+                   {"trmode", C::Byte},
+                   {"itmsetno", C::Integer},
+                   {"vousetno", C::Integer},
+                   {"Firstor", C::Byte},
+                   {"Series", C::Text, 20},
+                   {"SeriesType", C::Byte},
+                   {"Cash_naccno", C::Integer},
+                   {"Bank_naccno", C::Integer},
+                   {"Sub_naccno", C::Integer},
+                   {"Def_Days", C::Integer},
+                   {"Foot_Note1", C::Text, 255},
+                   {"Foot_Note2", C::Text, 255},
+                   {"Foot_Note3", C::Text, 255},
+                   {"Foot_Note4", C::Text, 255},
+                   {"Doc_Title", C::Text, 100},
+                   {"LineWiseAccount", C::Integer},
+                   {"WrType", C::Text, 1},
+                   {"Item_Groups", C::Text, 255},
+                   {"SalesType", C::Byte},
+                   {"Document_type", C::Integer},
+                   {"Pack", C::Byte},
+                   {"Type_Rate", C::Byte},
+                   {"Add_Charges", C::Byte},
+                   {"TType_Short", C::Text, 10},
+                   {"Inv_Stenvo", C::Byte},
+                   {"Inv_Format", C::Text, 50},
+                   {"Allow_Acccode", C::Byte},
+                   {"Salesman_Id", C::Integer},
+                   {"TGroups", C::Memo},
+                   {"Vformat", C::Byte},
+                   {"Contra_Account", C::Integer},
+                   {"Sp_id", C::Integer},
+                   {"ZTSeries", C::Text, 20},
+                   {"ZSeriesType", C::Byte},
+                   {"RoundedOffType", C::Byte},
+                   {"RoundedOffTo", C::Double},
+                   {"DocumentType_Id", C::Integer},
+                   {"Dd_Id", C::Integer},
+                   {"Printer_1", C::Text, 255},
+                   {"Printer_2", C::Text, 255},
+                   {"Bl_Copies_1", C::Integer},
+                   {"Bl_Copies_2", C::Integer},
+                   {"Bl_PrintMode", C::Byte},
+                   {"Bl_PrintDest", C::Byte},
+                   {"Form21", C::Integer},
+                   {"Bl_AskFormat", C::Byte},
+                   {"Service_Type", C::Byte},
+                   {"Vat_Rate_Change", C::Byte},
+                   {"Rate_Type", C::Byte},
+                   {"Item_Charges_Type", C::Byte},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+                   {"Tt_Status", C::Byte, 0, 0},
+                   {"Tt_SMSTMPID", C::Double, 0, 0},
+                   {"Tt_SrateBox_PRate_MarginEntry", C::Byte, 0, 0},
+                   {"OLDTT_ID", C::Integer, 0, 0},
+                   {"Veh_ChrgsetID", C::Integer, 0, 0},
+                   {"PrintHSNwise_TaxSum", C::Byte},
+                   {"Save_IAmt", C::Byte},
+               })
                .Key({"TT_ID"})
                .Idx({"VouchType", "InWard"})
                .Idx({"TType"})
@@ -800,26 +859,32 @@ void DeclareMasterTables(QList<Table>& out)
     // Posting account and charge set of an item per document type.  The item
     // master inserts rows by position: the columns stay in this order.
     out << MakeTable("Ttype_Acnt", DbKind::Company)
-               .Col("Ic_Id", C::Integer)
-               .Col("TT_ID", C::Integer)
-               .Col("Act_ID", C::Integer)
-               .Col("Set_No", C::Integer)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
+               .Cols({
+                   {"Ic_Id", C::Integer},
+                   {"TT_ID", C::Integer},
+                   {"Act_ID", C::Integer},
+                   {"Set_No", C::Integer},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+               })
                .Key({"Ic_Id", "TT_ID"})
                .Idx({"TT_ID", "Ic_Id"})
                .Idx({"Act_ID"});
 
     out << MakeTable("Ttype_Items", DbKind::Company)
-               .Col("TT_Id", C::Integer)
-               .Col("Ic_Id", C::Integer)
+               .Cols({
+                   {"TT_Id", C::Integer},
+                   {"Ic_Id", C::Integer},
+               })
                .Idx({"TT_Id"});
 
     // Entry-grid column switches of a document type (-1 shown, 0 hidden).
     out << MakeTable("Ttype_POptions", DbKind::Company)
-               .Col("Tt_Id", C::Integer)
-               .Col("Control_Id", C::Integer)
-               .Col("Control_Value", C::Integer)
+               .Cols({
+                   {"Tt_Id", C::Integer},
+                   {"Control_Id", C::Integer},
+                   {"Control_Value", C::Integer},
+               })
                .Key({"Tt_Id", "Control_Id"})
                .Rows({"Tt_Id", "Control_Id", "Control_Value"},
                      {{-13, 20001, 0}, {-13, 20002, 0}, {-13, 20003, 0}, {-13, 20004, 0},
@@ -828,22 +893,26 @@ void DeclareMasterTables(QList<Table>& out)
     // User parameters of a document type.  The type screen inserts rows by
     // position: exactly these seven columns, in this order.
     out << MakeTable("Ttype_Prm", DbKind::Company)
-               .Col("Tt_id", C::Integer)
-               .Col("Pid", C::Integer)
-               .Col("Pname", C::Text, 50)
-               .Col("Type", C::Byte)
-               .Col("Print_opt", C::Byte)
-               .Col("def_value", C::Text, 255)
-               .Col("param_Value", C::Byte)
+               .Cols({
+                   {"Tt_id", C::Integer},
+                   {"Pid", C::Integer},
+                   {"Pname", C::Text, 50},
+                   {"Type", C::Byte},
+                   {"Print_opt", C::Byte},
+                   {"def_value", C::Text, 255},
+                   {"param_Value", C::Byte},
+               })
                .Key({"Tt_id", "Pid"});
 
     // Kinds of document types, in their display order.  Voucher_Id 1 and 3
     // (sales and sales returns) and 2 and 4 (purchases and purchase returns)
     // share the fixed register fields of their side.
     out << MakeTable("vtypes", DbKind::Company)
-               .Col("VouchType", C::Text, 30)
-               .Col("Voucher_Id", C::Integer)
-               .Col("Dsp_type", C::Text, 50)
+               .Cols({
+                   {"VouchType", C::Text, 30},
+                   {"Voucher_Id", C::Integer},
+                   {"Dsp_type", C::Text, 50},
+               })
                .Key({"VouchType"})
                .Idx({"Voucher_Id"})
                .Rows({"VouchType", "Voucher_Id", "Dsp_type"},
@@ -866,87 +935,97 @@ void DeclareMasterTables(QList<Table>& out)
     // ---- Other masters ----------------------------------------------------
     // Standard narrations, optionally tied to an account (by name and id).
     out << MakeTable("NrMast", DbKind::Company)
-               .Col("Narration", C::Text, 255)
-               .Col("Act_Name", C::Text, 100)
-               .Col("Act_Id", C::Integer)
-               .Col("Ent_Date", C::DateTime)
-               .Col("Ent_Uid", C::Integer)
+               .Cols({
+                   {"Narration", C::Text, 255},
+                   {"Act_Name", C::Text, 100},
+                   {"Act_Id", C::Integer},
+                   {"Ent_Date", C::DateTime},
+                   {"Ent_Uid", C::Integer},
+               })
                .Idx({"Narration"})
                .Idx({"Act_Name"})
                .Idx({"Act_Id"});
 
     // Delivery cost and interest of a received (1) or issued (2) line.
     out << MakeTable("Margin", DbKind::Company)
-               .Col("Recd_Delv_Id", C::Integer)
-               .Col("Recd_Delv", C::Byte)
-               .Col("Ic_Id", C::Integer)
-               .Col("Delv_Cost", C::Double)
-               .Col("Interest", C::Double)
+               .Cols({
+                   {"Recd_Delv_Id", C::Integer},
+                   {"Recd_Delv", C::Byte},
+                   {"Ic_Id", C::Integer},
+                   {"Delv_Cost", C::Double},
+                   {"Interest", C::Double},
+               })
                .Idx({"Recd_Delv_Id", "Recd_Delv"});
 
     // Depreciation of an asset account (linked by the account's name).
     out << MakeTable("depr", DbKind::Company)
-               .Col("Depr_id", C::Counter)
-               .Col("Act_Name", C::Text, 100)
-               .Col("Depr_Percent", C::Double)
-               .Col("Opbal", C::Double)
-               .Col("Bef_Sept", C::Double)
-               .Col("Aft_Sept", C::Double)
-               .Col("depvalue", C::Double)
-               .Col("NetValue", C::Double)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
+               .Cols({
+                   {"Depr_id", C::Counter},
+                   {"Act_Name", C::Text, 100},
+                   {"Depr_Percent", C::Double},
+                   {"Opbal", C::Double},
+                   {"Bef_Sept", C::Double},
+                   {"Aft_Sept", C::Double},
+                   {"depvalue", C::Double},
+                   {"NetValue", C::Double},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+               })
                .Key({"Depr_id"})
                .Idx({"Act_Name"});
 
     // Transport masters; the run-time upgrade creates both tables with these
     // columns in a database that lacks them.
     out << MakeTable("Drivers", DbKind::Company)
-               .Col("Dvr_ID", C::Counter)
-               .Col("Dvr_Name", C::Text, 100)
-               .Col("Dvr_Addr", C::Text, 255)
-               .Col("Dvr_MOBNo1", C::Text, 50)
-               .Col("Dvr_MOBNo2", C::Text, 50)
-               .Col("Dvr_IDProof", C::Text, 255)
-               .Col("Dvr_DLNO", C::Text, 255)
-               .Col("Dvr_DLEXPDT", C::DateTime)
-               .Col("Dvr_SAL", C::Double)
-               .Col("Dvr_CommOnFright", C::Double)
-               .Col("Dvr_Order", C::Integer)
-               .Col("Dvr_Status", C::Byte)
-               .Col("DVR_ACTID", C::Integer)
+               .Cols({
+                   {"Dvr_ID", C::Counter},
+                   {"Dvr_Name", C::Text, 100},
+                   {"Dvr_Addr", C::Text, 255},
+                   {"Dvr_MOBNo1", C::Text, 50},
+                   {"Dvr_MOBNo2", C::Text, 50},
+                   {"Dvr_IDProof", C::Text, 255},
+                   {"Dvr_DLNO", C::Text, 255},
+                   {"Dvr_DLEXPDT", C::DateTime},
+                   {"Dvr_SAL", C::Double},
+                   {"Dvr_CommOnFright", C::Double},
+                   {"Dvr_Order", C::Integer},
+                   {"Dvr_Status", C::Byte},
+                   {"DVR_ACTID", C::Integer},
+               })
                .Key({"Dvr_ID"})
                .Idx({"DVR_ACTID"})
                .Idx({"Dvr_Name"});
 
     out << MakeTable("Vehicles", DbKind::Company)
-               .Col("Veh_ID", C::Counter)
-               .Col("Veh_Type", C::Byte)
-               .Col("Veh_NO", C::Text, 50)
-               .Col("Veh_Name", C::Text, 100)
-               .Col("Veh_RegDate", C::DateTime)
-               .Col("Veh_EngNo", C::Text, 50)
-               .Col("Veh_ChasNo", C::Text, 50)
-               .Col("Veh_InsurNo", C::Text, 50)
-               .Col("Veh_InsurDate", C::DateTime)
-               .Col("Veh_InsurRenDate", C::DateTime)
-               .Col("Veh_FCNo", C::Text, 50)
-               .Col("Veh_FCDate", C::DateTime)
-               .Col("Veh_FCRenDate", C::DateTime)
-               .Col("Veh_GPNo", C::Text, 50)
-               .Col("Veh_GPDate", C::DateTime)
-               .Col("Veh_GPRenDate", C::DateTime)
-               .Col("Veh_NPNo", C::Text, 50)
-               .Col("Veh_NPDate", C::DateTime)
-               .Col("Veh_NPRenDate", C::DateTime)
-               .Col("Veh_RoadTaxNo", C::Text, 50)
-               .Col("Veh_RoadTaxDate", C::DateTime)
-               .Col("Veh_RoadTaxRenDate", C::DateTime)
-               .Col("Veh_IsFinance", C::Byte)
-               .Col("Veh_ORd", C::Integer)
-               .Col("Veh_Status", C::Byte)
-               .Col("Veh_ActID", C::Integer)
-               .Col("Veh_Reading", C::Double)
+               .Cols({
+                   {"Veh_ID", C::Counter},
+                   {"Veh_Type", C::Byte},
+                   {"Veh_NO", C::Text, 50},
+                   {"Veh_Name", C::Text, 100},
+                   {"Veh_RegDate", C::DateTime},
+                   {"Veh_EngNo", C::Text, 50},
+                   {"Veh_ChasNo", C::Text, 50},
+                   {"Veh_InsurNo", C::Text, 50},
+                   {"Veh_InsurDate", C::DateTime},
+                   {"Veh_InsurRenDate", C::DateTime},
+                   {"Veh_FCNo", C::Text, 50},
+                   {"Veh_FCDate", C::DateTime},
+                   {"Veh_FCRenDate", C::DateTime},
+                   {"Veh_GPNo", C::Text, 50},
+                   {"Veh_GPDate", C::DateTime},
+                   {"Veh_GPRenDate", C::DateTime},
+                   {"Veh_NPNo", C::Text, 50},
+                   {"Veh_NPDate", C::DateTime},
+                   {"Veh_NPRenDate", C::DateTime},
+                   {"Veh_RoadTaxNo", C::Text, 50},
+                   {"Veh_RoadTaxDate", C::DateTime},
+                   {"Veh_RoadTaxRenDate", C::DateTime},
+                   {"Veh_IsFinance", C::Byte},
+                   {"Veh_ORd", C::Integer},
+                   {"Veh_Status", C::Byte},
+                   {"Veh_ActID", C::Integer},
+                   {"Veh_Reading", C::Double},
+               })
                .Key({"Veh_ID"})
                .Idx({"Veh_ActID"})
                .Idx({"Veh_NO"});

@@ -262,11 +262,13 @@ void DeclareOptionTables(QList<Table>& out)
 
     // The signatory of the statutory tax forms (first row used).
     out << MakeTable("optset", DbKind::Company)
-               .Col("persname", C::Text, 100)
-               .Col("sof", C::Text, 100)
-               .Col("manager", C::Text, 255)
-               .Col("Status", C::Text, 60)
-               .Col("ctoname", C::Text, 255)
+               .Cols({
+                   {"persname", C::Text, 100},
+                   {"sof", C::Text, 100},
+                   {"manager", C::Text, 255},
+                   {"Status", C::Text, 60},
+                   {"ctoname", C::Text, 255},
+               })
                .Rows({"persname", "sof", "manager", "Status", "ctoname"},
                      {{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""),
                        QStringLiteral("")}});
@@ -275,26 +277,30 @@ void DeclareOptionTables(QList<Table>& out)
     // A register format: its kind (vtype) and the document types it covers
     // (Tt_ID, a comma list of ids).
     out << MakeTable("Registers", DbKind::Company)
-               .Col("Reg_Id", C::Integer)
-               .Col("Reg_Title", C::Text, 100)
-               .Col("vtype", C::Text, 30)
-               .Col("Tt_ID", C::Text, 255)
-               .Col("ENT_DATE", C::DateTime)
-               .Col("ENT_UID", C::Integer)
-               .Col("OLDREg_ID", C::Integer, 0, 0)
+               .Cols({
+                   {"Reg_Id", C::Integer},
+                   {"Reg_Title", C::Text, 100},
+                   {"vtype", C::Text, 30},
+                   {"Tt_ID", C::Text, 255},
+                   {"ENT_DATE", C::DateTime},
+                   {"ENT_UID", C::Integer},
+                   {"OLDREg_ID", C::Integer, 0, 0},
+               })
                .Key({"Reg_Id"})
                .Idx({"vtype", "Reg_Title"});
 
     // The columns of a register: "F" a fixed field, "C" a charge, "O" a
     // document parameter.
     out << MakeTable("Reg_Columns", DbKind::Company)
-               .Col("Reg_Id", C::Integer)
-               .Col("Rc_Index", C::Integer)
-               .Col("Col_Name", C::Text, 100)
-               .Col("col_width", C::Integer)
-               .Col("Col_caption", C::Text, 100)
-               .Col("COL_TYPE", C::Text, 1)
-               .Col("Ent_Date", C::DateTime)
+               .Cols({
+                   {"Reg_Id", C::Integer},
+                   {"Rc_Index", C::Integer},
+                   {"Col_Name", C::Text, 100},
+                   {"col_width", C::Integer},
+                   {"Col_caption", C::Text, 100},
+                   {"COL_TYPE", C::Text, 1},
+                   {"Ent_Date", C::DateTime},
+               })
                .Key({"Reg_Id", "Rc_Index"});
 
     // The catalogue of fixed register fields.  Tt_Type '0' offers a field to
@@ -364,11 +370,13 @@ void DeclareOptionTables(QList<Table>& out)
             rows.push_back({f.id, QString::fromLatin1(f.name), QString::fromLatin1(f.caption),
                             QString::fromLatin1(f.group), f.width});
         out << MakeTable("Reg_Fixed", DbKind::Company)
-                   .Col("Frc_Id", C::Integer)
-                   .Col("Rc_Name", C::Text, 50)
-                   .Col("Rc_Caption", C::Text, 100)
-                   .Col("Tt_Type", C::Text, 10)
-                   .Col("Col_Width", C::Integer)
+                   .Cols({
+                       {"Frc_Id", C::Integer},
+                       {"Rc_Name", C::Text, 50},
+                       {"Rc_Caption", C::Text, 100},
+                       {"Tt_Type", C::Text, 10},
+                       {"Col_Width", C::Integer},
+                   })
                    .Key({"Frc_Id"})
                    .Idx({"Rc_Name"})
                    .Rows({"Frc_Id", "Rc_Name", "Rc_Caption", "Tt_Type", "Col_Width"}, std::move(rows));
@@ -378,34 +386,40 @@ void DeclareOptionTables(QList<Table>& out)
     // pm_type: 0 text, 1 number, 2 logical, 3 date, 4 time, 5 selection
     // (pm_sel holds the choices).
     out << MakeTable("Param", DbKind::Company)
-               .Col("pm_id", C::Integer)
-               .Col("pm_name", C::Text, 50)
-               .Col("pm_type", C::Integer)
-               .Col("pm_sel", C::Text, 255)
-               .Col("pm_min", C::Text, 50)
-               .Col("pm_max", C::Text, 50)
-               .Col("pm_default", C::Text, 100)
-               .Col("pm_grp", C::Integer)
-               .Col("Ent_Date", C::DateTime)
+               .Cols({
+                   {"pm_id", C::Integer},
+                   {"pm_name", C::Text, 50},
+                   {"pm_type", C::Integer},
+                   {"pm_sel", C::Text, 255},
+                   {"pm_min", C::Text, 50},
+                   {"pm_max", C::Text, 50},
+                   {"pm_default", C::Text, 100},
+                   {"pm_grp", C::Integer},
+                   {"Ent_Date", C::DateTime},
+               })
                .Key({"pm_id"})
                .Idx({"pm_name"});
 
     // Values of the parameters of a document line.
     out << MakeTable("Param_Values", DbKind::Company)
-               .Col("Doc_id", C::Integer)
-               .Col("Ln_No", C::Integer)
-               .Col("pm_id", C::Integer)
-               .Col("Value", C::Text, 255)
+               .Cols({
+                   {"Doc_id", C::Integer},
+                   {"Ln_No", C::Integer},
+                   {"pm_id", C::Integer},
+                   {"Value", C::Text, 255},
+               })
                .Idx({"Doc_id", "Ln_No"})
                .Idx({"pm_id"});
 
     // The parameters an owner (pm_belongs "I": an item) carries, with its
     // own default.
     out << MakeTable("PM_Set", DbKind::Company)
-               .Col("pm_belongs", C::Text, 1)
-               .Col("pm_belongs_id", C::Integer)
-               .Col("pm_id", C::Integer)
-               .Col("pm_default", C::Text, 100)
+               .Cols({
+                   {"pm_belongs", C::Text, 1},
+                   {"pm_belongs_id", C::Integer},
+                   {"pm_id", C::Integer},
+                   {"pm_default", C::Text, 100},
+               })
                .Key({"pm_belongs", "pm_belongs_id", "pm_id"})
                .Idx({"pm_id"});
 
@@ -413,16 +427,20 @@ void DeclareOptionTables(QList<Table>& out)
     // Headings of the entry-grid columns (col_id 20001..20024, 101 the
     // salesman label).
     out << MakeTable("Col_Captions", DbKind::Company)
-               .Col("tt_id", C::Integer)
-               .Col("col_id", C::Integer)
-               .Col("col_cap", C::Text, 50)
+               .Cols({
+                   {"tt_id", C::Integer},
+                   {"col_id", C::Integer},
+                   {"col_cap", C::Text, 50},
+               })
                .Key({"tt_id", "col_id"});
 
     // Captions and widths (per cent) of the three serial-number columns.
     out << MakeTable("Grd_Elect_Caps", DbKind::Company)
-               .Col("GrdCol_Ord", C::Integer)
-               .Col("Grdcol_cap", C::Text, 50)
-               .Col("GrdCOl_Width", C::Integer)
+               .Cols({
+                   {"GrdCol_Ord", C::Integer},
+                   {"Grdcol_cap", C::Text, 50},
+                   {"GrdCOl_Width", C::Integer},
+               })
                .Key({"GrdCol_Ord"})
                .Rows({"GrdCol_Ord", "Grdcol_cap", "GrdCOl_Width"},
                      {{1, QStringLiteral("Serial No"), 40},
@@ -431,16 +449,20 @@ void DeclareOptionTables(QList<Table>& out)
 
     // Tab stops of the header fields of a document type's entry screen.
     out << MakeTable("POS_Options", DbKind::Company)
-               .Col("Tt_Id", C::Integer)
-               .Col("Id_name", C::Text, 20)
-               .Col("Value", C::Integer)
+               .Cols({
+                   {"Tt_Id", C::Integer},
+                   {"Id_name", C::Text, 20},
+                   {"Value", C::Integer},
+               })
                .Key({"Tt_Id", "Id_name"});
 
     // Designed document layouts by title (TTYPES.docfrmt); a title without a
     // row prints with Sales1.rpt.
     out << MakeTable("def_layouts", DbKind::Company)
-               .Col("Title", C::Text, 100)
-               .Col("layoutname", C::Text, 100)
+               .Cols({
+                   {"Title", C::Text, 100},
+                   {"layoutname", C::Text, 100},
+               })
                .Idx({"Title"})
                .Rows({"Title", "layoutname"}, {{QStringLiteral("Sales1"), QStringLiteral("Sales1.rpt")}});
 
@@ -451,8 +473,10 @@ void DeclareOptionTables(QList<Table>& out)
         for (int digit = 0; digit <= 9; ++digit)
             rows.push_back({digit, QStringLiteral("")});
         out << MakeTable("Num_Encrypt", DbKind::Company)
-                   .Col("EncrptNo", C::Integer)
-                   .Col("EncrptCode", C::Text, 10)
+                   .Cols({
+                       {"EncrptNo", C::Integer},
+                       {"EncrptCode", C::Text, 10},
+                   })
                    .Key({"EncrptNo"})
                    .Rows({"EncrptNo", "EncrptCode"}, std::move(rows));
     }
@@ -478,13 +502,15 @@ void DeclareOptionTables(QList<Table>& out)
         for (int i = 0; i < 3; ++i)
             r[i] = r[i].toString();
     out << MakeTable("GSTR_TranTypes", DbKind::Company)
-               .Col("GSTRID", C::Counter)
-               .Col("GSTR_Code", C::Text, 50)
-               .Col("GSTR_Name", C::Text, 150)
-               .Col("GSTR_Description", C::Memo)
-               .Col("GSTR_Type", C::Text, 50)
-               .Col("GSTR_Ord", C::Integer)
-               .Col("GSTR_Status", C::Byte)
+               .Cols({
+                   {"GSTRID", C::Counter},
+                   {"GSTR_Code", C::Text, 50},
+                   {"GSTR_Name", C::Text, 150},
+                   {"GSTR_Description", C::Memo},
+                   {"GSTR_Type", C::Text, 50},
+                   {"GSTR_Ord", C::Integer},
+                   {"GSTR_Status", C::Byte},
+               })
                .Key({"GSTRID"})
                .Idx({"GSTR_Type", "GSTR_Ord"})
                .Idx({"GSTR_Code"})
@@ -498,10 +524,12 @@ void DeclareOptionTables(QList<Table>& out)
     // 2 Ctrl, 4 Alt.  No password comes with the template: until one is set
     // (stored hashed) no mode change is unlocked.
     out << MakeTable("Taskmode", DbKind::Company)
-               .Col("tasktype", C::Integer)
-               .Col("KeyCode", C::Integer)
-               .Col("ShftCode", C::Integer)
-               .Col("Password", C::Text, 255)
+               .Cols({
+                   {"tasktype", C::Integer},
+                   {"KeyCode", C::Integer},
+                   {"ShftCode", C::Integer},
+                   {"Password", C::Text, 255},
+               })
                .Idx({"tasktype"})
                .Rows({"tasktype", "KeyCode", "ShftCode", "Password"},
                      {{-1, 123, 3, QVariant()},
@@ -536,12 +564,14 @@ void DeclareOptionTables(QList<Table>& out)
             }
         }
         out << MakeTable("DispOpt", DbKind::Company)
-                   .Col("TaskType", C::Integer)
-                   .Col("ModeTag", C::Integer)
-                   .Col("ModeShrt", C::Text, 20)
-                   .Col("ModeCap", C::Text, 50)
-                   .Col("ModeShow", C::Integer)
-                   .Col("ModeOrd", C::Integer)
+                   .Cols({
+                       {"TaskType", C::Integer},
+                       {"ModeTag", C::Integer},
+                       {"ModeShrt", C::Text, 20},
+                       {"ModeCap", C::Text, 50},
+                       {"ModeShow", C::Integer},
+                       {"ModeOrd", C::Integer},
+                   })
                    .Key({"TaskType", "ModeTag"})
                    .Rows({"TaskType", "ModeTag", "ModeShrt", "ModeCap", "ModeShow", "ModeOrd"}, std::move(rows));
     }
@@ -550,15 +580,19 @@ void DeclareOptionTables(QList<Table>& out)
     // Saved choices of report option windows: control names and values, each
     // list joined by "|".
     out << MakeTable("defaults", DbKind::Company)
-               .Col("Task_id", C::Integer)
-               .Col("Cntl_NAME", C::Memo)
-               .Col("Def_Value", C::Memo)
+               .Cols({
+                   {"Task_id", C::Integer},
+                   {"Cntl_NAME", C::Memo},
+                   {"Def_Value", C::Memo},
+               })
                .Key({"Task_id"});
 
     // The last day-wise backup of each user (a date-time as text).
     out << MakeTable("Bkp_Users", DbKind::Company)
-               .Col("UID", C::Integer)
-               .Col("Bkp_date", C::Text, 255)
+               .Cols({
+                   {"UID", C::Integer},
+                   {"Bkp_date", C::Text, 255},
+               })
                .Idx({"UID"});
 
     // Calendar months for the monthly summary: mon_year is rewritten before
@@ -568,9 +602,11 @@ void DeclareOptionTables(QList<Table>& out)
         for (int m = 1; m <= 12; ++m)
             rows.push_back({m, 0, (m + 8) % 12 + 1});
         out << MakeTable("Months", DbKind::Company)
-                   .Col("mon_index", C::Byte)
-                   .Col("mon_year", C::Integer)
-                   .Col("mon_order", C::Byte)
+                   .Cols({
+                       {"mon_index", C::Byte},
+                       {"mon_year", C::Integer},
+                       {"mon_order", C::Byte},
+                   })
                    .Key({"mon_index"})
                    .Rows({"mon_index", "mon_year", "mon_order"}, std::move(rows));
     }

@@ -19,6 +19,26 @@ Table& Table::Col(const QString& n, ColType t, int size, QVariant def)
     return *this;
 }
 
+Table& Table::Cols(std::initializer_list<ColumnDecl> cols)
+{
+    for (const ColumnDecl& c : cols)
+        Col(QString::fromLatin1(c.name), c.type, c.size, c.def == kNoDefault ? QVariant() : QVariant(c.def));
+    return *this;
+}
+
+namespace {
+QStringList Names(std::initializer_list<const char*> cols)
+{
+    QStringList out;
+    for (const char* c : cols)
+        out << QString::fromLatin1(c);
+    return out;
+}
+} // namespace
+
+Table& Table::Key(std::initializer_list<const char*> cols) { return Key(Names(cols)); }
+Table& Table::Idx(std::initializer_list<const char*> cols, bool unique) { return Idx(Names(cols), unique); }
+
 Table& Table::Key(const QStringList& cols)
 {
     key = cols;

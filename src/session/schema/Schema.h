@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <initializer_list>
+#include <limits>
 #include <vector>
 
 // Every table of the program is declared once, here: its columns with their
@@ -34,6 +36,17 @@ struct Column {
     QVariant defValue;  // a default for later rows; invalid: none
 };
 
+// A column as the declaration files list it: plain data, so that the long
+// lists of a table's columns cost the compiler nothing.  def: a whole-number
+// default, kNoDefault for none.
+inline constexpr int kNoDefault = std::numeric_limits<int>::min();
+struct ColumnDecl {
+    const char* name;
+    ColType type = ColType::Integer;
+    int size = 0;
+    int def = kNoDefault;
+};
+
 struct Index {
     QStringList columns;
     bool unique = false;
@@ -50,8 +63,12 @@ struct Table {
 
     // Builders for the declaration files.
     Table& Col(const QString& n, ColType t, int size = 0, QVariant def = {});
+    Table& Cols(std::initializer_list<ColumnDecl> cols);
     Table& Key(const QStringList& cols);
     Table& Idx(const QStringList& cols, bool unique = false);
+    // The same for lists written out in a declaration file.
+    Table& Key(std::initializer_list<const char*> cols);
+    Table& Idx(std::initializer_list<const char*> cols, bool unique = false);
     Table& Rows(const QStringList& cols, std::vector<QVariantList> values);
     const Column* Find(const QString& column) const;
 };

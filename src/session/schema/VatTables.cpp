@@ -25,17 +25,21 @@ const std::initializer_list<const char*> kSalesBoxes = {"Col_12A", "Col_13A", "C
 void DeclareVatTables(QList<Table>& out)
 {
     out << MakeTable("Company", DbKind::Vat)
-               .Col("Comp_Id", ColType::Integer)
+               .Cols({
+                   {"Comp_Id", ColType::Integer},
+               })
                .Col("CID", ColType::Text, 10) // the core [company master].cid
-               .Col("CName", ColType::Text, 100)
-               .Col("Cadd1", ColType::Text, 100)
-               .Col("Cadd2", ColType::Text, 100)
-               .Col("Tin", ColType::Text, 35)
-               .Col("phone", ColType::Text, 30)
-               .Col("Fax", ColType::Text, 30)
-               .Col("CTitle", ColType::Text, 100)
-               .Col("CPerson", ColType::Text, 50)
-               .Col("ctown", ColType::Text, 50)
+               .Cols({
+                   {"CName", ColType::Text, 100},
+                   {"Cadd1", ColType::Text, 100},
+                   {"Cadd2", ColType::Text, 100},
+                   {"Tin", ColType::Text, 35},
+                   {"phone", ColType::Text, 30},
+                   {"Fax", ColType::Text, 30},
+                   {"CTitle", ColType::Text, 100},
+                   {"CPerson", ColType::Text, 50},
+                   {"ctown", ColType::Text, 50},
+               })
                .Key({"Comp_Id"})
                .Idx({"CID"});
 
@@ -44,20 +48,24 @@ void DeclareVatTables(QList<Table>& out)
     {
         Table t = MakeTable("MonthReturn", DbKind::Vat);
         t.Col("Vat_Id", ColType::Counter)
-            .Col("Comp_ID", ColType::Integer)
-            .Col("FYear", ColType::Integer)
-            .Col("R_MONTH", ColType::Integer)
-            .Col("R_YEAR", ColType::Integer)
-            .Col("From_Date", ColType::Integer)
-            .Col("To_Date", ColType::Integer);
+            .Cols({
+                {"Comp_ID", ColType::Integer},
+                {"FYear", ColType::Integer},
+                {"R_MONTH", ColType::Integer},
+                {"R_YEAR", ColType::Integer},
+                {"From_Date", ColType::Integer},
+                {"To_Date", ColType::Integer},
+            });
         Cols(t, ColType::Double, {"Col_04", "Col_05"});
         Cols(t, ColType::Double, kPurchaseBoxes);
         Cols(t, ColType::Double, kSalesBoxes);
         t.Col("Challan_No", ColType::Text, 50)
-            .Col("Pay_Date", ColType::Integer)
-            .Col("Bank", ColType::Text, 100)
-            .Col("Branch_Code", ColType::Text, 50)
-            .Col("Pay_Amount", ColType::Double);
+            .Cols({
+                {"Pay_Date", ColType::Integer},
+                {"Bank", ColType::Text, 100},
+                {"Branch_Code", ColType::Text, 50},
+                {"Pay_Amount", ColType::Double},
+            });
         Cols(t, ColType::Double, {"Col_22A", "Col_23", "Col_24", "Col_24A", "Col_24B"});
         t.Col("Revised", ColType::Byte, 0, 0)
             .Key({"Vat_Id"})
@@ -68,29 +76,33 @@ void DeclareVatTables(QList<Table>& out)
     // Adjustment lines of a return: Vat_id, a short particular, a
     // description, the amount.
     out << MakeTable("monthReturn_Adj", DbKind::Vat)
-               .Col("Vat_id", ColType::Integer)
-               .Col("Particular", ColType::Text, 50)
-               .Col("Description", ColType::Text, 100)
-               .Col("Amount", ColType::Double)
+               .Cols({
+                   {"Vat_id", ColType::Integer},
+                   {"Particular", ColType::Text, 50},
+                   {"Description", ColType::Text, 100},
+                   {"Amount", ColType::Double},
+               })
                .Idx({"Vat_id"});
 
     // VAT bill lines of a company and year (Doc_Type 0: opening stock).
     {
         Table t = MakeTable("Bills", DbKind::Vat);
         t.Col("Doc_ID", ColType::Counter)
-            .Col("Comp_ID", ColType::Integer)
-            .Col("CYear", ColType::Integer)
-            .Col("Doc_Type", ColType::Integer)
-            .Col("Doc_RefNo", ColType::Text, 50)
-            .Col("Doc_Date", ColType::Integer)
-            .Col("Item_ID", ColType::Integer)
-            .Col("Item_Name", ColType::Text, 150)
-            .Col("Item_Batch", ColType::Text, 50)
-            .Col("Acnt_ID", ColType::Integer)
-            .Col("Doc_Acnt", ColType::Text, 150)
-            .Col("Doc_Place", ColType::Text, 100)
-            .Col("Doc_TIN", ColType::Text, 50)
-            .Col("Doc_Qty", ColType::Double);
+            .Cols({
+                {"Comp_ID", ColType::Integer},
+                {"CYear", ColType::Integer},
+                {"Doc_Type", ColType::Integer},
+                {"Doc_RefNo", ColType::Text, 50},
+                {"Doc_Date", ColType::Integer},
+                {"Item_ID", ColType::Integer},
+                {"Item_Name", ColType::Text, 150},
+                {"Item_Batch", ColType::Text, 50},
+                {"Acnt_ID", ColType::Integer},
+                {"Doc_Acnt", ColType::Text, 150},
+                {"Doc_Place", ColType::Text, 100},
+                {"Doc_TIN", ColType::Text, 50},
+                {"Doc_Qty", ColType::Double},
+            });
         Cols(t, ColType::Double, kPurchaseBoxes);
         Cols(t, ColType::Double, kSalesBoxes);
         t.Key({"Doc_ID"}).Idx({"Comp_ID", "CYear", "Doc_Type", "Doc_Date"});
@@ -100,12 +112,14 @@ void DeclareVatTables(QList<Table>& out)
     // The monthly instalments of the opening-stock tax credit: six columns
     // written by position; the three amounts receive the same value.
     out << MakeTable("Ops_Inst", DbKind::Vat)
-               .Col("Comp_id", ColType::Integer)
-               .Col("R_Month", ColType::Integer)
-               .Col("R_Year", ColType::Integer)
-               .Col("Claimed", ColType::Double)
-               .Col("Inst_Amount", ColType::Double)
-               .Col("Balance_Amt", ColType::Double)
+               .Cols({
+                   {"Comp_id", ColType::Integer},
+                   {"R_Month", ColType::Integer},
+                   {"R_Year", ColType::Integer},
+                   {"Claimed", ColType::Double},
+                   {"Inst_Amount", ColType::Double},
+                   {"Balance_Amt", ColType::Double},
+               })
                .Key({"Comp_id", "R_Year", "R_Month"});
 }
 

@@ -265,7 +265,8 @@ void DeclareWorkTables(QList<Table>& out)
     // Accounts: final accounts ---------------------------------------------------
 
     // Balance sheet rows in insertion order (Auto_Num).  TempID marks hidden
-    // sub-trees.
+    // sub-trees.  A run reads its rows in report order and by account; few
+    // indexes, as a run writes and deletes several thousand rows.
     {
         Table t = Work("BalanceSheet");
         t.Col("Act_ID", ColType::Integer).Col("Act_Name", ColType::Text, 150).Col("Act_MG", ColType::Text, 1);
@@ -274,8 +275,8 @@ void DeclareWorkTables(QList<Table>& out)
         Cols(t, ColType::Double, {"Credit", "Debit"});
         t.Col("Signtype", ColType::Integer).Col("Balance", ColType::Double).Col("Bal_Sign", ColType::Text, 2);
         t.Col("Tot_Order", ColType::Integer, 0, 0).Col("Flag", ColType::Integer).Col("TempID", ColType::Integer);
-        t.Col("Auto_Num", ColType::Counter);
-        t.Key({"Auto_Num"}).Idx({"Rec_Order", "Auto_Num"}).Idx({"Rec_Higher", "Act_Cat"}).Idx({"Act_MG"}).Idx({"Act_ID"});
+        t.Col("Auto_Num", ColType::Counter).Col("Tag", ColType::Integer, 0, 0);
+        t.Key({"Auto_Num"}).Idx({"Tag", "Rec_Order", "Auto_Num"});
         Add(out, t);
     }
 
@@ -661,6 +662,10 @@ void DeclareWorkTables(QList<Table>& out)
         t.Idx({"Tag", "Parent_Id"}).Idx({"Tag", "Child_Id"});
         Add(out, t);
     }
+
+    // The one counter of report run numbers (ReportRun): every company's
+    // runs share it, so two runs never write under the same number.
+    out << Work("ReportRunNo").Col("Run_No", ColType::Integer, 0, 0).Rows({"Run_No"}, {{0}});
 }
 
 } // namespace schema

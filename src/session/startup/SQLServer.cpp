@@ -1,6 +1,7 @@
 #include "session/startup/SQLServer.h"
-#include "session/company/CompanyId.h"
+#include "session/startup/CompanyId.h"
 #include "platform/msg/MsgBox.h"
+#include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -97,7 +98,9 @@ db::ConnectionPtr OpenDbConnection(int company, bool dsn, const QString& locatio
                 ServerParams({company ? gCompanyDbName : QStringLiteral("jqmain")}));
         return nullptr;
     } catch (const db::DbError& e) {
-        MsgBox(e.Description(), vbOKOnly, QStringLiteral(" "));
+        const QString target = gDbType == 1 ? QStringLiteral("%1 on the database server %2").arg(company ? gCompanyDbName : QStringLiteral("jqmain"), gSqlServerName)
+                                            : QDir::toNativeSeparators(company ? gCompanyDbName : gDataLocation + QStringLiteral("Ru_VAve.mdb"));
+        MsgBox(QStringLiteral("The database %1 cannot be opened: %2").arg(target, e.Description()), vbOKOnly + vbCritical);
         return nullptr;
     }
 }
@@ -124,14 +127,29 @@ namespace dbmodule {
 
 std::function<bool()> gShowServerOptions;
 
-bool TestSqlServerLogin()
+QString ServerLoginError()
 {
     try {
         db::Connection::OpenPostgres(SQLServer::ServerParams({}));
-        return true;
-    } catch (const db::DbError&) {
-        return false;
+        return {};
+    } catch (const db::DbError& e) {
+        const QString reason = e.Description().trimmed();
+        return reason.isEmpty() ? QStringLiteral("the login was refused") : reason;
     }
+}
+
+bool TestSqlServerLogin() { return ServerLoginError().isEmpty(); }
+
+void OfferServerInstallation()
+{
+    auto admin = db::Connection::OpenPostgres(SQLServer::ServerParams({}));
+    if (!admin->Scalar(QStringLiteral("SELECT 1 FROM information_schema.schemata WHERE schema_name = 'jqmain'")).isNull())
+        return;
+    if (MsgBox(QStringLiteral("The database %1 on the server %2 has no tables of this program yet.\r\nDo you want to make them now?")
+                   .arg(gSqlServerDb, gSqlServerName),
+               vbYesNo + vbQuestion)
+        == vbYes)
+        installation::CreateServerInstallation(*admin);
 }
 
 bool SelectDbType(int code)
@@ -164,15 +182,22 @@ bool SelectDbType(int code)
                         gSqlServerDb = rs.GetString(QStringLiteral("srvr_db"));
                 }
             }
-            if (TestSqlServerLogin())
+            const QString refused = ServerLoginError();
+            if (refused.isEmpty())
                 break;
-            if (!gShowServerOptions || attempt >= 20 || !gShowServerOptions())
+            if (!gShowServerOptions || attempt >= 20 || !gShowServerOptions()) {
+                MsgBox(QStringLiteral("The database server %1 (database %2) cannot be reached: %3")
+                           .arg(gSqlServerName, gSqlServerDb, refused),
+                       vbCritical);
                 return false;
+            }
         }
         SQLServer::SetDialect();
         return true;
-    } catch (const db::DbError&) {
-        return true; // the globals keep what was set before the failure
+    } catch (const db::DbError& e) {
+        MsgBox(QStringLiteral("The database server %1 (database %2) cannot be used: %3").arg(gSqlServerName, gSqlServerDb, e.Description()),
+               vbCritical);
+        return false;
     }
 }
 

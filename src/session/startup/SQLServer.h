@@ -42,9 +42,15 @@ namespace dbmodule {
 // Fixes the back end of the company being opened: a non-zero code as given,
 // 0 from the company's row in the core database.  On the server it reads the
 // login and tests it, offering the server options window while it fails;
-// false when the user gave up.
+// false, after a message naming the server and its reason, when the user gave
+// up.
 bool SelectDbType(int code);
 bool TestSqlServerLogin();
+// "" when the installation's server login works, else the server's reason.
+QString ServerLoginError();
+// When the installation's server database has no schemas of the program yet,
+// asks whether to make them and makes them on Yes.  Throws db::DbError.
+void OfferServerInstallation();
 // The server options window, installed by the windows layer; true when the
 // user saved new settings, false on Cancel.
 extern std::function<bool()> gShowServerOptions;

@@ -34,21 +34,26 @@ QString WithSlash(QString s)
     return s;
 }
 
-QString ReadDataLocation()
+QString ReadDataLocation() { return installation::ReadDataLocation(*gInfoConn, gAppFolder); }
+
+// The core database, checked: a file that is not a whole database throws.
+db::ConnectionPtr OpenCoreDatabase(const QString& path)
 {
-    return mdlGeneral::NullToStr(gInfoConn->Scalar(QStringLiteral("SELECT Data_Location FROM ServerLocation") + db::sql::Limit(1)));
+    auto c = db::Connection::OpenSQLite(path);
+    const QString check = c->Scalar(QStringLiteral("PRAGMA quick_check")).toString();
+    if (check.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+        throw db::DbError(check);
+    if (!c->TableExists(QStringLiteral("user master")) || !c->TableExists(QStringLiteral("company master")))
+        throw db::DbError(QStringLiteral("it has no table of users or companies"));
+    return c;
 }
 } // namespace
 
 QString CoreDbPath() { return gDataLocation + installation::kCoreDbName; }
 
-void SaveDataLocation(const QString& folder)
-{
-    if (gInfoConn->Scalar(QStringLiteral("SELECT COUNT(*) FROM ServerLocation")).toInt() == 0)
-        gInfoConn->Execute(QStringLiteral("INSERT INTO ServerLocation (Data_Location) VALUES (?)"), {folder});
-    else
-        gInfoConn->Execute(QStringLiteral("UPDATE ServerLocation SET Data_Location = ?"), {folder});
-}
+void SaveDataLocation(const QString& folder) { installation::WriteDataLocation(*gInfoConn, folder, gAppFolder); }
+
+QString DataLocation() { return gInfoConn ? ReadDataLocation() : QString(); }
 
 QString StatusDate(const QDate& d)
 {
@@ -73,30 +78,49 @@ bool OpenDatabases()
     gAccDocumentsFolder = assets + QStringLiteral("/Voru/Accounts/Documents/");
 
     try {
-        gInfoConn = QFileInfo::exists(gInfoDbPath) ? db::Connection::OpenSQLite(gInfoDbPath)
-                                                   : installation::CreateInfoDatabase(gInfoDbPath);
+        gInfoConn = installation::OpenInfoDatabase(gAppFolder);
         if (ReadDataLocation().trimmed().isEmpty())
             SaveDataLocation(QDir::cleanPath(gAppFolder));
-        for (int tries = 0;; ++tries) {
-            const QString loc = ReadDataLocation();
-            gDataLocation = WithSlash(loc);
-            gServerInfoDbPath = gDataLocation + installation::kInfoDbName;
-            if (!loc.trimmed().isEmpty() && QFileInfo::exists(CoreDbPath()))
-                break;
-            if (tries >= 1 || !gStartupUi.showDataLocation || !gStartupUi.showDataLocation()) {
-                if (gStartupUi.showAbout)
-                    gStartupUi.showAbout();
-                return false;
-            }
-        }
+    } catch (const installation::InstallError& e) {
+        MsgBox(e.Message(), vbCritical);
+        return false;
     } catch (const db::DbError& e) {
-        MsgBox(e.Description(), vbCritical);
+        MsgBox(QStringLiteral("The information database %1 cannot be read: %2\r\n"
+                              "Restore it from a backup, or move it away to start a new installation.")
+                   .arg(QDir::toNativeSeparators(gInfoDbPath), e.Description()),
+               vbCritical);
         return false;
     }
+    for (int tries = 0;; ++tries) {
+        QString loc;
+        try {
+            loc = ReadDataLocation();
+        } catch (const db::DbError& e) {
+            MsgBox(QStringLiteral("The information database %1 cannot be read: %2").arg(QDir::toNativeSeparators(gInfoDbPath), e.Description()),
+                   vbCritical);
+            return false;
+        }
+        gDataLocation = WithSlash(loc);
+        gServerInfoDbPath = gDataLocation + installation::kInfoDbName;
+        if (!loc.trimmed().isEmpty() && QFileInfo::exists(CoreDbPath()))
+            break;
+        if (tries == 0)
+            MsgBox(QStringLiteral("The data folder %1 has no core database (%2).\r\nLocate the data folder.")
+                       .arg(QDir::toNativeSeparators(loc), installation::kCoreDbName),
+                   vbExclamation);
+        if (tries >= 1 || !gStartupUi.showDataLocation || !gStartupUi.showDataLocation()) {
+            MsgBox(QStringLiteral("No data folder was chosen: the program ends.\r\n"
+                                  "Start it again and locate the data folder, or start it with --make-demo to make the demo company."),
+                   vbInformation);
+            return false;
+        }
+    }
     try {
-        gCoreConn = db::Connection::OpenSQLite(CoreDbPath());
+        gCoreConn = OpenCoreDatabase(CoreDbPath());
     } catch (const db::DbError& e) {
-        const QString q = QStringLiteral("DataBase Server is Not Started or Invalid DataBase Server\r\nDo you want Locate the DataBase Server");
+        gCoreConn.reset();
+        const QString q = QStringLiteral("The core database %1 cannot be opened: %2\r\nDo you want to locate the data folder?")
+                              .arg(QDir::toNativeSeparators(CoreDbPath()), e.Description());
         if (gStartupUi.askLocateServer ? gStartupUi.askLocateServer(q) : MsgBox(q, vbYesNo) == vbYes)
             if (gStartupUi.showDataLocation)
                 gStartupUi.showDataLocation();

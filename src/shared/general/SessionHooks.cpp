@@ -11,6 +11,7 @@ std::function<int()> dcOn;
 std::function<int()> itemStatusFilter;
 std::function<int()> itemSearchByCode;
 std::function<bool(int)> docTypeAllowed;
+std::function<bool()> closeDayBookOn;
 
 namespace {
 // One column of the options row; Null when there is no company, no row or
@@ -82,6 +83,8 @@ int ItemSearchByCode()
 
 bool DocTypeAllowed(int ttId) { return docTypeAllowed ? docTypeAllowed(ttId) : true; }
 
+bool CloseDayBookOn() { return closeDayBookOn ? closeDayBookOn() : OptionNumber(QStringLiteral("CloseDayBook")) != 0; }
+
 void Reset()
 {
     archiveRange = nullptr;
@@ -89,6 +92,7 @@ void Reset()
     itemStatusFilter = nullptr;
     itemSearchByCode = nullptr;
     docTypeAllowed = nullptr;
+    closeDayBookOn = nullptr;
 }
 
 } // namespace sessionhooks

@@ -27,6 +27,8 @@ extern std::function<int()> itemStatusFilter;
 // gItemSearchByCode: non-zero makes the pick lists' filter boxes re-run the
 // query with a contained-text condition.
 extern std::function<int()> itemSearchByCode;
+// gCloseDayBookOn: documents open from reports for administrators only.
+extern std::function<bool()> closeDayBookOn;
 // Whether the logged-in user may see documents of a document type
 // (TTYPES.TT_ID).  Unset: every type.  Administrators are never asked.
 extern std::function<bool(int ttId)> docTypeAllowed;
@@ -37,6 +39,7 @@ int DcOn();
 int ItemStatusFilter();
 int ItemSearchByCode();
 bool DocTypeAllowed(int ttId);
+bool CloseDayBookOn();
 
 // Clears every reader (tests, log off).
 void Reset();

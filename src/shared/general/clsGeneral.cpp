@@ -1,4 +1,10 @@
 #include "shared/general/clsGeneral.h"
+#include "platform/msg/MsgBox.h"
+#include "shared/general/DbHelpers.h"
+#include "shared/general/SessionHooks.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
+#include "shared/general/clsGeneralRecords.h"
 #include "shared/general/mdlGeneral.h"
 
 #include <cmath>
@@ -35,7 +41,7 @@ void clsGeneral::SplitDigits(const QString& amountText)
     }
 }
 
-void clsGeneral::BuildWords()
+void clsGeneral::BuildWords(bool paiseAnd)
 {
     const QString crore = QStringLiteral("Crore ");
 
@@ -88,8 +94,13 @@ void clsGeneral::BuildWords()
         w[12] = QStringLiteral("and ") + TensWord(d[12]) + (d[13] == 0 ? paise : QString());
     if (d[13] == 0)
         w[13].clear();
+    else if (d[12] == 1)
+        w[13] = paise;
+    else if (d[12] == 0 && paiseAnd)
+        // "Six hundred Eighty and One Paise", never "Eighty One Paise".
+        w[13] = QStringLiteral("and ") + UnitWord(d[13]) + paise;
     else
-        w[13] = d[12] == 1 ? paise : UnitWord(d[13]) + paise;
+        w[13] = UnitWord(d[13]) + paise;
 }
 
 QString clsGeneral::JoinWords() const
@@ -100,22 +111,25 @@ QString clsGeneral::JoinWords() const
     return s;
 }
 
-QString clsGeneral::WordsBelowCrore(qint64 rupees, int paise)
+QString clsGeneral::WordsBelowCrore(qint64 rupees, int paise, bool paiseAnd)
 {
     SplitDigits(QStringLiteral("%1.%2").arg(rupees, 10, 10, QLatin1Char(' ')).arg(paise, 2, 10, QLatin1Char('0')));
-    BuildWords();
+    BuildWords(paiseAnd);
     return JoinWords();
 }
 
 QString clsGeneral::convtext(double dbno)
 {
-    const QString rs = QStringLiteral("Rs. ");
-    const QString only = QStringLiteral(" Only");
+    return QStringLiteral("Rs. ") + AmountWords(dbno, PaiseAnd::AfterRupees) + QStringLiteral(" Only");
+}
+
+QString clsGeneral::AmountWords(double dbno, PaiseAnd paiseAnd)
+{
     if (!std::isfinite(dbno))
-        return rs + only;
+        return {};
     double amount = std::fabs(dbno);
     if (amount >= 9e16) // beyond whole paise in 64 bits: the figure itself
-        return rs + QString::number(amount, 'f', 2) + only;
+        return QString::number(amount, 'f', 2);
     // Rounded to paise, half away from zero.  Past a hundred thousand crore a
     // double holds no paise worth rounding.
     if (amount < 1e12)
@@ -123,26 +137,23 @@ QString clsGeneral::convtext(double dbno)
     const qint64 totalPaise = std::llround(amount * 100.0);
     const qint64 rupees = totalPaise / 100;
     const int paise = static_cast<int>(totalPaise % 100);
+    const bool paiseAndAlways = paiseAnd == PaiseAnd::Always || rupees > 0;
     constexpr qint64 kCrore = 10000000;
 
-    if (rupees < 10000000000LL) {
-        // Ten integer digits, the point and two decimals, right-aligned.
-        SplitDigits(QStringLiteral("%1.%2").arg(rupees, 10, 10, QLatin1Char(' ')).arg(paise, 2, 10, QLatin1Char('0')));
-        BuildWords();
-        return rs + JoinWords() + only;
-    }
+    if (rupees < 10000000000LL)
+        return WordsBelowCrore(rupees, paise, paiseAndAlways);
 
     // A thousand crore and more: the number of crores in words (itself in
     // lakhs, thousands and hundreds, and in crores again when that large),
     // then "Crore ", then the rest below a crore with the paise.
     std::function<QString(qint64)> crores = [&](qint64 n) -> QString {
         if (n < kCrore)
-            return WordsBelowCrore(n, 0);
+            return WordsBelowCrore(n, 0, false);
         const QString high = crores(n / kCrore);
-        return high + QStringLiteral("Crore ") + WordsBelowCrore(n % kCrore, 0);
+        return high + QStringLiteral("Crore ") + WordsBelowCrore(n % kCrore, 0, false);
     };
     const QString head = crores(rupees / kCrore);
-    return rs + head + QStringLiteral("Crore ") + WordsBelowCrore(rupees % kCrore, paise) + only;
+    return head + QStringLiteral("Crore ") + WordsBelowCrore(rupees % kCrore, paise, true);
 }
 
 // ------------------------------------------------------ shortcut key lists
@@ -213,4 +224,93 @@ QList<clsGeneral::ShortKey> clsGeneral::ShortKeyList(int listNo)
     default:
         return {};
     }
+}
+
+// ------------------------------------------------------- opening a document
+
+bool clsGeneral::OpenDocument(int docId, db::Connection& conn)
+{
+    if (docId <= 0)
+        return true; // a total line
+    auto info = [](const QString& text) { MsgBox(text, vbInformation, msg::DefaultTitle()); };
+
+    if (sessionhooks::CloseDayBookOn() && gUserType.toUpper() != QLatin1String("ADMIN")) {
+        info(QStringLiteral("The Day Book is Closed. Only an Administrator can open Documents from Reports"));
+        return true;
+    }
+
+    // The document's date, type and family in one read: -1 a voucher, else
+    // the type's sales type (2: a van document).
+    int id = docId;
+    int type = 0;
+    int family = 0;
+    QDate date;
+    {
+        db::Recordset rs = conn.OpenRecordset(
+            QStringLiteral("SELECT h.doc_date, h.tt_id, t.inward, t.salestype FROM doc_header h "
+                           "LEFT JOIN ttypes t ON t.tt_id = h.tt_id WHERE h.doc_id = ?"),
+            {docId});
+        if (!rs.Eof()) {
+            date = db::Recordset::DateOf(rs.Field(0));
+            type = int(mdlGeneral::NullToNum(rs.Field(1)));
+            family = mdlGeneral::NullToNum(rs.Field(2)) == -1 ? -1 : int(mdlGeneral::NullToNum(rs.Field(3)));
+        }
+    }
+    if (type == -2) {
+        // The inward half of a transfer: its outward half names it.
+        id = int(mdlGeneral::NullToNum(
+            conn.Scalar(QStringLiteral("SELECT doc_id FROM doc_header WHERE dc_no = ?"), {docId})));
+        type = -3;
+        if (id > 0)
+            date = db::Recordset::DateOf(conn.Scalar(QStringLiteral("SELECT doc_date FROM doc_header WHERE doc_id = ?"), {id}));
+    }
+    const bool van = family == 2;
+    const int count = int(mdlGeneral::NullToNum(conn.Scalar(
+        van ? QStringLiteral("SELECT COUNT(*) FROM van_header WHERE doc_id = ?")
+            : QStringLiteral("SELECT COUNT(*) FROM doc_header WHERE doc_id = ?"),
+        {id})));
+    if (count == 0) {
+        info(QStringLiteral("This Document is Deleted by Another User"));
+        return true;
+    }
+
+    const QString window = family == -1 ? QStringLiteral("frmReceipts") : QStringLiteral("OpenStockDocument");
+    if (!registry::HasOpener(window)) {
+        info(QStringLiteral("The entry window of this document is not available"));
+        return true; // no window, so no lock
+    }
+    const QString key = (van ? QStringLiteral("VH'") : QStringLiteral("DH'")) + QString::number(id);
+    const int lock = mdlGeneral::AcquireEditLock(key);
+    if (lock == 0) {
+        info(QStringLiteral("This Document is Modifying by Another User"));
+        return false;
+    }
+
+    registry::Vars vars;
+    if (family == -1) {
+        vars = {{QStringLiteral("Doc_id"), id}, {QStringLiteral("edmode"), true}, {QStringLiteral("LockData"), lock}};
+    } else {
+        bool readOnly = false;
+        if (date.isValid() && mdlGeneral::IsArchivedDate(date)) {
+            info(QStringLiteral("Selected Document was Archeived. You can't Modify"));
+            readOnly = true;
+        }
+        if (clsGeneralRecords::CheckRelatedDocuments(id)) {
+            info(QStringLiteral("Related Information found in Another Document. Document will be Opened as 'Read-Only'"));
+            readOnly = true;
+        }
+        if (readOnly)
+            vars.insert(QStringLiteral("ReadOnlyDocument"), true);
+        vars.insert(QStringLiteral("edmode"), true);
+        vars.insert(QStringLiteral("TransId"), type);
+        vars.insert(QStringLiteral("DocumentId"), id);
+        vars.insert(QStringLiteral("EdFileId"), lock);
+    }
+    try {
+        registry::Open(window, vars);
+    } catch (...) {
+        mdlGeneral::ReleaseEditLock(key, lock); // the window never took it over
+        throw;
+    }
+    return true;
 }

@@ -45,8 +45,10 @@ TreeTable ItemGroupsTree()
     TreeTable t;
     t.table = QStringLiteral("Groups");
     t.idCol = QStringLiteral("Grp_Id");
-    t.levelCol.clear();
-    t.tieCols = {QStringLiteral("Grp_Name")};
+    t.levelCol = QStringLiteral("Rec_index");
+    t.indexCol.clear();
+    t.orderCol = QStringLiteral("Rec_Order");
+    t.topLevel = 1;
     return t;
 }
 
@@ -72,8 +74,8 @@ TreeImage TreeImage::Load(db::Connection& conn, const TreeTable& t, bool lockRow
 {
     TreeImage img;
     img.m_table = t;
-    QStringList cols = {t.idCol, t.higherCol, t.levelCol.isEmpty() ? QStringLiteral("0") : t.levelCol, t.indexCol,
-                        t.orderCol};
+    QStringList cols = {t.idCol, t.higherCol, t.levelCol.isEmpty() ? QStringLiteral("0") : t.levelCol,
+                        t.indexCol.isEmpty() ? QStringLiteral("0") : t.indexCol, t.orderCol};
     cols += t.tieCols;
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), t.table);
     if (lockRows && conn.IsPostgres())
@@ -113,8 +115,12 @@ const TreeRow* TreeImage::Find(qint64 id) const
 
 bool TreeImage::Less(const TreeRow& a, const TreeRow& b) const
 {
-    if (a.index != b.index)
+    if (m_table.indexCol.isEmpty()) {
+        if (a.order != b.order)
+            return a.order < b.order;
+    } else if (a.index != b.index) {
         return a.index < b.index;
+    }
     for (int i = 0; i < a.ties.size() && i < b.ties.size(); ++i) {
         const int c = CompareValues(a.ties[i], b.ties[i]);
         if (c != 0)
@@ -179,59 +185,122 @@ bool TreeImage::IsWithin(qint64 id, qint64 ancestor) const
     return false;
 }
 
-bool TreeImage::Place(qint64 id, qint64 parent, int position, QString* why)
+bool TreeImage::CheckParent(qint64 id, qint64 parent, QString* why) const
 {
     auto fail = [why](const QString& text) {
         if (why)
             *why = text;
         return false;
     };
-    const TreeRow* row = Find(id);
-    if (!row)
+    if (!Find(id))
         return fail(QStringLiteral("The record %1 is not in %2.").arg(id).arg(m_table.table));
-    const TreeRow* p = parent == 0 ? nullptr : Find(parent);
-    if (parent != 0 && !p)
+    if (parent != 0 && !Find(parent))
         return fail(QStringLiteral("The record %1 is not in %2.").arg(parent).arg(m_table.table));
     if (parent != 0 && IsWithin(parent, id))
         return fail(QStringLiteral("A record cannot be placed under itself or under one of its own members."));
+    return true;
+}
 
+void TreeImage::SetDepths(qint64 id, qint64 parent)
+{
+    if (m_table.levelCol.isEmpty())
+        return;
+    const TreeRow* p = parent == 0 ? nullptr : Find(parent);
+    const int base = p ? p->level + 1 : m_table.topLevel;
+    const QList<qint64> sub = Subtree(id);
+    QHash<qint64, int> depth;
+    depth.insert(id, base);
+    for (qint64 s : sub) {
+        TreeRow& r = m_rows[size_t(m_pos.value(s))];
+        if (s != id)
+            depth.insert(s, depth.value(r.higher) + 1);
+        r.level = depth.value(s);
+    }
+}
+
+bool TreeImage::Place(qint64 id, qint64 parent, int position, QString* why)
+{
+    if (!CheckParent(id, parent, why))
+        return false;
+    const TreeRow* row = Find(id);
     const qint64 oldParent = row->higher;
     const bool oldNull = row->higherNull;
 
-    // The new siblings in their order, without the row; the row goes in at
-    // position.
-    QList<qint64> sibs = Children(parent);
-    sibs.removeAll(id);
-    if (position < 0 || position > sibs.size())
-        position = int(sibs.size());
-    sibs.insert(position, id);
-    for (int i = 0; i < sibs.size(); ++i)
-        m_rows[size_t(m_pos.value(sibs[i]))].index = i + 1;
-
     TreeRow& me = m_rows[size_t(m_pos.value(id))];
+    if (!m_table.indexCol.isEmpty()) {
+        // The new siblings in their order, without the row; the row goes in
+        // at position.
+        QList<qint64> sibs = Children(parent);
+        sibs.removeAll(id);
+        if (position < 0 || position > sibs.size())
+            position = int(sibs.size());
+        sibs.insert(position, id);
+        for (int i = 0; i < sibs.size(); ++i)
+            m_rows[size_t(m_pos.value(sibs[i]))].index = i + 1;
+    }
     me.higher = parent;
     me.higherNull = false;
 
     // The old siblings close the gap.
-    if (!oldNull && oldParent != parent) {
+    if (!m_table.indexCol.isEmpty() && !oldNull && oldParent != parent) {
         const QList<qint64> old = Children(oldParent);
         for (int i = 0; i < old.size(); ++i)
             m_rows[size_t(m_pos.value(old[i]))].index = i + 1;
     }
+    SetDepths(id, parent);
+    return true;
+}
 
-    // Depths of the moved subtree.
-    if (!m_table.levelCol.isEmpty()) {
-        const int base = p ? p->level + 1 : 0;
-        const QList<qint64> sub = Subtree(id);
-        QHash<qint64, int> depth;
-        depth.insert(id, base);
-        for (qint64 s : sub) {
-            TreeRow& r = m_rows[size_t(m_pos.value(s))];
-            if (s != id)
-                depth.insert(s, depth.value(r.higher) + 1);
-            r.level = depth.value(s);
-        }
+int TreeImage::SubtreeEnd(qint64 id) const
+{
+    int end = 0;
+    if (id == 0) {
+        for (const TreeRow& r : m_rows)
+            end = std::max(end, r.order);
+        return end;
     }
+    const QList<qint64> sub = Subtree(id);
+    const QSet<qint64> members(sub.cbegin(), sub.cend());
+    for (const TreeRow& r : m_rows)
+        if (members.contains(r.id) || (!r.higherNull && members.contains(r.higher)))
+            end = std::max(end, r.order);
+    return end;
+}
+
+int TreeImage::OpenGapAfter(qint64 parent)
+{
+    const int end = SubtreeEnd(parent);
+    if (end != 0)
+        for (TreeRow& r : m_rows)
+            if (r.order > end)
+                ++r.order;
+    return end + 1;
+}
+
+bool TreeImage::MoveAfter(qint64 id, qint64 parent, QString* why)
+{
+    if (!CheckParent(id, parent, why))
+        return false;
+    const QList<qint64> block = Subtree(id);
+    const int g = Find(id)->order;
+    const int l = SubtreeEnd(id);
+    // The parent's end as it stands with the row still in its old place: a
+    // row moved up to an ancestor goes after the ancestor's whole run.
+    const int v = SubtreeEnd(parent);
+    int n = 1;
+    for (const TreeRow& r : m_rows)
+        n += (r.order >= g && r.order <= l) ? 1 : 0;
+    const QSet<qint64> members(block.cbegin(), block.cend());
+    for (TreeRow& r : m_rows) {
+        if (members.contains(r.id))
+            r.order = v < g ? r.order - (g - v - 1) : r.order + (v - g + 1);
+        else if (r.order > v && (r.order < g || r.order > l))
+            r.order += n;
+    }
+    TreeRow& me = m_rows[size_t(m_pos.value(id))];
+    me.higher = parent;
+    me.higherNull = false;
+    SetDepths(id, parent);
     return true;
 }
 
@@ -242,13 +311,16 @@ void TreeImage::Renumber()
         if (!r.higherNull && r.higher != r.id)
             kids[r.higher] << r.id;
     }
+    // Siblings are sorted before the orders are cleared: without an index
+    // column they follow the orders as read.
+    for (auto it = kids.begin(); it != kids.end(); ++it)
+        SortSiblings(it.value());
     for (TreeRow& r : m_rows)
         r.order = 0;
     // Iterative walk: each row is numbered once, so a cycle (which the top
     // level never reaches) cannot make it loop.
     QSet<qint64> seen;
-    QList<qint64> top = kids.value(0);
-    SortSiblings(top);
+    const QList<qint64> top = kids.value(0);
     std::vector<qint64> stack(top.crbegin(), top.crend());
     int counter = 0;
     while (!stack.empty()) {
@@ -258,8 +330,7 @@ void TreeImage::Renumber()
             continue;
         seen.insert(cur);
         m_rows[size_t(m_pos.value(cur))].order = ++counter;
-        QList<qint64> c = kids.value(cur);
-        SortSiblings(c);
+        const QList<qint64> c = kids.value(cur);
         for (auto it = c.crbegin(); it != c.crend(); ++it)
             stack.push_back(*it);
     }
@@ -281,7 +352,7 @@ int TreeImage::Save(db::Connection& conn)
         const TreeRow& o = m_read[i];
         const bool h = n.higher != o.higher || n.higherNull != o.higherNull;
         const bool l = !m_table.levelCol.isEmpty() && n.level != o.level;
-        const bool x = n.index != o.index;
+        const bool x = !m_table.indexCol.isEmpty() && n.index != o.index;
         const bool r = n.order != o.order || n.orderNull != o.orderNull;
         if (h || l || x || r)
             changed.push_back(i);

@@ -28,8 +28,10 @@ struct TreeTable {
     QString indexCol = QStringLiteral("Rec_index");
     QString orderCol = QStringLiteral("Rec_order");
     // Siblings follow indexCol, then these columns (text without regard to
-    // case), then the id.
+    // case), then the id.  Without an indexCol the siblings follow orderCol.
     QStringList tieCols;
+    // Depth of a top-level row (Groups counts from 1).
+    int topLevel = 0;
 };
 
 // The masters of the program.
@@ -37,7 +39,10 @@ TreeTable AccountsTree();   // Accmst: siblings by Rec_index, then name
 TreeTable AreasTree();      // Areas: siblings by Rec_index
 TreeTable SalesmenTree();   // SALESMEN: siblings by Rec_index
 TreeTable CostCentresTree(); // APM_MASTER
-TreeTable ItemGroupsTree(); // Groups (no depth column)
+// Groups: item groups and companies in one table; Rec_index is the depth
+// (1 at the top) and siblings follow Rec_Order, which runs over both kinds
+// and may have gaps.
+TreeTable ItemGroupsTree();
 
 struct TreeRow {
     qint64 id = 0;
@@ -78,6 +83,20 @@ public:
     // that lies within the row's own subtree.
     bool Place(qint64 id, qint64 parent, int position, QString* why = nullptr);
 
+    // The largest order among the row's subtree and the rows that name a
+    // member of it as parent; for 0, the largest order of the table.  0 when
+    // there is none.
+    int SubtreeEnd(qint64 id) const;
+    // Makes room for a new last child of parent (0: the top level): every
+    // order after the parent's subtree end moves up by 1.  Returns the order
+    // of the new row (end + 1).
+    int OpenGapAfter(qint64 parent);
+    // Moves a row with its subtree to just after the new parent's subtree,
+    // keeping the block's inner order; rows after that point move past the
+    // block, and the orders the block left stay free.  Depths follow.
+    // Refuses (false, with the reason) what Place refuses.
+    bool MoveAfter(qint64 id, qint64 parent, QString* why = nullptr);
+
     // Pre-order numbers from 1 over the rows reached from the top level;
     // every other row (a missing or Null parent, a cycle) gets 0.
     void Renumber();
@@ -87,6 +106,8 @@ public:
     int Save(db::Connection& conn);
 
 private:
+    bool CheckParent(qint64 id, qint64 parent, QString* why) const;
+    void SetDepths(qint64 id, qint64 parent);
     bool Less(const TreeRow& a, const TreeRow& b) const;
     void SortSiblings(QList<qint64>& ids) const;
 

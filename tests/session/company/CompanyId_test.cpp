@@ -1,4 +1,4 @@
-#include "session/company/CompanyId.h"
+#include "session/startup/CompanyId.h"
 #include "session/schema/Schema.h"
 #include "session/startup/Installation.h"
 #include "support/TestSupport.h"

@@ -11,6 +11,7 @@
 #include "shared/general/mdlGeneral.h"
 #include <unistd.h>
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 #include <QDir>
 
@@ -54,11 +55,11 @@ TEST_F(CompanyOpenTest, OpensTheYearOfTheLoginDate)
 TEST_F(CompanyOpenTest, AnOlderDatabaseGetsTheCoveringDayBookIndexAtOpen)
 {
     const QString file = QDir(data).filePath("VJ_DB/0012018.mdb");
-    db::Connection::OpenSQLite(file)->Execute("DROP INDEX ix_daybook_act_id_trdate_type_amount");
+    db::Connection::OpenSQLite(file)->Execute("DROP INDEX ix_daybook_act_id_type_trdate_amount");
     gLoginDate = QDate(2018, 8, 15);
     ASSERT_TRUE(company::Usecomp("Demo Traders"));
     EXPECT_FALSE(gCompanyConn->Scalar("SELECT name FROM sqlite_master WHERE type = 'index' AND "
-                                      "name = 'ix_daybook_act_id_trdate_type_amount'").isNull());
+                                      "name = 'ix_daybook_act_id_type_trdate_amount'").isNull());
 }
 
 TEST_F(CompanyOpenTest, ALoginDateBeforeTheFirstYearChangesNothing)
@@ -193,7 +194,7 @@ class OptionsTest : public EngineTest {};
 TEST_P(OptionsTest, EachOptionFallsBackToItsOwnDefault)
 {
     TestDb t(GetParam());
-    installation::CreateCompanyDatabase(*t.conn);
+    testsupport::CreateFromTemplate(t, schema::DbKind::Company);
     auto& c = *t.conn;
     c.Execute("UPDATE Sysprm SET opt_fld12 = 3, PrnCols = NULL, opt_fld4 = '', Opt_fld21 = 'Colour', Show_Items = 0.5, "
               "OPT_FLD27 = 300, CurrencyFormat = NULL");
@@ -225,8 +226,8 @@ TEST_P(OptionsTest, NothingOfThePreviousCompanySurvives)
 {
     TestDb withSms(GetParam(), "withsms");
     TestDb without(GetParam(), "without");
-    installation::CreateCompanyDatabase(*withSms.conn);
-    installation::CreateCompanyDatabase(*without.conn);
+    testsupport::CreateFromTemplate(withSms, schema::DbKind::Company);
+    testsupport::CreateFromTemplate(without, schema::DbKind::Company);
     withSms.conn->Execute("UPDATE Sysprm SET SMS_DomianName = 'https://sms.example/send?u=@user', EmailAddr = 'a@b.in'");
     without.conn->Execute("UPDATE Sysprm SET SMS_DomianName = NULL, EmailAddr = NULL");
     ASSERT_TRUE(options::LoadAll(*withSms.conn));
@@ -244,7 +245,7 @@ TEST(Installation, DemoInstallationOpens)
     ASSERT_TRUE(installation::MakeDemoInstallation(home.path()));
     EXPECT_FALSE(installation::MakeDemoInstallation(home.path()));
     auto info = db::Connection::OpenSQLite(home.filePath("Di_vode.ziz"));
-    EXPECT_EQ(info->Scalar("SELECT Data_Location FROM ServerLocation").toString(), home.filePath("data"));
+    EXPECT_EQ(info->Scalar("SELECT Data_Location FROM ServerLocation").toString(), "data"); // kept relative to the installation
     gCoreConn = db::Connection::OpenSQLite(home.filePath("data/Ru_VAve.mdb"));
     gLoginDate = QDate::currentDate();
     gUserType = "ADMIN";

@@ -3,6 +3,7 @@
 #include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 using namespace testsupport;
 
@@ -17,8 +18,8 @@ protected:
         company = std::make_unique<TestDb>(GetParam(), "company");
         core = std::make_unique<TestDb>(GetParam(), "core");
         info = std::make_unique<TestDb>(Engine::SQLite, "info");
-        installation::CreateCompanyDatabase(*company->conn);
-        schema::CreateDatabase(*core->conn, schema::DbKind::Core);
+        testsupport::CreateFromTemplate(*company, schema::DbKind::Company);
+        testsupport::CreateFromTemplate(*core, schema::DbKind::Core);
         schema::CreateDatabase(*info->conn, schema::DbKind::Info);
         schema::CreateDatabase(*info->conn, schema::DbKind::Work);
         gCompanyConn = company->conn;
@@ -149,7 +150,7 @@ QStringList IndexList(db::Connection& c)
 TEST_P(UpgradeTest, AnOlderDatabaseGetsTheDeclaredIndexesUnderTheirNames)
 {
     const QStringList fresh = IndexList(C());
-    const QString covering = "ix_daybook_act_id_trdate_type_amount";
+    const QString covering = "ix_daybook_act_id_type_trdate_amount";
     ASSERT_TRUE(fresh.join('\n').contains(covering));
 
     // An older database: no covering index, the rest numbered as they once

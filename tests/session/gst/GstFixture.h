@@ -6,6 +6,7 @@
 #include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -26,12 +27,12 @@ protected:
             return;
         core = std::make_unique<TestDb>(GetParam(), "core");
         company = std::make_unique<TestDb>(GetParam(), "company");
-        schema::CreateDatabase(*core->conn, schema::DbKind::Core);
+        testsupport::CreateFromTemplate(*core, schema::DbKind::Core);
         // The counts below are of the seeding's own layout rows: start from
         // none (the template's window pages share no id with them).
         for (const char* t : {"ddp_page", "DDP_Obj", "ddp_Cols"})
             core->conn->Execute(QStringLiteral("DELETE FROM ") + QLatin1String(t));
-        installation::CreateCompanyDatabase(*company->conn);
+        testsupport::CreateFromTemplate(*company, schema::DbKind::Company);
         gCoreConn = core->conn;
         gCompanyConn = company->conn;
         gCompanyId = QStringLiteral("001");

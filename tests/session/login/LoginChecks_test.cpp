@@ -2,6 +2,7 @@
 #include "platform/security/PasswordHash.h"
 #include "session/login/LoginChecks.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -116,42 +117,88 @@ TEST_P(LoginChecks, GstApplyDateIsReadWhenThere)
 
 INSTANTIATE_TEST_SUITE_P(Engines, LoginChecks, AllEngines(), EngineName);
 
-// The remembered login keeps the password only when ticked, only in a file
-// that only the user can read, never in the info database.
-TEST(RememberedLogin, PasswordOnlyWhenTickedAndOnlyInAPrivateFile)
+// The remembered login keeps a random token, never the password: the file
+// is the user's only, the user's row keeps the token's hash, and unticking,
+// a password change or another user's file take it away.
+TEST(RememberedLogin, ATokenNotThePasswordAndItCanBeRevoked)
 {
     TempHome home;
     auto info = installation::CreateInfoDatabase(home.Path("Di_vode.ziz"));
-    const QString file = login::RememberedPasswordFile();
+    auto core = db::Connection::OpenSQLite(home.Path("Ru_VAve.mdb"), true);
+    installation::CreateCoreDatabase(*core);
+    AddUsersAndCompanies(*core);
+    const QString file = login::RememberedLoginFile();
 
-    login::WriteRememberedLogin(info.get(), "Ravi", "Secret", true);
+    login::WriteRememberedLogin(*core, info.get(), 2, "Ravi", true);
     login::RememberedLogin r = login::ReadRememberedLogin(info.get());
     EXPECT_TRUE(r.save);
     EXPECT_EQ(r.userName, "Ravi");
-    EXPECT_EQ(r.password, "Secret");
+    ASSERT_GE(r.token.size(), 32);
     ASSERT_TRUE(QFileInfo::exists(file));
     EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
               QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_TRUE(info->Scalar("SELECT Password FROM Sysprm").isNull());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(f.readAll().contains("Secret"));
+    f.close();
+    EXPECT_NE(core->Scalar("SELECT login_token FROM [user master] WHERE uid = 2").toString(), r.token); // a hash only
 
-    // Unticked: nothing of the password stays, and the next window starts empty.
-    login::WriteRememberedLogin(info.get(), "Ravi", "Secret", false);
+    struct Case { const char* name; QString user; QString token; login::Credential want; };
+    const Case cases[] = {
+        {"the token", "RAVI", r.token, login::Credential::Verified},
+        {"another token", "Ravi", QString(r.token).replace(0, 1, r.token[0] == 'a' ? "b" : "a"), login::Credential::Refused},
+        {"another user", "admin", r.token, login::Credential::Refused},
+        {"no token", "Ravi", QString(), login::Credential::Refused},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(login::CheckToken(*core, c.user, c.token).outcome, c.want) << c.name;
+
+    // A password change revokes it.
+    login::ChangePassword(*core, 2, "NewSecret");
+    EXPECT_EQ(login::CheckToken(*core, "Ravi", r.token).outcome, login::Credential::Refused);
+    EXPECT_EQ(login::CheckCredential(*core, "Ravi", "NewSecret").outcome, login::Credential::Verified);
+
+    // Unticked: the token is revoked, the file goes and the next window starts empty.
+    login::WriteRememberedLogin(*core, info.get(), 2, "Ravi", true);
+    r = login::ReadRememberedLogin(info.get());
+    login::WriteRememberedLogin(*core, info.get(), 2, "Ravi", false);
     EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(login::CheckToken(*core, "Ravi", r.token).outcome, login::Credential::Refused);
     r = login::ReadRememberedLogin(info.get());
     EXPECT_FALSE(r.save);
     EXPECT_TRUE(r.userName.isEmpty());
-    EXPECT_TRUE(r.password.isEmpty());
+    EXPECT_TRUE(r.token.isEmpty());
     EXPECT_TRUE(info->Scalar("SELECT UserName FROM Sysprm").isNull());
 
-    // A clear password left by an older program is offered once, then dropped.
+    // A clear password left by an older program is never offered, and dropped.
     info->Execute("UPDATE Sysprm SET UserName = 'Ravi', Password = 'Old', Saveop = -1");
-    EXPECT_EQ(login::ReadRememberedLogin(info.get()).password, "Old");
-    login::WriteRememberedLogin(info.get(), "Ravi", "Secret", true);
+    EXPECT_TRUE(login::ReadRememberedLogin(info.get()).token.isEmpty());
+    login::WriteRememberedLogin(*core, info.get(), 2, "Ravi", true);
     EXPECT_TRUE(info->Scalar("SELECT Password FROM Sysprm").isNull());
 
     // The file speaks only for its own user.
     info->Execute("UPDATE Sysprm SET UserName = 'Mohan'");
     r = login::ReadRememberedLogin(info.get());
     EXPECT_EQ(r.userName, "Mohan");
-    EXPECT_TRUE(r.password.isEmpty());
+    EXPECT_TRUE(r.token.isEmpty());
+}
+
+// An unknown user name costs as much as a wrong password.
+TEST(CredentialCheck, AnUnknownUserTakesAsLongAsAWrongPassword)
+{
+    TempHome home;
+    auto core = db::Connection::OpenSQLite(home.Path("Ru_VAve.mdb"), true);
+    installation::CreateCoreDatabase(*core);
+    login::CheckCredential(*core, "nobody", "x"); // the first call makes the stand-in hash
+    auto timed = [&](const QString& user) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(login::CheckCredential(*core, user, "wrong").outcome, login::Credential::Refused);
+        return t.nsecsElapsed();
+    };
+    const qint64 wrongPassword = timed("admin");
+    const qint64 unknownUser = timed("nobody");
+    EXPECT_GT(unknownUser, wrongPassword / 2);
 }

@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "session/login/clsZero.h"
+#include "support/TemplateDb.h"
 
 using namespace testsupport;
 using namespace logintest;
@@ -18,7 +19,7 @@ protected:
         if (IsSkipped())
             return;
         db = std::make_unique<TestDb>(GetParam(), QStringLiteral("company"));
-        installation::CreateCompanyDatabase(*db->conn);
+        testsupport::CreateFromTemplate(*db, schema::DbKind::Company);
         gCompanyConn = db->conn;
         auto& c = *db->conn;
         c.Execute("INSERT INTO TTYPES (TT_ID, SeriesType, Series, ZSeriesType, ZTSeries) VALUES (900, 1, 'A', 1, 'Z'), (901, 1, 'A', 1, 'Z')");

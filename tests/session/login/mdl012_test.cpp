@@ -1,5 +1,6 @@
 #include "LoginFixture.h"
 #include "platform/security/PasswordHash.h"
+#include "support/TemplateDb.h"
 
 using namespace testsupport;
 using namespace logintest;
@@ -58,7 +59,7 @@ protected:
         if (IsSkipped())
             return;
         db = std::make_unique<TestDb>(GetParam(), QStringLiteral("company"));
-        installation::CreateCompanyDatabase(*db->conn);
+        testsupport::CreateFromTemplate(*db, schema::DbKind::Company);
         gCompanyConn = db->conn;
         gViewModesOn = true;
         gUserName = "ravi";

@@ -6,6 +6,7 @@
 #include "session/schema/Schema.h"
 #include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 using namespace testsupport;
 
@@ -24,8 +25,8 @@ protected:
             return;
         core = std::make_unique<TestDb>(GetParam(), "core");
         company = std::make_unique<TestDb>(GetParam(), "company");
-        schema::CreateDatabase(*core->conn, schema::DbKind::Core);
-        schema::CreateDatabase(*company->conn, schema::DbKind::Company);
+        testsupport::CreateFromTemplate(*core, schema::DbKind::Core);
+        testsupport::CreateFromTemplate(*company, schema::DbKind::Company);
         gCoreConn = core->conn;
         gCompanyConn = company->conn;
         for (auto [page, module] : {std::pair{201, 2}, {401, 3}, {13232, 4}, {13202, 5}})

@@ -5,12 +5,13 @@
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainSession.h"
 #include "session/mainwindow/MenuRights.h"
-#include "session/mainwindow/WindowRegistry.h"
+#include "shared/general/WindowRegistry.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/startup/Installation.h"
 #include "session/startup/ReportDateRange.h"
 #include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
+#include "session/mainwindow/MenuShots.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -80,7 +81,7 @@ protected:
     void TearDown() override
     {
         w.reset();
-        windows::Clear();
+        registry::Clear();
         mainsession::gShowLogin = {};
         mainsession::gWeeklyBackup = {};
         options::ResetAll();
@@ -112,29 +113,11 @@ protected:
         w->resize(1100, 640);
         w->show();
         QApplication::processEvents();
-        const QImage main = w->grab().toImage();
-        QList<QImage> menus;
+        QList<QMenu*> menus;
         for (QAction* a : w->menuBar()->actions())
-            if (a->isVisible() && a->menu()) {
-                a->menu()->ensurePolished();
-                a->menu()->resize(a->menu()->sizeHint());
-                menus << a->menu()->grab().toImage();
-            }
-        int width = 0, height = 0;
-        for (const QImage& m : menus) {
-            width += m.width() + 8;
-            height = std::max(height, m.height());
-        }
-        QImage out(std::max(main.width(), width), main.height() + height + 8, QImage::Format_RGB32);
-        out.fill(Qt::white);
-        QPainter p(&out);
-        p.drawImage(0, 0, main);
-        int x = 0;
-        for (const QImage& m : menus) {
-            p.drawImage(x, main.height() + 8, m);
-            x += m.width() + 8;
-        }
-        p.end();
+            if (a->isVisible() && a->menu())
+                menus << a->menu();
+        const QImage out = menushots::WithMenus(w.get(), menus);
         ASSERT_TRUE(out.save(file));
     }
 
@@ -172,13 +155,12 @@ TEST_F(MainWindowTest, AnEntryIsEnabledOnlyOnceItsWindowIsRegistered)
     EXPECT_FALSE(w->ToolButton(13)->isEnabled()) << "Closing Stock needs the report option window";
 
     QList<QVariantMap> opened;
-    windows::Register("frmopt", [&](const QVariantMap& p) { opened << p; });
-    windows::Register("RptOptions", [&](const QVariantMap& p) { opened << p; });
-    windows::Register("MnuQuickSales", [&](const QVariantMap& p) { opened << p; });
+    registry::RegisterOpener("frmopt", [&](const QVariantMap& p) { opened << p; });
+    registry::RegisterOpener("RptOptions", [&](const QVariantMap& p) { opened << p; });
     w->Sync();
     EXPECT_TRUE(A("mnuopt")->isEnabled());
     EXPECT_TRUE(w->ToolButton(13)->isEnabled());
-    EXPECT_TRUE(A("MnuQuickSales(3)")->isEnabled()) << "an array opener serves every element";
+    EXPECT_TRUE(A("MnuQuickSales(3)")->isEnabled()) << "a report of the report option window";
 
     A("mnuopt")->trigger();
     w->ShortCutButtonClick(13);
@@ -188,7 +170,7 @@ TEST_F(MainWindowTest, AnEntryIsEnabledOnlyOnceItsWindowIsRegistered)
     EXPECT_TRUE(opened[0].isEmpty());
     EXPECT_EQ(opened[1].value("mRpt_ID").toInt(), 13232);
     EXPECT_EQ(opened[2].value("mRpt_ID").toInt(), 13254);
-    EXPECT_EQ(opened[3].value("Index").toInt(), 3);
+    EXPECT_EQ(opened[3].value("mRpt_ID").toInt(), 51200) << "Item wise Sales Discount";
 }
 
 TEST_F(MainWindowTest, CloseCompanyClosesTheConnectionWhenNoChildWindowStays)

@@ -47,7 +47,7 @@ TEST_F(MenuRegistry, CopiesTheLowestElementsTaskIdWhereItHasNone)
                        R{"Mnuvehicles(1)", 0}, R{"Non_Move(4)", 13251}, R{"Non_Move(5)", 13270}, R{"mnuDisc(1)", 213},
                        // arrays whose element 0 has none
                        R{"MnuQuickSales(4)", 0}, R{"mnu_Window(2)", 0},
-                       // the design's own menus keep theirs
+                       // menus that are no array keep their fixed ids
                        R{"mnupl", 13203}, R{"mnucompany", 56}, R{"mnuview", 54}, R{"Stock_Reports", 0}})
         EXPECT_EQ(TaskId(r.name), r.id) << r.name;
 }
@@ -68,7 +68,7 @@ TEST_F(MenuRegistry, GapsStayEmptyAndElementsStandByIndex)
     for (int i = 0; i <= 22; ++i)
         registers << El("Dly_SlReg", i);
     EXPECT_EQ(m.menus.At("Registers").children, registers);
-    // A loaded element stays before the designed entries that follow its array.
+    // A loaded element stays before the fixed entries that follow its array.
     const QStringList items = m.menus.At("mnuItemsAnalysis").children;
     EXPECT_EQ(items.last(), "mnuRGI");
     const QStringList orders = m.menus.At("MnuOrders").children;
@@ -85,5 +85,5 @@ TEST_F(MenuRegistry, CaptionsCheckedStatesAndSeparators)
     EXPECT_EQ(m.menus.At("MnuQuickSales(4)").kind, Kind::Separator);
     EXPECT_EQ(m.menus.At("Dly_SlReg(6)").kind, Kind::Separator);
     EXPECT_EQ(m.menus.At("Dly_SlReg(0)").caption, "&Sales Register");
-    EXPECT_EQ(m.menus.At("Dly_SlReg(0)").kind, Kind::Item); // first copied from the designed element 7
+    EXPECT_EQ(m.menus.At("Dly_SlReg(0)").kind, Kind::Item); // first copied from the built-in element 7
 }

@@ -1,6 +1,7 @@
 #include "session/mainwindow/ReminderPoll.h"
 #include "session/schema/Schema.h"
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 using namespace testsupport;
 using A = ReminderPoll::Action;
@@ -14,7 +15,7 @@ protected:
         if (IsSkipped())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        schema::CreateDatabase(*t->conn, schema::DbKind::Company);
+        testsupport::CreateFromTemplate(*t, schema::DbKind::Company);
     }
     void Add(const QDate& d, const QString& time)
     {

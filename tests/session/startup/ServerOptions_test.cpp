@@ -6,6 +6,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/TestSupport.h"
+#include "session/startup/PrivateServerDb.h"
 #include "session/startup/WindowDriver.h"
 
 #include <QDir>
@@ -77,7 +78,9 @@ TEST_F(ServerOptionsTest, SavesTheLoginAndKeepsThePasswordOnlyInThePasswordFile)
     ScriptedMsgBox::Instance().Expect("The database server accepted the login.");
     w.cmdTEST->click();
 
-    // First save: the row is made.
+    // First save: the row is made (the program's tables are offered; the
+    // test server's database is shared, so No).
+    ScriptedMsgBox::Instance().Expect("has no tables of this program yet.\r\nDo you want to make them now?", vbNo);
     w.cmdOK->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_TRUE(w.txtPWD->text().isEmpty());
@@ -111,6 +114,7 @@ TEST_F(ServerOptionsTest, SavesTheLoginAndKeepsThePasswordOnlyInThePasswordFile)
     EXPECT_EQ(again.txtDB->text(), pg.dbname);
     EXPECT_TRUE(again.txtPWD->text().isEmpty()) << "the password is never shown";
     again.show();
+    ScriptedMsgBox::Instance().Expect("has no tables of this program yet.", vbNo);
     again.cmdOK->click();
     EXPECT_EQ(again.result(), QDialog::Accepted);
     EXPECT_EQ(gCoreConn->Scalar("SELECT COUNT(*) FROM sqlopt").toInt(), 1);
@@ -129,8 +133,9 @@ TEST_F(ServerOptionsTest, ALoginTheServerRefusesSavesNothing)
         SQLOPT w;
         w.show();
         Fill(w, r.user, "secret-4410", r.db);
-        ScriptedMsgBox::Instance().Expect("Please Fill SQL SERVER OPTIONS Properly");
+        ScriptedMsgBox::Instance().Expect("Please Fill SQL SERVER OPTIONS Properly\r\n\r\nThe database server said: ");
         w.cmdOK->click();
+        EXPECT_TRUE(ScriptedMsgBox::Instance().Shown().last().contains(r.user[0] == 'n' ? "nobody_here" : "no_such_db"));
         EXPECT_TRUE(w.isVisible());
         EXPECT_NE(w.result(), QDialog::Accepted);
         EXPECT_EQ(gCoreConn->Scalar("SELECT COUNT(*) FROM sqlopt").toInt(), 0);
@@ -145,15 +150,18 @@ TEST_F(ServerOptionsTest, TheServerLoginOffersTheWindowWhileTheLoginFails)
     gSqlServerName = pg.host;
     gSqlServerPort = pg.port;
     {
-        // Cancel: the company is not opened.
+        // Cancel: the company is not opened, and the server's reason is said.
         ModalScript script;
         script.Expect<SQLOPT>([](SQLOPT* w) { w->cmdCANCEL->click(); });
+        ScriptedMsgBox::Instance().Expect("(database vendora) cannot be reached: connection to server on socket");
         EXPECT_FALSE(dbmodule::SelectDbType(1));
+        EXPECT_TRUE(ScriptedMsgBox::Instance().Shown().last().contains("role \"nobody_here\" does not exist"));
     }
     {
         ModalScript script;
         script.Expect<SQLOPT>([&](SQLOPT* w) {
             Fill(*w, pg.user, "");
+            ScriptedMsgBox::Instance().Expect("has no tables of this program yet.", vbNo);
             w->cmdOK->click();
         });
         EXPECT_TRUE(dbmodule::SelectDbType(1));
@@ -162,4 +170,25 @@ TEST_F(ServerOptionsTest, TheServerLoginOffersTheWindowWhileTheLoginFails)
     EXPECT_EQ(gDbType, 1);
     EXPECT_EQ(gSqlServerName, pg.host);
     EXPECT_TRUE(dbmodule::TestSqlServerLogin());
+}
+
+// Yes to the offer makes the installation's schemas in an empty database;
+// the next save asks no more.
+TEST_F(ServerOptionsTest, AnEmptyServerDatabaseGetsTheProgramsTables)
+{
+    testserver::PrivateServerDb server("vendora_offer");
+    const QString dbName = server.params.dbname;
+    for (int answer : {int(vbYes), 0}) {
+        SQLOPT w;
+        w.show();
+        Fill(w, pg.user, "", dbName);
+        if (answer)
+            ScriptedMsgBox::Instance().Expect(QString("The database %1 on the server %2 has no tables of this program yet.").arg(dbName, pg.host),
+                                              answer);
+        w.cmdOK->click();
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+    }
+    auto made = db::Connection::OpenPostgres(server.params);
+    for (const char* s : {"jqmain", "vjwork"})
+        EXPECT_FALSE(made->Scalar("SELECT 1 FROM information_schema.schemata WHERE schema_name = ?", {QString(s)}).isNull()) << s;
 }

@@ -77,6 +77,8 @@ TEST_F(StartupWindowsTest, AFolderWithoutTheCoreDatabaseShowsTheDataLocationWind
     const QString data = DataFolder("data");
     startupui::ShowSplash();
 
+    // The reason comes first, naming the folder.
+    ScriptedMsgBox::Instance().Expect("The data folder " + empty + " has no core database (Ru_VAve.mdb).");
     ModalScript script;
     script.Expect<frmserver>([&](frmserver* f) {
         EXPECT_FALSE(startupui::Splash() && startupui::Splash()->isVisible()) << "the splash must not cover the window";
@@ -88,7 +90,7 @@ TEST_F(StartupWindowsTest, AFolderWithoutTheCoreDatabaseShowsTheDataLocationWind
         ScriptedMsgBox::Instance().Expect("Company data not found. Check your server location ");
         f->cmdok->click();
         EXPECT_TRUE(f->isVisible());
-        EXPECT_EQ(StoredLocation(), QDir(home).filePath("O'Brien's data"));
+        EXPECT_EQ(StoredLocation(), "O'Brien's data"); // inside the installation folder: kept relative
         // An empty box is saved too, and the window stays without a message.
         f->txtpath->clear();
         f->cmdok->click();
@@ -99,7 +101,7 @@ TEST_F(StartupWindowsTest, AFolderWithoutTheCoreDatabaseShowsTheDataLocationWind
     });
     ASSERT_TRUE(startup::OpenDatabases());
     EXPECT_EQ(script.Handled(), 1);
-    EXPECT_EQ(StoredLocation(), data);
+    EXPECT_EQ(StoredLocation(), "data");
     EXPECT_EQ(gDataLocation, data + "/");
     ASSERT_TRUE(gCoreConn);
     EXPECT_EQ(gCoreConn->FilePath(), QDir(data).filePath("Ru_VAve.mdb"));
@@ -108,20 +110,18 @@ TEST_F(StartupWindowsTest, AFolderWithoutTheCoreDatabaseShowsTheDataLocationWind
 TEST_F(StartupWindowsTest, AFreshInstallationLooksInTheInstallationFolder)
 {
     // Nothing chosen yet: the installation folder is written and searched;
-    // the window offers it, Cancel shows the about box and the start ends.
+    // the window offers it, Cancel ends the start with a message.
+    ScriptedMsgBox::Instance().Expect("has no core database (Ru_VAve.mdb).\r\nLocate the data folder.");
+    ScriptedMsgBox::Instance().Expect("No data folder was chosen: the program ends.");
     ModalScript script;
     script.Expect<frmserver>([&](frmserver* f) {
         EXPECT_EQ(f->txtpath->text(), home);
         f->Command1->click();
     });
-    script.Expect<frmAbout>([&](frmAbout* a) {
-        Shot(a, "frmAbout");
-        a->cmdOK->click();
-    });
     EXPECT_FALSE(startup::OpenDatabases());
-    EXPECT_EQ(script.Handled(), 2);
+    EXPECT_EQ(script.Handled(), 1);
     EXPECT_EQ(gAppFolder, home + "/");
-    EXPECT_EQ(StoredLocation(), home);
+    EXPECT_EQ(StoredLocation(), ".");
 
     // With a core database in the installation folder the next start opens
     // it without a window.
@@ -146,7 +146,9 @@ TEST_F(StartupWindowsTest, ACoreDatabaseThatCannotBeOpenedOffersToLocateTheServe
     for (int answer : {vbNo, vbYes}) {
         SCOPED_TRACE(answer == vbYes ? "Yes" : "No");
         startupui::ShowSplash();
-        ScriptedMsgBox::Instance().Expect("DataBase Server is Not Started or Invalid DataBase Server\r\nDo you want Locate the DataBase Server",
+        // The question names the file and the engine's reason.
+        ScriptedMsgBox::Instance().Expect("The core database " + QDir(data).filePath("Ru_VAve.mdb")
+                                              + " cannot be opened: file is not a database\r\nDo you want to locate the data folder?",
                                           answer);
         ModalScript script;
         if (answer == vbYes)

@@ -64,7 +64,7 @@ protected:
 
 } // namespace
 
-TEST_F(NTBoxTest, StartsAsTheDesignSays)
+TEST_F(NTBoxTest, StartsWithTwoDecimalsNoMinusNoLimit)
 {
     EXPECT_EQ(box()->Text(), "0.00");
     EXPECT_EQ(box()->maxval(), 0);

@@ -1,6 +1,6 @@
 #include "shared/general/DbHelpers.h"
 #include "shared/general/ui/GeneralWindows.h"
-#include "shared/general/ui/WindowFactories.h"
+#include "shared/general/WindowRegistry.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
@@ -24,18 +24,18 @@ public:
     }
 };
 
-TEST(WindowRegistry, WindowsAreCreatedByNameWithoutRegardToCase)
+TEST(POSOptionsWindow, IsCreatedByNameThroughTheRegistry)
 {
-    EXPECT_EQ(windowfactories::Create("frmPOSOptions"), nullptr);
+    EXPECT_EQ(registry::Create("frmPOSOptions"), nullptr);
     ScriptedMsgBox::Instance().Expect("not available");
     clsGeneralWindows::POSOptions(5);
 
-    windowfactories::Register("FRMPOSOPTIONS", [](QWidget* p) { return new FakeOptions(p); });
-    EXPECT_TRUE(windowfactories::IsRegistered("frmposoptions"));
+    registry::RegisterFactory("FRMPOSOPTIONS", [](QWidget* p) { return new FakeOptions(p); });
+    EXPECT_TRUE(registry::HasFactory("frmposoptions"));
     clsGeneralWindows::POSOptions(12);
     EXPECT_EQ(FakeOptions::shownFor, 12);
-    windowfactories::Unregister("frmPOSOptions");
-    EXPECT_FALSE(windowfactories::IsRegistered("frmPOSOptions"));
+    registry::Unregister("frmPOSOptions");
+    EXPECT_FALSE(registry::HasFactory("frmPOSOptions"));
 }
 
 TEST(ShortPaths, ExistingPathsComeBackWhole)

@@ -48,8 +48,8 @@ TEST(AmountInWords, Pieces)
         {20.20, {"Rs. ", "Twenty ", "and ", "Twenty ", "Paise", " Only"}},
         {1100000, {"Rs. ", "Eleven ", "Lac ", " Only"}},
         {10000000, {"Rs. ", "One ", "Crore ", " Only"}},
-        {1010101.01, {"Rs. ", "Ten ", "Lac ", "Ten ", "Thousand ", "One ", "hundred ", " and ", "One ", "One ",
-                      "Paise", " Only"}},
+        {1010101.01, {"Rs. ", "Ten ", "Lac ", "Ten ", "Thousand ", "One ", "hundred ", " and ", "One ", "and ",
+                      "One ", "Paise", " Only"}},
         // Rounded to paise first.
         {10.499, {"Rs. ", "Ten ", "and ", "Fifty ", "Paise", " Only"}},
         // Ten crore and more.
@@ -72,6 +72,31 @@ TEST(AmountInWords, Pieces)
     };
     for (const Row& r : rows)
         EXPECT_EQ(Words(r.amount), Pieces(r.pieces)) << QString::number(r.amount, 'f', 3).toStdString();
+}
+
+// A single paise digit after rupees is joined with "and ", so the words
+// name the amount and not a larger number of paise.
+TEST(AmountInWords, SinglePaiseDigitAfterRupees)
+{
+    struct Row { double amount; const char* text; };
+    const Row rows[] = {
+        {7.02, "Rs. Seven and Two Paise Only"},
+        {680.01, "Rs. Six hundred Eighty and One Paise Only"},
+        {608.09, "Rs. Six hundred  and Eight and Nine Paise Only"},
+        {7282130.06, "Rs. Seventy Two lac Eighty Two thousand One hundred Thirty and Six Paise Only"},
+        {1000.05, "Rs. One thousand and Five Paise Only"},
+        {100000000.03, "Rs. Ten Crore and Three Paise Only"},
+        {10000000000.04, "Rs. One thousand Crore and Four Paise Only"},
+        {-3.07, "Rs. Three and Seven Paise Only"},
+        // No rupees: the paise alone, as before.
+        {0.05, "Rs. Five Paise Only"},
+        {0.01, "Rs. One Paise Only"},
+        // Tens of paise keep their own "and".
+        {10.50, "Rs. Ten and Fifty Paise Only"},
+        {680.11, "Rs. Six hundred Eighty  and Eleven Paise Only"},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(Words(r.amount), QString::fromLatin1(r.text)) << r.text;
 }
 
 TEST(AmountInWords, OneObjectServesManyAmounts)

@@ -7,6 +7,7 @@
 #include "shared/lists/ListGlobals.h"
 #include "shared/lists/PickListQuery.h"
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 #include <QDir>
 #include <QWidget>
@@ -82,7 +83,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
+        testsupport::CreateFromTemplate(*t, schema::DbKind::Company);
         gCompanyConn = t->conn;
         gUserId = 1;
         gUserType = QStringLiteral("ADMIN");

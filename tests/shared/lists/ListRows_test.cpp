@@ -5,6 +5,7 @@
 #include "shared/lists/ListGlobals.h"
 #include "shared/lists/TreeRows.h"
 #include "support/TestSupport.h"
+#include "support/TemplateDb.h"
 
 using namespace testsupport;
 using lists::NodeRow;
@@ -28,7 +29,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
+        testsupport::CreateFromTemplate(*t, schema::DbKind::Company);
         gCompanyConn = t->conn;
     }
     void TearDown() override

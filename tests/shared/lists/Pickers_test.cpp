@@ -1,5 +1,5 @@
 #include "ListFixtures.h"
-#include "shared/general/ui/WindowFactories.h"
+#include "shared/general/WindowRegistry.h"
 #include "shared/lists/PickListQuery.h"
 #include "shared/lists/ui/ItemPickList.h"
 #include "shared/lists/ui/PickListModel.h"
@@ -95,11 +95,11 @@ protected:
                       {i.id + 100, i.id, i.group});
         }
         sessionhooks::itemStatusFilter = [] { return 0; };
-        windowfactories::Register(kItemPickListName, [](QWidget* p) { return new FakeItemList(p); });
+        registry::RegisterFactory(kItemPickListName, [](QWidget* p) { return new FakeItemList(p); });
     }
     void TearDown() override
     {
-        windowfactories::Unregister(kItemPickListName);
+        registry::Unregister(kItemPickListName);
         CompanyTest::TearDown();
     }
     QStringList Ticked(QTreeWidget& tree)
@@ -174,7 +174,7 @@ TEST_P(PickersTest, GroupPickerListsGroupZeroAsMinusOne)
 
 TEST_P(PickersTest, WithoutAnItemListThePickerSaysSo)
 {
-    windowfactories::Unregister(kItemPickListName);
+    registry::Unregister(kItemPickListName);
     ScriptedMsgBox::Instance().Expect("item list is not available");
     mdlFill::SelectItem(nullptr, true);
     EXPECT_EQ(gSelectedIcId, 0);

@@ -3,6 +3,7 @@
 #include "shared/lists/PickListQuery.h"
 #include "shared/lists/ui/PickListModel.h"
 #include "shared/lists/ui/SelectAcnt_SSF.h"
+#include "support/TemplateDb.h"
 
 #include <QElapsedTimer>
 #include <iostream>
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Engines, PickListTest, AllEngines(), EngineName);
 TEST(PickListSpeed, ThousandsOfAccountsFillAndFilterQuickly)
 {
     TestDb t(Engine::SQLite);
-    installation::CreateCompanyDatabase(*t.conn);
+    testsupport::CreateFromTemplate(t, schema::DbKind::Company);
     gCompanyConn = t.conn;
     AddParties(*t.conn, 20000);
     sessionhooks::itemSearchByCode = [] { return 1; };

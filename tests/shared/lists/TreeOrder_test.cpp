@@ -183,16 +183,42 @@ TEST_P(TreeOrderTest, EveryMasterTreeCanBePlacedAndRenumbered)
         SCOPED_TRACE(tt.table.toStdString());
         t->conn->Execute("DELETE FROM " + tt.table);
         for (int id : {101, 102, 103})
-            t->conn->Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, 0, ?)").arg(tt.table, tt.idCol,
-                                                                                             tt.higherCol, tt.indexCol),
+            t->conn->Execute(QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?, 0, ?)")
+                                 .arg(tt.table, tt.idCol, tt.higherCol,
+                                      tt.indexCol.isEmpty() ? tt.orderCol : tt.indexCol),
                              {id, 104 - id});
         EXPECT_EQ(lists::RenumberTree(*t->conn, tt), 3);
         EXPECT_EQ(Column(tt.table, tt.idCol, tt.orderCol), (QMap<int, int>{{103, 1}, {102, 2}, {101, 3}}));
         ASSERT_TRUE(lists::PlaceNode(*t->conn, tt, 103, 101));
         EXPECT_EQ(Column(tt.table, tt.idCol, tt.orderCol), (QMap<int, int>{{102, 1}, {101, 2}, {103, 3}}));
         if (!tt.levelCol.isEmpty())
-            EXPECT_EQ(Column(tt.table, tt.idCol, tt.levelCol)[103], 1);
+            EXPECT_EQ(Column(tt.table, tt.idCol, tt.levelCol)[103], Column(tt.table, tt.idCol, tt.levelCol)[101] + 1);
     }
+}
+
+// Groups: the depth counts from 1 and siblings follow Rec_Order (gaps and
+// the other kind's rows between them), not their names; a renumbering keeps
+// that order and a placed row's subtree takes the new depths.
+TEST_P(TreeOrderTest, ItemGroupsKeepTheirOrderAndDepthFromOne)
+{
+    schema::EnsureTable(*t->conn, *schema::FindTable("Groups", schema::DbKind::Company));
+    const TreeTable tt = lists::ItemGroupsTree();
+    t->conn->Execute("DELETE FROM Groups");
+    t->conn->Execute("INSERT INTO Groups (Grp_Id, GRP_NAME, Grp_Behave, Rec_higher, Rec_index, Rec_Order) VALUES "
+                     "(1, 'Zeta', 'G', 0, 1, 3), (2, 'Alpha', 'G', 0, 1, 9), (3, 'Beta', 'C', 0, 1, 5), "
+                     "(4, 'Mid', 'G', 1, 2, 4), (5, 'Leaf', 'G', 4, 3, 6)");
+    lists::TreeImage img = lists::TreeImage::Load(*t->conn, tt);
+    EXPECT_EQ(img.Children(0), (QList<qint64>{1, 3, 2}));
+    EXPECT_EQ(img.Subtree(1), (QList<qint64>{1, 4, 5}));
+    EXPECT_EQ(img.SubtreeEnd(1), 6);
+    EXPECT_EQ(img.SubtreeEnd(0), 9);
+    EXPECT_EQ(lists::RenumberTree(*t->conn, tt), 5);
+    EXPECT_EQ(Column("Groups", "Grp_Id", "Rec_Order"), (QMap<int, int>{{1, 1}, {4, 2}, {5, 3}, {3, 4}, {2, 5}}));
+    ASSERT_TRUE(lists::PlaceNode(*t->conn, tt, 4, 0));
+    EXPECT_EQ(Column("Groups", "Grp_Id", "Rec_index"), (QMap<int, int>{{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 2}}));
+    QString why;
+    EXPECT_FALSE(lists::PlaceNode(*t->conn, tt, 4, 5, -1, &why));
+    EXPECT_FALSE(why.isEmpty());
 }
 
 TEST_P(TreeOrderTest, CountTranTypesCountsBuiltInTypes)

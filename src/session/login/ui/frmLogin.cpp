@@ -155,11 +155,12 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent)
     FraFY->setVisible(gEdition != 2);
 
     // The remembered login, the GST date, and the lists as a fresh user name leaves them.
-    const login::RememberedLogin r = login::ReadRememberedLogin(gInfoConn.get());
-    if (r.save) {
-        txtUserName->setText(r.userName);
-        txtPassword->setText(r.password);
+    m_remembered = login::ReadRememberedLogin(gInfoConn.get());
+    if (m_remembered.save) {
+        txtUserName->setText(m_remembered.userName);
         chksave->setChecked(true);
+        if (!m_remembered.token.isEmpty())
+            txtPassword->setPlaceholderText(QStringLiteral("(remembered)"));
     }
     if (gEdition != 2 && gCoreConn)
         login::Get_GSTApplyDate(*gCoreConn);
@@ -220,59 +221,69 @@ void frmLogin::UserNameLostFocus()
     lSTfy->clear();
 }
 
-void frmLogin::PasswordLostFocus()
+QString frmLogin::TokenInUse() const
 {
-    if (txtPassword->text().isEmpty() || !gCoreConn)
-        return;
-    ClearLists();
-    try {
-        const login::CredentialCheck c = login::CheckCredential(*gCoreConn, txtUserName->text(), txtPassword->text());
-        if (c.outcome != login::Credential::Verified)
-            return;
-        const QStringList companies = login::CompaniesOf(*gCoreConn, txtUserName->text());
-        const QSignalBlocker b(Combo1);
-        Combo1->addItems(companies);
-        Combo1->setCurrentIndex(-1);
-    } catch (const db::DbError& e) {
-        ShowDbError(e.Description());
-    }
+    if (!txtPassword->text().isEmpty() || m_remembered.token.isEmpty()
+        || txtUserName->text().compare(m_remembered.userName, Qt::CaseInsensitive) != 0)
+        return {};
+    return m_remembered.token;
 }
 
-void frmLogin::CompanyGotFocus()
+login::CredentialCheck frmLogin::CheckBoxes() const
+{
+    const QString token = TokenInUse();
+    return token.isEmpty() ? login::CheckCredential(*gCoreConn, txtUserName->text(), txtPassword->text())
+                           : login::CheckToken(*gCoreConn, txtUserName->text(), token);
+}
+
+void frmLogin::FillCompanies()
 {
     if (!gCoreConn)
         return;
     const QString before = Combo1->currentText();
-    {
-        const QSignalBlocker b(Combo1);
-        Combo1->clear();
-        Combo1->addItem(QString());
-        Combo1->setCurrentIndex(0);
-    }
     QStringList companies;
+    int uid = 0;
     try {
-        const login::CredentialCheck c = login::CheckCredential(*gCoreConn, txtUserName->text(), txtPassword->text());
-        if (c.outcome == login::Credential::Verified)
+        const login::CredentialCheck c = CheckBoxes();
+        if (c.outcome == login::Credential::Verified) {
             companies = login::CompaniesOf(*gCoreConn, txtUserName->text());
+            uid = c.uid;
+        }
     } catch (const db::DbError& e) {
         ShowDbError(e.Description());
     }
     {
         const QSignalBlocker b(Combo1);
+        Combo1->clear();
+        Combo1->addItem(QString());
         Combo1->addItems(companies);
+        Combo1->setCurrentIndex(0);
     }
     // A company already chosen stays chosen, with its years and date.
     const int kept = before.isEmpty() ? -1 : Combo1->findText(before);
     if (kept > 0) {
         const QSignalBlocker b(Combo1);
         Combo1->setCurrentIndex(kept);
-        return;
-    }
-    {
+        if (lSTfy->count() > 0)
+            return;
+    } else {
+        const int last = Combo1->findText(login::LastCompanyOf(uid));
         const QSignalBlocker b(Combo1);
-        Combo1->setCurrentIndex(Combo1->count() >= 2 ? 1 : 0);
+        Combo1->setCurrentIndex(last > 0 ? last : (Combo1->count() >= 2 ? 1 : 0));
     }
     CompanyClick();
+}
+
+void frmLogin::PasswordLostFocus()
+{
+    if (txtPassword->text().isEmpty() && TokenInUse().isEmpty())
+        return;
+    FillCompanies();
+}
+
+void frmLogin::CompanyGotFocus()
+{
+    FillCompanies();
 }
 
 void frmLogin::CompanyClick()
@@ -340,7 +351,23 @@ void frmLogin::cmdOK_Click()
     login::LoginForm form;
     form.userName = txtUserName->text();
     form.password = txtPassword->text();
+    form.token = TokenInUse();
     form.companyName = Combo1->currentText();
+    // A user with companies opens one of them.
+    if (form.companyName.isEmpty() && gCoreConn) {
+        bool hasCompanies = false;
+        try {
+            hasCompanies = CheckBoxes().outcome == login::Credential::Verified
+                && !login::CompaniesOf(*gCoreConn, form.userName).isEmpty();
+        } catch (const db::DbError&) {
+            hasCompanies = false; // the login itself reports the failure
+        }
+        if (hasCompanies) {
+            MsgBox(QStringLiteral("Select the company to open."), vbOKOnly + vbInformation);
+            Combo1->setFocus();
+            return;
+        }
+    }
     form.loginDate = logdtp->date();
     form.remember = chksave->isChecked();
     if (const QScreen* s = screen()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "session/login/LoginChecks.h"
 #include <QDialog>
 
 class QCheckBox;
@@ -46,9 +47,18 @@ private:
     void UserNameLostFocus();
     void PasswordLostFocus();
     void CompanyGotFocus();
+    // The credential check of what the boxes hold (the remembered token while
+    // the password box is empty and the remembered user is named).
+    login::CredentialCheck CheckBoxes() const;
+    // The user's companies after a blank entry, when the boxes pass the check;
+    // the chosen company stays, else the one the user last opened, else the
+    // first.  Its years follow.
+    void FillCompanies();
+    QString TokenInUse() const;
     void CompanyClick();
     void cmdOK_Click();
     void ShowDbError(const QString& what);
 
     bool m_activated = false;
+    login::RememberedLogin m_remembered;
 };

@@ -5,7 +5,8 @@
 #include "session/mainwindow/CompanyMenus.h"
 #include "session/mainwindow/MainMenuDesign.h"
 #include "session/mainwindow/MainSession.h"
-#include "session/mainwindow/WindowRegistry.h"
+#include "session/company/CompanyOptions.h"
+#include "shared/general/WindowRegistry.h"
 #include "session/mainwindow/clsMenuOptions.h"
 #include "session/startup/ReportDateRange.h"
 #include "session/startup/Startup.h"
@@ -14,6 +15,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
+#include <optional>
 #include <QFrame>
 #include <QLabel>
 #include <QMdiArea>
@@ -38,6 +41,28 @@ namespace {
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// The hourglass while a command loads its window, until the event loop runs
+// again (a modal window's own loop included): the window itself then shows
+// the ordinary pointer.
+class LoadingCursor {
+public:
+    LoadingCursor() : m_on(std::make_shared<bool>(true))
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QTimer::singleShot(0, qApp, [on = m_on] { Restore(*on); });
+    }
+    ~LoadingCursor() { Restore(*m_on); }
+
+private:
+    static void Restore(bool& on)
+    {
+        if (on)
+            QApplication::restoreOverrideCursor();
+        on = false;
+    }
+    std::shared_ptr<bool> m_on;
 };
 
 // A toolbar picture: the button's key on a tile coloured by its group.
@@ -103,6 +128,7 @@ MDIMain::MDIMain(QWidget* parent) : QMainWindow(parent), m_area(new QMdiArea(thi
     mainsession::LoadServerNames();
     InstallHooks();
     Sync();
+    m_toolbarBeforeLogin = m_model.toolbar;
     resize(1024, 700);
 }
 
@@ -355,7 +381,7 @@ void MDIMain::DefineBuiltins()
     auto count = [](const QString& window, QVariantMap params = {}) {
         return [window, params](const Entry&) {
             if (mainsession::CountCompanies() > 0)
-                windows::Open(window, params);
+                registry::Open(window, params);
         };
     };
     m_builtins.insert(QStringLiteral("mnulogon"), {[this](const Entry&) { LogOn(); }, {},
@@ -375,7 +401,7 @@ void MDIMain::DefineBuiltins()
                                                           m_consCategory = 0;
                                                       else if (e.index == 11)
                                                           m_consCategory = 1;
-                                                      windows::Open(QStringLiteral("Frm_Consolidate"),
+                                                      registry::Open(QStringLiteral("Frm_Consolidate"),
                                                                     {{QStringLiteral("M_Category"), m_consCategory}});
                                                   },
                                                   QStringLiteral("Frm_Consolidate"), {}});
@@ -388,19 +414,19 @@ void MDIMain::DefineBuiltins()
                            switch (e.index) {
                            case 0: ToggleToolbar(); break;
                            case 1: ToggleStatusBar(); break;
-                           case 2: windows::Open(QStringLiteral("frminfo")); break;
+                           case 2: registry::Open(QStringLiteral("frminfo")); break;
                            case 3:
                                m_poll.shrem = 0;
-                               windows::Open(QStringLiteral("frmrem"));
+                               registry::Open(QStringLiteral("frmrem"));
                                break;
-                           case 4: windows::Open(QStringLiteral("FRMChqRemainder")); break;
+                           case 4: registry::Open(QStringLiteral("FRMChqRemainder")); break;
                            default: break;
                            }
                        },
                        {},
                        [](const Entry& e) {
                            static const char* kWindows[] = {nullptr, nullptr, "frminfo", "frmrem", "FRMChqRemainder"};
-                           return e.index < 2 || (e.index <= 4 && windows::IsRegistered(QString::fromLatin1(kWindows[e.index])));
+                           return e.index < 2 || (e.index <= 4 && registry::IsRegistered(QString::fromLatin1(kWindows[e.index])));
                        }});
     m_builtins.insert(QStringLiteral("mnu_Window"), {[this](const Entry& e) {
                                                          switch (e.index) {
@@ -417,13 +443,13 @@ void MDIMain::DefineBuiltins()
                       {[](const Entry& e) {
                            static const int kTopics[] = {0, 92, 93, 104};
                            if (e.index == 0)
-                               windows::Open(QStringLiteral("frmAbout"));
+                               registry::Open(QStringLiteral("frmAbout"));
                            else if (e.index <= 3)
-                               windows::Open(QStringLiteral("HelpTopic"), {{QStringLiteral("topic"), kTopics[e.index]}});
+                               registry::Open(QStringLiteral("HelpTopic"), {{QStringLiteral("topic"), kTopics[e.index]}});
                        },
                        {},
                        [](const Entry& e) {
-                           return windows::IsRegistered(e.index == 0 ? QStringLiteral("frmAbout") : QStringLiteral("HelpTopic"));
+                           return registry::IsRegistered(e.index == 0 ? QStringLiteral("frmAbout") : QStringLiteral("HelpTopic"));
                        }});
     m_builtins.insert(QStringLiteral("DateRangePreset"),
                       {[](const Entry& e) { gDateRangePreset = e.params.value(QStringLiteral("preset")).toInt(); }, {}, {}});
@@ -451,11 +477,13 @@ bool MDIMain::Available(const Entry& e) const
     if (const Builtin* b = BuiltinFor(e)) {
         if (b->available)
             return b->available(e);
-        return b->needs.isEmpty() || windows::IsRegistered(b->needs);
+        return b->needs.isEmpty() || registry::IsRegistered(b->needs);
     }
+    if (const routes::Route* r = routes::Find(e.name))
+        return routes::Available(*r);
     if (!e.command.isEmpty())
-        return windows::IsRegistered(e.command);
-    return windows::IsRegistered(e.name) || (!e.array.isEmpty() && windows::IsRegistered(e.array));
+        return registry::IsRegistered(e.command);
+    return registry::IsRegistered(e.name) || (!e.array.isEmpty() && registry::IsRegistered(e.array));
 }
 
 bool MDIMain::EntryAvailable(const QString& entryName) const
@@ -470,23 +498,34 @@ bool MDIMain::CommandAvailable(const QString& command) const
         return true; // a button that does nothing of its own
     if (const Entry* e = m_model.menus.Find(command))
         return Available(*e);
-    return windows::IsRegistered(command);
+    return registry::IsRegistered(command);
 }
 
-void MDIMain::RunCommand(const QString& command, const QVariantMap& params)
+void MDIMain::RunCommand(const QString& command, const QVariantMap& params, bool modal, bool front)
 {
     if (command.isEmpty())
         return;
-    if (m_model.menus.Has(command))
+    if (m_model.menus.Has(command)) {
         RunEntry(command);
-    else
-        OpenWindow(command, params);
+        return;
+    }
+    // A toolbar command that opens a window directly: a modal row of its own.
+    routes::Route r;
+    r.window = command;
+    r.vars = params;
+    r.modal = modal;
+    r.front = front;
+    try {
+        RunRoute(r);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromLocal8Bit(e.what()), vbInformation);
+    }
 }
 
 bool MDIMain::OpenWindow(const QString& name, const QVariantMap& params)
 {
     try {
-        return windows::Open(name, params);
+        return registry::Open(name, params);
     } catch (const std::exception& e) {
         MsgBox(QString::fromLocal8Bit(e.what()), vbInformation);
         return false;
@@ -508,14 +547,21 @@ void MDIMain::RunEntry(const QString& entryName)
     try {
         if (const Builtin* b = BuiltinFor(e)) {
             b->run(e);
+        } else if (const routes::Route* r = routes::Find(e.name)) {
+            try {
+                RunRoute(*r);
+            } catch (const std::exception&) {
+                if (!r->ignoreErrors)
+                    throw;
+            }
         } else {
             QVariantMap params = e.params;
             if (e.index >= 0)
                 params.insert(QStringLiteral("Index"), e.index);
             if (!e.command.isEmpty())
-                windows::Open(e.command, params);
-            else if (!windows::Open(e.name, params) && !e.array.isEmpty())
-                windows::Open(e.array, params);
+                registry::Open(e.command, params);
+            else if (!registry::Open(e.name, params) && !e.array.isEmpty())
+                registry::Open(e.array, params);
         }
     } catch (const db::DbError& err) {
         MsgBox(err.Description(), vbInformation);
@@ -528,13 +574,65 @@ void MDIMain::RunEntry(const QString& entryName)
 void MDIMain::ShortCutButtonClick(int position)
 {
     const clsMenuOptions::Command c = clsMenuOptions::ShortCutButtonCommand(m_model.toolbar, position);
-    RunCommand(c.name, c.params);
+    RunCommand(c.name, c.params, c.modal, c.front);
 }
 
 void MDIMain::ShortCutButtonMenuClick(int position, int item)
 {
     const clsMenuOptions::Command c = clsMenuOptions::ShortCutButtonMenuCommand(position, item);
     RunCommand(c.name, c.params);
+}
+
+bool MDIMain::RunRoute(const routes::Route& r)
+{
+    std::optional<LoadingCursor> wait;
+    if (r.hourglass)
+        wait.emplace();
+    QVariantMap vars = r.vars;
+    if (!routes::PreCheck(r, gCompanyConn.get(), vars))
+        return false;
+    const int kind = r.registerKind;
+    const bool onePerKind = kind >= 0 && kind <= 6;
+    if (onePerKind && m_registers[kind]) {
+        // The register of this kind is open: it comes up maximised.
+        QWidget* top = m_registers[kind]->parentWidget() ? m_registers[kind]->parentWidget() : m_registers[kind].data();
+        top->showMaximized();
+        return true;
+    }
+    if (r.window.isEmpty())
+        return false;
+    if (r.reportId > 0) {
+        if (registry::HasReportOptions(r.reportId))
+            return registry::OpenReportOptions(r.reportId, vars);
+        if (!registry::HasOpener(r.window) && !registry::HasFactory(r.window))
+            return registry::RunReport(r.reportId, vars);
+    }
+    if (kind == 3)
+        gStockPointsOn = 1; // transfers put stock points in use until the options load again
+    if (!registry::HasFactory(r.window))
+        return registry::Open(r.window, vars);
+
+    // A window the main window drives: the variables become its properties.
+    QWidget* w = registry::Create(r.window, nullptr);
+    if (!w)
+        return false;
+    for (auto it = vars.constBegin(); it != vars.constEnd(); ++it)
+        w->setProperty(it.key().toLatin1().constData(), it.value());
+    if (vars.contains(QStringLiteral("Caption")))
+        w->setWindowTitle(vars.value(QStringLiteral("Caption")).toString());
+    auto* dlg = qobject_cast<QDialog*>(w);
+    if (r.modal && dlg) {
+        std::unique_ptr<QDialog> owned(dlg);
+        dlg->setParent(this, dlg->windowFlags()); // centred on the main window, still its own window
+        dlg->exec();
+        return true;
+    }
+    if (onePerKind)
+        m_registers[kind] = w;
+    AddChild(w);
+    if (r.front && w->parentWidget())
+        w->parentWidget()->raise();
+    return true;
 }
 
 // ------------------------------------------------------------ child windows
@@ -677,6 +775,9 @@ bool MDIMain::LogOff()
     company::CloseCompanyConnections();
     gDbType = keep; // the menus below still ask about the company just closed
     companymenus::SetMenuVisibleFalse(m_model);
+    // The toolbar and the login date as they were before the login.
+    m_model.toolbar = m_toolbarBeforeLogin;
+    SetPanelText(6, QString());
     setCaption(msg::DefaultTitle());
     gDbType = 0;
     m_model.menus.SetVisible(QStringLiteral("mnuopt"), false);
@@ -713,7 +814,7 @@ void MDIMain::ModifyCompany()
         return;
     const QString latest = mdlGeneral::NullToStr(rs.Field(QStringLiteral("yindex")))
         + mdlGeneral::NullToStr(rs.Field(QStringLiteral("fy"))).trimmed();
-    windows::Open(QStringLiteral("frmnewc"), {{QStringLiteral("MODIC"), true}, {QStringLiteral("edatelock"), gFinYear != latest}});
+    registry::Open(QStringLiteral("frmnewc"), {{QStringLiteral("MODIC"), true}, {QStringLiteral("edatelock"), gFinYear != latest}});
 }
 
 void MDIMain::SaveCompanyAsTemplate()
@@ -735,7 +836,7 @@ void MDIMain::SaveCompanyAsTemplate()
         return;
     }
     mainsession::cinuse = !m_model.menus.At(QStringLiteral("mnuusec")).enabled;
-    windows::Open(QStringLiteral("frmsat"));
+    registry::Open(QStringLiteral("frmsat"));
 }
 
 // ------------------------------------------------------------ reminder poll

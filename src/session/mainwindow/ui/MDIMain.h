@@ -1,9 +1,11 @@
 #pragma once
 #include "session/mainwindow/MenuModel.h"
+#include "session/mainwindow/MenuRoutes.h"
 #include "session/mainwindow/ReminderPoll.h"
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 
@@ -72,6 +74,11 @@ public:
     // The toolbar: button at a position, entry of the Margins drop-down.
     void ShortCutButtonClick(int position);
     void ShortCutButtonMenuClick(int position, int item);
+    // Runs a row of the routing table: its check, then its window.  False
+    // when the check refused or nothing is registered to open.
+    bool RunRoute(const routes::Route& r);
+    // The open register window of a kind (0..6); none when closed.
+    QWidget* RegisterWindow(int kind) const { return kind >= 0 && kind < 8 ? m_registers[kind].data() : nullptr; }
 
     // Session commands.
     void LogOn();
@@ -108,7 +115,7 @@ private:
     const Builtin* BuiltinFor(const menus::Entry& e) const;
     bool Available(const menus::Entry& e) const;
     bool CommandAvailable(const QString& command) const;
-    void RunCommand(const QString& command, const QVariantMap& params);
+    void RunCommand(const QString& command, const QVariantMap& params, bool modal = true, bool front = false);
     bool OpenWindow(const QString& name, const QVariantMap& params = {});
     void StartPoll();
     void StopPoll();
@@ -121,6 +128,7 @@ private:
     void ToggleStatusBar();
 
     menus::MainMenus m_model;
+    menus::Toolbar m_toolbarBeforeLogin; // what Log Off brings back
     QMdiArea* m_area = nullptr;
     QHash<QString, QAction*> m_actions;
     QHash<QString, QMenu*> m_menus;
@@ -134,6 +142,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QTimer* m_pollTimer = nullptr;
     QTimer* m_clock = nullptr;
+    QPointer<QWidget> m_registers[8]; // one open register window per kind 0..7
     ReminderPoll m_poll;
     int m_consCategory = 0;
     bool m_activated = false;

@@ -100,7 +100,7 @@ void SQLOPT::LoadSettings()
     }
 }
 
-bool SQLOPT::TryLogin() const
+QString SQLOPT::TryLogin() const
 {
     db::PgParams p;
     p.host = txtSRVR->text().trimmed();
@@ -115,35 +115,44 @@ bool SQLOPT::TryLogin() const
         p.passFile = SQLServer::PasswordFile();
     } else {
         if (!scratch.isValid())
-            return false;
+            return QStringLiteral("no private folder for the password file");
         p.passFile = scratch.filePath(QStringLiteral("pgpass"));
         try {
             db::StorePgPassword(p.passFile, p.host, p.port, p.dbname, p.user, password);
-        } catch (const db::DbError&) {
-            return false;
+        } catch (const db::DbError& e) {
+            return e.Description();
         }
     }
     WaitCursor wait;
     try {
         db::Connection::OpenPostgres(p);
-        return true;
-    } catch (const db::DbError&) {
-        return false;
+        return {};
+    } catch (const db::DbError& e) {
+        return e.Description().trimmed();
     }
 }
 
+namespace {
+// The server's own reason under the request to fill the options.
+QString Refused(const QString& reason)
+{
+    return kFillProperly + QStringLiteral("\r\n\r\nThe database server said: ") + reason;
+}
+} // namespace
+
 void SQLOPT::cmdTEST_Click()
 {
-    if (TryLogin())
+    const QString refused = TryLogin();
+    if (refused.isEmpty())
         MsgBox(QStringLiteral("The database server accepted the login."), vbInformation);
     else
-        MsgBox(kFillProperly, vbInformation);
+        MsgBox(Refused(refused), vbInformation);
 }
 
 void SQLOPT::cmdOK_Click()
 {
-    if (!TryLogin()) {
-        MsgBox(kFillProperly, vbInformation);
+    if (const QString refused = TryLogin(); !refused.isEmpty()) {
+        MsgBox(Refused(refused), vbInformation);
         return;
     }
     const QString host = txtSRVR->text().trimmed();
@@ -173,5 +182,10 @@ void SQLOPT::cmdOK_Click()
     gSqlServerDb = dbname;
     gDbUser = user;
     txtPWD->clear();
+    try {
+        dbmodule::OfferServerInstallation();
+    } catch (const db::DbError& e) {
+        MsgBox(QStringLiteral("The tables of the program could not be made on the server %1: %2").arg(host, e.Description()), vbCritical);
+    }
     accept();
 }

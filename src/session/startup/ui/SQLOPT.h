@@ -24,8 +24,9 @@ public:
     QPushButton* cmdOK;
     QPushButton* cmdCANCEL;
 
-    // Tries a login with the boxes' values (a typed password, else the saved one).
-    bool TryLogin() const;
+    // Tries the login the boxes hold: "" when the server accepts it, else
+    // the server's reason.
+    QString TryLogin() const;
 
 private:
     void LoadSettings();

@@ -3,10 +3,13 @@
 #include "session/startup/SQLServer.h"
 #include "session/startup/Startup.h"
 #include "session/startup/ui/SQLOPT.h"
+#include "session/startup/ui/ReportDateRangeUi.h"
 #include "session/startup/ui/frmAbout.h"
+#include "session/startup/ui/frminfo.h"
 #include "session/startup/ui/frmserver.h"
 #include "session/startup/ui/frmsplash.h"
 #include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -91,6 +94,22 @@ void InstallStartupWindows()
         return true;
     };
     dbmodule::gShowServerOptions = [] { return ShowServerOptions(); };
+}
+
+void RegisterWindows()
+{
+    registry::RegisterOpener(QStringLiteral("frmAbout"), [](const registry::Vars&) {
+        frmAbout f(QApplication::activeWindow());
+        f.exec();
+    });
+    registry::RegisterOpener(QStringLiteral("frminfo"), [](const registry::Vars&) {
+        frminfo f(QApplication::activeWindow());
+        f.exec();
+    });
+    registry::RegisterOpener(QStringLiteral("frmserver"),
+                             [](const registry::Vars&) { ShowDataLocation(QApplication::activeWindow()); });
+    registry::RegisterOpener(QStringLiteral("ShowPrinterSetup"),
+                             [](const registry::Vars&) { dbmodule::ShowPrinterSetup(QApplication::activeWindow()); });
 }
 
 } // namespace startupui

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 class QWidget;
 class frmsplash;
 
@@ -9,6 +10,11 @@ namespace startupui {
 // Fills startup::gStartupUi (data location window, about box, the question
 // when the core database cannot be opened) and dbmodule::gShowServerOptions.
 void InstallStartupWindows();
+
+// Registers the start-up's windows that the menus open: "frmAbout"
+// (Contact Details), "frminfo" (Information), "frmserver" (Set DataBase
+// Server) and "ShowPrinterSetup" (Print Setup).
+void RegisterWindows();
 
 // The splash, shown at once (not modal) and painted.
 frmsplash* ShowSplash();

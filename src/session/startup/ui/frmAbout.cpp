@@ -39,7 +39,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent)
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     auto* developer = new QLabel(QStringLiteral("Developed by :  <b>%1</b>").arg(QLatin1String(kMaker)), this);
 
-    auto* frame = new QGroupBox(QStringLiteral("Contact Informaton"), this);
+    auto* frame = new QGroupBox(QStringLiteral("Contact Information"), this);
     auto* contact = new QVBoxLayout(frame);
     const QString lines[6] = {
         {},

@@ -52,8 +52,7 @@ frmserver::frmserver(QWidget* parent) : QDialog(parent)
 
     if (gInfoConn) {
         try {
-            txtpath->setText(mdlGeneral::NullToStr(
-                gInfoConn->Scalar(QStringLiteral("SELECT Data_Location AS d FROM ServerLocation") + db::sql::Limit(1))));
+            txtpath->setText(startup::DataLocation());
         } catch (const db::DbError&) {
         }
     }
@@ -73,7 +72,7 @@ void frmserver::cmdok_Click()
     QString loc;
     try {
         startup::SaveDataLocation(txtpath->text());
-        loc = mdlGeneral::NullToStr(gInfoConn->Scalar(QStringLiteral("SELECT Data_Location FROM ServerLocation") + db::sql::Limit(1)));
+        loc = startup::DataLocation();
     } catch (const db::DbError& e) {
         MsgBox(e.Description(), vbCritical);
         return;

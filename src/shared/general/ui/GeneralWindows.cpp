@@ -1,6 +1,6 @@
 #include "shared/general/ui/GeneralWindows.h"
 #include "platform/msg/MsgBox.h"
-#include "shared/general/ui/WindowFactories.h"
+#include "shared/general/WindowRegistry.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -10,7 +10,7 @@ namespace clsGeneralWindows {
 
 void POSOptions(int Tran_Id)
 {
-    std::unique_ptr<QWidget> w(windowfactories::Create(QStringLiteral("frmPOSOptions"), QApplication::activeWindow()));
+    std::unique_ptr<QWidget> w(registry::Create(QStringLiteral("frmPOSOptions"), QApplication::activeWindow()));
     auto* dlg = qobject_cast<QDialog*>(w.get());
     if (!dlg) {
         MsgBox(QStringLiteral("The tab options of document types are not available in this program."), vbInformation);

@@ -1,6 +1,8 @@
 #include "shared/lists/ui/PickListModel.h"
 #include "shared/general/mdlGeneral.h"
 
+#include <algorithm>
+
 PickListModel::PickListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void PickListModel::Load(db::Recordset& rs)
@@ -16,6 +18,23 @@ void PickListModel::Load(db::Recordset& rs)
             row.push_back(rs.Field(c));
         m_rows.push_back(std::move(row));
     }
+    endResetModel();
+}
+
+void PickListModel::SortBy(int col)
+{
+    if (col < 0 || col >= m_fields)
+        return;
+    beginResetModel();
+    std::stable_sort(m_rows.begin(), m_rows.end(), [col](const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
+        bool an = false, bn = false;
+        const double x = a[size_t(col)].toDouble(&an), y = b[size_t(col)].toDouble(&bn);
+        if (an && bn)
+            return x < y;
+        if (an != bn)
+            return an;
+        return QString::compare(a[size_t(col)].toString(), b[size_t(col)].toString(), Qt::CaseInsensitive) < 0;
+    });
     endResetModel();
 }
 

@@ -14,6 +14,9 @@ public:
     // Replaces the rows with those of the recordset.
     void Load(db::Recordset& rs);
     void Clear();
+    // Sorts the rows by a column, ascending: numbers as numbers (before
+    // texts), texts without regard to case; equal rows keep their order.
+    void SortBy(int col);
     // Column headings as "a|<b|>c": a leading "<" or ">" aligns the column.
     void SetHeader(const QString& header);
 

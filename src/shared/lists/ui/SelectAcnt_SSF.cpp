@@ -6,6 +6,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "shared/lists/ui/PickListModel.h"
+#include "shared/lists/ui/PickListView.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -24,15 +25,12 @@ using mdlGeneral::NullToNum;
 using mdlGeneral::NullToStr;
 
 namespace {
-// The window's client area in twips, as designed.
+// The window's client area in twips (1/1440 inch); TwipsPerPixel turns it
+// into pixels for the screen in use.
 constexpr int kWidthTwips = 6645;
 constexpr int kHeightTwips = 5265;
 
-double TwipsPerPixel(const QWidget* w)
-{
-    const double dpi = w->logicalDpiX() > 0 ? w->logicalDpiX() : 96;
-    return 1440.0 / dpi;
-}
+using picklistview::TwipsPerPixel;
 } // namespace
 
 SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
@@ -54,20 +52,8 @@ SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
     m_model = new PickListModel(this);
     FG_List = new QTableView(this);
     FG_List->setObjectName(QStringLiteral("FG_List"));
-    FG_List->setModel(m_model);
-    FG_List->setSelectionBehavior(QAbstractItemView::SelectRows);
-    FG_List->setSelectionMode(QAbstractItemView::SingleSelection);
-    FG_List->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    FG_List->setTabKeyNavigation(false);
-    FG_List->setWordWrap(false);
+    picklistview::SetUp(FG_List, m_model);
     FG_List->setAlternatingRowColors(true);
-    FG_List->verticalHeader()->hide();
-    FG_List->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    FG_List->verticalHeader()->setDefaultSectionSize(FG_List->fontMetrics().height() + 4);
-    FG_List->horizontalHeader()->setHighlightSections(false);
-    FG_List->horizontalHeader()->setSectionsClickable(false);
-    FG_List->horizontalHeader()->setFixedHeight(int(350 / TwipsPerPixel(this)));
-    FG_List->horizontalHeader()->setStretchLastSection(false);
     FG_List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     LblPhone = new QLabel(QStringLiteral("."), this);
@@ -227,32 +213,20 @@ void SelectAcnt_SSF::Refresh()
 
 int SelectAcnt_SSF::CurrentRow() const
 {
-    const QModelIndex i = FG_List->selectionModel()->currentIndex();
-    return i.isValid() ? i.row() : -1;
+    return picklistview::CurrentRow(FG_List);
 }
 
 bool SelectAcnt_SSF::CurrentRowSelected() const
 {
-    const int r = CurrentRow();
-    return r >= 0 && FG_List->selectionModel()->isRowSelected(r, QModelIndex());
+    return picklistview::CurrentRowSelected(FG_List);
 }
 
 void SelectAcnt_SSF::SetCurrent(int row, bool select, bool toTop)
 {
-    if (row < 0 || row >= m_model->rowCount())
-        return;
     int col = 0;
     while (col + 1 < m_model->columnCount() && FG_List->isColumnHidden(col))
         ++col;
-    const QModelIndex idx = m_model->index(row, col);
-    QItemSelectionModel* sm = FG_List->selectionModel();
-    if (select) {
-        sm->setCurrentIndex(idx, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    } else {
-        sm->clearSelection();
-        sm->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
-    }
-    FG_List->scrollTo(idx, toTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
+    picklistview::SetCurrent(FG_List, row, col, select, toTop);
 }
 
 void SelectAcnt_SSF::SelectCurrent()

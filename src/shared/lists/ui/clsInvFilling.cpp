@@ -2,7 +2,7 @@
 #include "platform/msg/MsgBox.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
-#include "shared/general/ui/WindowFactories.h"
+#include "shared/general/WindowRegistry.h"
 #include "shared/lists/DocKinds.h"
 #include "shared/lists/ListGlobals.h"
 #include "shared/lists/PickListQuery.h"
@@ -71,7 +71,7 @@ namespace {
 // False when the program has none.
 bool ShowItemPickList(const lists::Statement& st, QWidget* parent, const QString& caption, int packCol)
 {
-    std::unique_ptr<QWidget> w(windowfactories::Create(kItemPickListName, parent));
+    std::unique_ptr<QWidget> w(registry::Create(kItemPickListName, parent));
     auto* list = dynamic_cast<ItemPickList*>(w.get());
     auto* dlg = qobject_cast<QDialog*>(w.get());
     if (!list || !dlg) {

@@ -1,0 +1,145 @@
+// Bill-wise outstanding: the balances the fill settles bills against, the
+// bills it walks, and a run's open bills for the ageing statement.
+#include "acntsql/SqlPieces.h"
+
+#include <algorithm>
+
+using namespace acntsql::pieces;
+using acntsql::Statement;
+
+namespace {
+
+// The two posting types of the outstanding side, as written in SQL.
+QString SideTypes(acntsql::Side s)
+{
+    return s == acntsql::Side::Receivable ? QStringLiteral("'D','P'") : QStringLiteral("'C','R'");
+}
+
+// The part of the fill's statements before the select list's own columns:
+// FROM and WHERE over the posting table t (with Doc_Header h where the due
+// date or the salesmen need it).  orTypes: posting types that count
+// whatever their document's salesman.
+QString FillSource(const acntsql::OutstandingQuery& q, QVariantList& v, const QString& orTypes = QString())
+{
+    const bool header = !q.docDate || !q.salesmen.isEmpty();
+    QString out = QStringLiteral(" FROM %1 t").arg(acntsql::BookTable(q.book));
+    if (header)
+        out += QStringLiteral(" LEFT JOIN Doc_Header h ON h.Doc_Id = t.Doc_ID");
+    out += QStringLiteral(" WHERE ");
+    if (!q.salesmen.isEmpty()) {
+        out += QStringLiteral("(t.Doc_ID = -1 OR h.Salesman_Id IN (%1)").arg(Params(q.salesmen, v));
+        if (!orTypes.isEmpty())
+            out += QStringLiteral(" OR t.Type IN (%1)").arg(orTypes);
+        out += QStringLiteral(") AND ");
+    }
+    out += QStringLiteral("t.Act_ID IN (%1) AND ").arg(Params(q.parties, v));
+    out += QStringLiteral("%1 <= ?").arg(q.docDate ? QStringLiteral("t.TRdate")
+                                                    : QStringLiteral("COALESCE(h.Doc_DueDate, t.TRdate)"));
+    v << q.asOn;
+    out += q.filter.Sql(QStringLiteral("t"), v);
+    return out;
+}
+
+QString SignedSum(const acntsql::OutstandingQuery& q)
+{
+    return QStringLiteral("SUM(CASE WHEN t.Type IN (%1) THEN t.Amount ELSE -t.Amount END)").arg(SideTypes(q.side));
+}
+
+} // namespace
+
+Statement clsSQLACNT::GetOUTW003(const acntsql::OutstandingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.parties.isEmpty())
+        return {};
+    Statement s;
+    const QString sum = SignedSum(q);
+    s.text = QStringLiteral("SELECT t.Act_ID AS Act_id, %1 AS Balance").arg(Round(sum, 2, pg));
+    s.text += FillSource(q, s.values, q.docDate ? QString() : QStringLiteral("'R','C'"));
+    s.text += QStringLiteral(" GROUP BY t.Act_ID HAVING %1 > 0 ORDER BY t.Act_ID")
+                  .arg(q.docDate ? sum : Round(sum, 2, pg));
+    return s;
+}
+
+Statement clsSQLACNT::GetOUTW004(const acntsql::OutstandingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.parties.isEmpty())
+        return {};
+    Statement s;
+    s.text = QStringLiteral("SELECT t.Sr_No AS Sr_No, t.Act_ID AS Act_id, t.TRdate AS TranDate, t.Amount AS Amount, "
+                            "t.Adjusted AS Adjusted");
+    s.text += FillSource(q, s.values);
+    s.text += QStringLiteral(" AND t.Type IN (%1) ORDER BY t.Act_ID, %2 DESC, t.Sr_No DESC")
+                  .arg(SideTypes(q.side), q.docDate ? QStringLiteral("t.TRdate")
+                                                    : QStringLiteral("COALESCE(h.Doc_DueDate, t.TRdate)"));
+    return s;
+}
+
+Statement clsSQLACNT::GetOUTW007(const acntsql::OutstandingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.parties.isEmpty())
+        return {};
+    Statement s;
+    const QString sum = SignedSum(q);
+    s.text = QStringLiteral("SELECT t.Act_ID AS Act_id");
+    s.text += FillSource(q, s.values);
+    s.text += QStringLiteral(" GROUP BY t.Act_ID HAVING %1 > 0 ORDER BY t.Act_ID")
+                  .arg(q.docDate ? sum : Round(sum, 2, pg));
+    return s;
+}
+
+Statement clsSQLACNT::GetOUTW010(const acntsql::AgeingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.settled.isEmpty())
+        return {};
+    const db::Dialect d = pg ? db::Dialect::PostgreSQL : db::Dialect::SQLite;
+    Statement s;
+    QVariantList& v = s.values;
+    const QString age = DaysTo(q.ageCalcOn == 0 ? QStringLiteral("t.TRdate")
+                                                : QStringLiteral("COALESCE(Doc_Header.Doc_DueDate, t.TRdate)"),
+                               q.asOn, pg, v);
+    const QString number = q.supplierBill
+                               ? QStringLiteral("Doc_Header.Supp_Billno, '', ''")
+                               : QStringLiteral("Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn");
+    s.text = QStringLiteral(
+                 "SELECT Accmst.Act_Id AS accno, %1 AS accountname, Accmst.Act_Code AS Act_id, AccAdr.Act_Town AS Place, "
+                 "Doc_Header.Doc_Date, Doc_Header.Doc_DueDate, %2, t.Amount, st.Settled AS Adjusted, %3 AS Age, "
+                 "0 AS CashDis, 2 AS lvlno, %4 AS Accname, 0 AS style, AccAdr.Act_Ph1, AccAdr.Act_STD, %5 AS indx, "
+                 "Accmst.Act_Id AS hid, Doc_Header.Doc_Id, %6 AS Tag, %7 AS Groupno")
+                 .arg(db::sql::Concat({QStringLiteral("Accmst.Act_Name"), QStringLiteral("',Ph :'"),
+                                       QStringLiteral("AccAdr.Act_Ph1")},
+                                      d),
+                      number, age, DateText(QStringLiteral("Doc_Header.Doc_Date"), pg),
+                      db::sql::Concat({QStringLiteral("Doc_Header.TSeries"),
+                                       db::sql::ToText(QStringLiteral("Doc_Header.TNo"), d)},
+                                      d))
+                 .arg(q.tagId)
+                 .arg(q.groupNo);
+    // The run's settled parts as a derived table, in Sr_No order.
+    QList<qint64> keys = q.settled.keys();
+    std::sort(keys.begin(), keys.end());
+    QStringList rows;
+    const QString real = pg ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+    for (qint64 k : keys) {
+        rows << QStringLiteral("SELECT CAST(? AS BIGINT) AS Sr_No, CAST(? AS %1) AS Settled").arg(real);
+        v << k << q.settled.value(k);
+    }
+    s.text += QStringLiteral(" FROM TTYPES INNER JOIN Doc_Header ON TTYPES.TT_ID = Doc_Header.Tt_Id "
+                             "INNER JOIN %1 t ON Doc_Header.Doc_Id = t.Doc_ID "
+                             "INNER JOIN Accmst ON t.Act_ID = Accmst.Act_Id "
+                             "INNER JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id "
+                             "INNER JOIN (%2) st ON st.Sr_No = t.Sr_No")
+                  .arg(acntsql::BookTable(q.book), rows.join(QStringLiteral(" UNION ALL ")));
+    s.text += QStringLiteral(" WHERE t.Amount - st.Settled > 0 AND t.Type IN (%1) AND Doc_Header.Doc_Date <= ?")
+                  .arg(SideTypes(q.side));
+    v << q.asOn;
+    if (q.branch > 0) {
+        s.text += QStringLiteral(" AND Doc_Header.Branch_Id = ?");
+        v << q.branch;
+    }
+    s.text += ModeSql(PostingFilter{q.modes, 0}, QStringLiteral("Doc_Header"), v);
+    return s;
+}

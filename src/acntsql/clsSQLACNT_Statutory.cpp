@@ -1,0 +1,226 @@
+// Large receipts and payments, analysis parameters, interest and
+// depreciation.
+#include "acntsql/SqlPieces.h"
+
+using namespace acntsql::pieces;
+using acntsql::Statement;
+
+Statement clsSQLACNT::GetPAY001(const QDate& from, const QDate& to, double minVal, double maxVal, bool receipts,
+                                const PostingFilter& f, bool bankAlso) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString own = receipts ? QStringLiteral("R") : QStringLiteral("P");
+    const QString other = receipts ? QStringLiteral("D") : QStringLiteral("C");
+    const QString kinds = bankAlso ? QStringLiteral("'Cash','Bank'") : QStringLiteral("'Cash'");
+    Statement s;
+    s.text = QStringLiteral("SELECT daybook.TRdate AS trdate, Accmst.Act_Name AS accname, daybook.Narration, "
+                            "daybook.Amount AS amount, Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn, "
+                            "TTYPES.TType_Short AS type, daybook.Doc_ID "
+                            "FROM daybook INNER JOIN Accmst ON daybook.Act_ID = Accmst.Act_Id "
+                            "LEFT JOIN Doc_Header ON Doc_Header.Doc_Id = daybook.Doc_ID "
+                            "LEFT JOIN TTYPES ON TTYPES.TT_ID = Doc_Header.Tt_Id "
+                            "WHERE (daybook.Type = '%1' OR (Accmst.Act_Type IN (%2) AND daybook.Type = '%3')) "
+                            "AND daybook.Amount >= ? AND daybook.Amount <= ? "
+                            "AND daybook.TRdate >= ? AND daybook.TRdate <= ?")
+                 .arg(own, kinds, other);
+    s.values << minVal << maxVal << from << to;
+    s.text += f.Sql(QStringLiteral("daybook"), s.values);
+    s.text += QStringLiteral(" ORDER BY daybook.TRdate, TTYPES.TType_Short, Doc_Header.TSeries, Doc_Header.TNo, "
+                             "Doc_Header.TExtn, Accmst.Act_Id");
+    return s;
+}
+
+namespace {
+// The parameter values of the documents dated from..to, of the parameters given.
+QString ApmSource(const QList<int>& params, const QDate& from, const QDate& to, const acntsql::PostingFilter& f,
+                  bool withAccount, QVariantList& v)
+{
+    QString out = QStringLiteral(" FROM APM_MASTER INNER JOIN APM_VALUES ON APM_MASTER.apm_id = APM_VALUES.apm_id "
+                                 "INNER JOIN Doc_Header ON APM_VALUES.DOC_ID = Doc_Header.Doc_Id");
+    if (withAccount)
+        out += QStringLiteral(" LEFT JOIN Accmst ON APM_MASTER.Act_ID = Accmst.Act_Id");
+    out += QStringLiteral(" WHERE APM_MASTER.apm_id IN (%1)").arg(Params(params, v));
+    out += QStringLiteral(" AND Doc_Header.Doc_Date >= ? AND Doc_Header.Doc_Date <= ?");
+    v << from << to;
+    out += ModeSql(f, QStringLiteral("Doc_Header"), v);
+    return out;
+}
+} // namespace
+
+Statement clsSQLACNT::GetAPM001(const QList<int>& params, const QDate& from, const QDate& to,
+                                const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || params.isEmpty())
+        return {};
+    Statement s;
+    s.text = QStringLiteral("SELECT APM_MASTER.apm_id, APM_MASTER.apm_name, SUM(%V%) AS apm_value, "
+                            "Accmst.Act_Name");
+    s.text.replace(QStringLiteral("%V%"), AnalysisAmount(QStringLiteral("APM_VALUES.apm_value"), pg));
+    s.text += ApmSource(params, from, to, f, true, s.values);
+    s.text += QStringLiteral(" GROUP BY APM_MASTER.apm_id, APM_MASTER.apm_name, Accmst.Act_Name ORDER BY APM_MASTER.apm_id");
+    return s;
+}
+
+Statement clsSQLACNT::GetAPM003(db::Connection& conn, const QList<int>& params, const QDate& from, const QDate& to,
+                                const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || params.isEmpty())
+        return {};
+    // The totals as a common table expression in place of a shared view.
+    Statement base;
+    base.text = QStringLiteral("WITH q1 AS (SELECT APM_MASTER.apm_id, APM_MASTER.apm_name, "
+                               "SUM(%V%) AS sumofapm_value, Accmst.Act_Name");
+    base.text.replace(QStringLiteral("%V%"), AnalysisAmount(QStringLiteral("APM_VALUES.apm_value"), pg));
+    base.text += ApmSource(params, from, to, f, true, base.values);
+    base.text += QStringLiteral(" GROUP BY APM_MASTER.apm_id, APM_MASTER.apm_name, Accmst.Act_Name) ");
+    Statement names{base.text + QStringLiteral("SELECT DISTINCT apm_name FROM q1 ORDER BY apm_name"), base.values};
+    QStringList columns;
+    Statement s{base.text, base.values};
+    QString cols;
+    for (db::Recordset rs = conn.OpenRecordset(names.text, names.values); !rs.Eof(); rs.MoveNext()) {
+        const QString n = rs.GetString(QStringLiteral("apm_name"));
+        cols += QStringLiteral(", SUM(CASE WHEN apm_name = %1 THEN sumofapm_value ELSE 0 END) AS \"%2\"")
+                    .arg(db::sql::Quote(n), QString(n).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+    }
+    s.text += QStringLiteral("SELECT Act_Name, SUM(sumofapm_value) AS totvalue%1 FROM q1 GROUP BY Act_Name").arg(cols);
+    return s;
+}
+
+Statement clsSQLACNT::GetAPM006(const QList<int>& params, const QDate& from, const QDate& to,
+                                const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || params.isEmpty())
+        return {};
+    const QString month = pg ? QStringLiteral("CAST(EXTRACT(MONTH FROM Doc_Header.Doc_Date) AS INTEGER)")
+                             : QStringLiteral("CAST(strftime('%m', Doc_Header.Doc_Date) AS INTEGER)");
+    static const char* names[] = {"apr1", "may1", "jun1", "jul1", "aug1", "sep1", "oct1", "nov", "dec1", "jan1", "feb1", "mar1"};
+    QString months;
+    for (int i = 0; i < 12; ++i)
+        months += QStringLiteral(", SUM(CASE WHEN %1 = %2 THEN %V% ELSE 0 END) AS %3")
+                      .arg(month)
+                      .arg((i + 3) % 12 + 1)
+                      .arg(QLatin1String(names[i]));
+    Statement s;
+    s.text = QStringLiteral("SELECT APM_MASTER.apm_name AS apmname, SUM(%V%) AS apmvalue, 1 AS type%1")
+                 .arg(months);
+    s.text.replace(QStringLiteral("%V%"), AnalysisAmount(QStringLiteral("APM_VALUES.apm_value"), pg));
+    s.text += ApmSource(params, from, to, f, false, s.values);
+    s.text += QStringLiteral(" GROUP BY APM_MASTER.apm_name");
+    return s;
+}
+
+Statement clsSQLACNT::GetLDG001(int accNo, const QDate& from, const QDate& to, Book book, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString t = acntsql::BookTable(book);
+    Statement s{QStringLiteral("SELECT COUNT(%1.Amount) AS result FROM %1 WHERE %1.Act_ID = ? AND %1.TRdate >= ? "
+                               "AND %1.TRdate <= ?")
+                    .arg(t),
+                {accNo, from, to}};
+    s.text += f.Sql(t, s.values);
+    return s;
+}
+
+Statement clsSQLACNT::GetINT001(int acno, const QDate& dtFrom, Book book, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString t = acntsql::BookTable(book);
+    Statement s{QStringLiteral("SELECT SUM(%1) AS rbal FROM %2 WHERE %2.TRdate < ? AND %2.Act_ID = ?")
+                    .arg(DebitPositive(t), t),
+                {dtFrom, acno}};
+    s.text += f.Sql(t, s.values);
+    return s;
+}
+
+Statement clsSQLACNT::GetINT003(int acno, const QDate& from, const QDate& to, Book book, bool docDateBased,
+                                int tradeType, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString t = acntsql::BookTable(book);
+    const QString due = QStringLiteral("COALESCE(Doc_Header.Doc_DueDate, %1.TRdate)").arg(t);
+    Statement s;
+    if (docDateBased && tradeType == 5) {
+        s.text = QStringLiteral("SELECT Doc_Header.Doc_Id, Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn, "
+                                "%1.Sr_No, %1.Amount, %1.Type, %1.TRdate AS trdate1, %2 AS doc_duedate1, %1.Narration "
+                                "FROM %1 LEFT JOIN Doc_Header ON %1.Doc_ID = Doc_Header.Doc_Id "
+                                "WHERE (%1.TRdate >= ? AND %1.TRdate <= ? AND %1.Act_ID = ?")
+                     .arg(t, due);
+        s.values << from << to << acno;
+        s.text += f.Sql(t, s.values) + QStringLiteral(") ORDER BY %1.TRdate, %1.Sr_No").arg(t);
+        return s;
+    }
+    const QString source = QStringLiteral(" FROM %1 LEFT JOIN Doc_Header ON Doc_Header.Doc_Id = %1.Doc_ID "
+                                          "LEFT JOIN TTYPES ON TTYPES.TT_ID = Doc_Header.Tt_Id")
+                               .arg(t);
+    const QString head = QStringLiteral("SELECT Doc_Header.Doc_Id, Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn, "
+                                        "%1.Sr_No, %1.Amount, %1.Type, TTYPES.TType_Short, ")
+                             .arg(t);
+    if (docDateBased) {
+        s.text = head + QStringLiteral("%1.TRdate AS trdate1, %2 AS doc_duedate1, %1.Narration").arg(t, due) + source +
+                 QStringLiteral(" WHERE (%1.TRdate >= ? AND %1.TRdate <= ? AND %1.Act_ID = ?").arg(t);
+        s.values << from << to << acno;
+        s.text += f.Sql(t, s.values) +
+                  QStringLiteral(") ORDER BY Doc_Header.Doc_Date, Doc_Header.TSeries, Doc_Header.TNo, "
+                                 "Doc_Header.Doc_Id, Doc_Header.TExtn, %1.Sr_No")
+                      .arg(t);
+        return s;
+    }
+    s.text = head + QStringLiteral("%1.TRdate AS doc_duedate1, %2 AS trdate1, %1.Narration").arg(t, due) + source +
+             QStringLiteral(" WHERE %1 >= ? AND %1 <= ? AND %2.Act_ID = ?").arg(due, t);
+    s.values << from << to << acno;
+    s.text += f.Sql(t, s.values) +
+              QStringLiteral(" ORDER BY COALESCE(Doc_Header.Doc_DueDate, Doc_Header.Doc_Date), Doc_Header.TSeries, "
+                             "Doc_Header.TNo, Doc_Header.TExtn, Doc_Header.Doc_Id, %1.Sr_No")
+                  .arg(t);
+    return s;
+}
+
+namespace {
+// Additions of an asset account in the year, split at 1 September of the
+// year the financial year starts in.
+Statement Depreciation(int accNo, const QDate& fyStart, const acntsql::PostingFilter& f, bool before)
+{
+    const QString dr = QStringLiteral("SUM(CASE WHEN Type IN ('D','P') THEN Amount ELSE 0 END)");
+    const QString cr = QStringLiteral("SUM(CASE WHEN Type IN ('C','R') THEN Amount ELSE 0 END)");
+    Statement s{QStringLiteral("SELECT %1 AS Drbal, %2 AS Crbal, CASE WHEN %1 - %2 > 0 THEN %1 - %2 ELSE 0 END AS result "
+                               "FROM daybook WHERE Act_ID = ? AND Doc_ID <> -1 AND TRdate %3 ?")
+                    .arg(dr, cr, before ? QStringLiteral("<") : QStringLiteral(">=")),
+                {accNo, QDate(fyStart.year(), 9, 1)}};
+    s.text += f.Sql(QStringLiteral("daybook"), s.values);
+    return s;
+}
+} // namespace
+
+Statement clsSQLACNT::GetDEP001(int accNo, const QDate& fyStart, const PostingFilter& f) const
+{
+    bool pg = false;
+    return EngineOf(DbtypeName, pg) ? Depreciation(accNo, fyStart, f, true) : Statement{};
+}
+
+Statement clsSQLACNT::GetDEP002(int accNo, const QDate& fyStart, const PostingFilter& f) const
+{
+    bool pg = false;
+    return EngineOf(DbtypeName, pg) ? Depreciation(accNo, fyStart, f, false) : Statement{};
+}
+
+Statement clsSQLACNT::GetDEP003(int accNo, const QDate& fyStart, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s{QStringLiteral("SELECT SUM(Amount) AS result FROM daybook WHERE Act_ID = ? AND TRdate < ?"),
+                {accNo, fyStart}};
+    s.text += f.Sql(QStringLiteral("daybook"), s.values);
+    return s;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A fresh company database on one engine with an administrator session, and
+// helpers that write documents of a type straight into the tables.
+#include "platform/msg/MsgBox.h"
+#include "session/startup/Installation.h"
+#include "shared/general/SessionHooks.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/mdlGeneral.h"
+#include "support/TestSupport.h"
+
+namespace typesfixture {
+
+class CompanyTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<testsupport::TestDb>(GetParam());
+        installation::CreateCompanyDatabase(*t->conn);
+        gCompanyConn = t->conn;
+        gFyDataLocation = t->dir.path();
+        gUserId = 1;
+        gUserType = QStringLiteral("ADMIN");
+    }
+    void TearDown() override
+    {
+        mdlGeneral::ReleaseAllEditLocks();
+        sessionhooks::Reset();
+        gCompanyConn.reset();
+        t.reset();
+        testsupport::ResetGlobals();
+    }
+    db::Connection& c() { return *t->conn; }
+    // A document of the type; returns its id.
+    int Doc(int ttId)
+    {
+        const int id = c().Scalar("SELECT COALESCE(MAX(Doc_Id), 0) + 1 FROM Doc_Header").toInt();
+        c().Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TNo) VALUES (?, ?, ?, ?)",
+                    {id, QDate(2024, 5, 2), ttId, id});
+        return id;
+    }
+    std::unique_ptr<testsupport::TestDb> t;
+};
+
+} // namespace typesfixture

@@ -1,0 +1,6 @@
+#include "UsesQDateUndeclared.h"
+#include <QDate>
+
+namespace probe {
+QString DayText(const QDate& d) { return d.toString(QStringLiteral("d MMM, yyyy")); }
+} // namespace probe
