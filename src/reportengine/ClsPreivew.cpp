@@ -371,6 +371,7 @@ std::optional<ReportSpec> ClsPreivew::Build()
     mFormulas = std::make_shared<FormulaRegistry>();
     mTextObj = mFieldObj = mLineObj = {};
     mRunBalCol = -1;
+    LevelTotals.reset();
 
     ReportSpec spec;
     if (Rpt_SelID == 15001 || Rpt_SelID == 13232) {
@@ -396,6 +397,16 @@ std::optional<ReportSpec> ClsPreivew::Build()
         spec.rows = std::move(d);
     }
 
+    if (RptType1 == 1) {
+        // Levelled rows read the query themselves and lay every row out as
+        // fixed cells: the body prints once, over one empty record.
+        spec.conn.reset();
+        spec.query = {};
+        ReportData d;
+        d.main.rows.emplace_back();
+        spec.rows = std::move(d);
+    }
+
     Page& page = mReport->page;
     page.landscape = PickOrientation(aColWidth) == 2;
     page.marginLeft = 450;
@@ -408,6 +419,8 @@ std::optional<ReportSpec> ClsPreivew::Build()
     SetPageParts();
     if (RptType1 == 0)
         Step([this] { AddDetailLine(); });
+    else if (RptType1 == 1)
+        Step([this] { LayoutLevelRows(); });
     Step([this] { AddGrandTotals(); });
     Step([this] { AddPageFooter(); });
 

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 // A report definition handed to a report window: the window builds the
 // report from it on its first activation.  The caller fills the public
@@ -61,6 +63,10 @@ public:
     std::shared_ptr<const reports::FormulaRegistry> BuiltFormulas() const { return mFormulas; }
     // The fitted widths and the column lists as the build leaves them.
     const QStringList& FittedWidths() const { return aColWidth; }
+    // The level totals of the last levelled build: one row per top-level
+    // group (HID, ID, LvlNO, HName, Col<field position>); empty until a
+    // levelled build opened it.
+    const std::optional<reports::DataSet>& BuiltLevelTotals() const { return LevelTotals; }
 
     // Helpers shared by the layout steps (public: they are plain rules).
     static QVariant MapAlignment(int code);  // 0 -> 1, 1 -> 3, 2 -> 2, other: empty
@@ -115,6 +121,18 @@ private:
     void AddLedgerBalances();
     void AddStackedFields(int i, int top, int left, int section, int width);
 
+    // levelled rows and total rows
+    void LayoutLevelRows();
+    void OpenLevelTotals();
+    void AppendLevelTotal(const QString& parentKey, const QString& rowKey, int level, const QString& name);
+    void AddTotalsRow(const QString& prefix, int section, int& top, int& left, bool noRules, bool useLastPrinted,
+                      bool plainTotals, QString& caption, int separatorOffset);
+    void MarkRunningSums();
+    // The slots of the expanded width and alignment lists that display
+    // position p fills: first slot and count (the extra-column placeholder
+    // fills one slot per extra column).
+    std::vector<std::pair<int, int>> Slots() const;
+
     // list items; a missing item is an error of the step that reads it
     static QString Item(const QStringList& l, int i);
     static double Num(const QString& s);
@@ -135,5 +153,9 @@ private:
         aMstrFields, aMstrColAlign, aMstrcoldecimals, aMstrcolvisible, aMstrNumCols, aMstrTotals,
         aMstrSuppressZero, aMStrMultiLine, aOpBalAmt;
     QString sNumCol, sColFrmt, sColZerosup, sGrpTot, sGrndtot;
+    // levelled build: sums by display position, and by field position the
+    // sums at the last printed group end and the last printed totals
+    std::vector<double> RunningSums, MarkedTotals, PrintedTotals;
+    std::optional<reports::DataSet> LevelTotals; // in memory; the current row is the last
     int bCmpInfo = 0, bHeadPara = 0;
 };

@@ -203,7 +203,15 @@ void ClsPreivew::AddGrandTotals()
         return;
     }
     mLeft = margin;
-    if (RptType1 == 0) {
+    if (RptType1 != 0) {
+        // The sums the levelled body left in the level totals (a store that
+        // no body opened has none to print).
+        if (LevelTotals) {
+            int top = 10, left = margin;
+            QString caption;
+            AddTotalsRow(QStringLiteral("Grnd"), footer, top, left, false, false, true, caption, 0);
+        }
+    } else {
         AddLine(s, margin, 50, margin + mUsableWidth, 50);
         for (int i = 0; i < aColVisible.size(); ++i) {
             const QString c = aColVisible[i];
