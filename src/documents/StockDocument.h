@@ -190,6 +190,12 @@ private:
     std::vector<ChargeRow> m_rows;
 };
 
+// The party details of the header: an account's, or a cash party's as typed.
+struct PartyFields {
+    QString code, name, address, town, cst, sst, tin, phone, cell, aadhar, pan, gstin, state;
+    int gstType = 2; // 0 Registered, 1 Composition, 2 Un-Registered, 3 Others
+};
+
 struct DocHeader {
     int docId = 0;
     QString series;
@@ -201,6 +207,18 @@ struct DocHeader {
     int salesmanId = 0;
     QString narration;
     double received = 0; // the amount the customer hands over
+    // Number, party and balance (see DocNumber.h and DocParty.h).
+    QString extn;
+    int branchId = 0;
+    PartyFields party;
+    bool partyLoading = false;  // a picked party is being loaded
+    int creditDays = 0;         // from the document date to the due date
+    double partyCTPer = 0;
+    bool balanceShown = false;  // the values below belong to a party
+    double creditLimit = 0;
+    double balance = 0;         // debit-positive
+    int duesControlDays = 0;
+    QString supBillNo;
 };
 
 struct DocFlags {

@@ -409,6 +409,7 @@ bool Stk_Tran::Load()
     setWindowTitle(caption);
     Lbl_Head->setText(caption);
     ApplyRights();
+    WireHeader();
     m_doc->flags.DocChanged = false;
     m_doc->flags.mGridReady = true;
     m_loaded = true;

@@ -87,6 +87,14 @@ public:
     // none opened.
     static Stk_Tran* OpenStockDocument(const QVariantMap& vars, db::Connection& conn, QWidget* parent);
 
+    // ---- header: number, party and payment mode (Stk_Tran_Header.cpp) ----
+    void GetNextDocNo(const QString& series, bool recompute);
+    bool DocNoExists();
+    void LoadParty(int actId);
+    void ClearForNewDoc();
+    void PickParty();
+    void Check_Duplicate_SupBillno();
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -101,6 +109,12 @@ private:
     void ApplyRights();
     void ReleaseLock();
     QString LockKey() const;
+    void WireHeader();
+    void ShowPartyBalance(int actId);
+    void ShowHeaderParty();
+    void OptModeClicked(int mode);
+    void PartyBoxEdited();
+    bool ValidateNumberBox(QWidget* box);
 
     db::Connection& m_conn;
     bool m_isSrNoFound = false, m_edmode = false, m_dcSelected = false, m_delDoc = false, m_cancelPdc = false;
@@ -147,6 +161,9 @@ private:
     QGroupBox* Fra_Charges = nullptr;
     QTableView* FG_Charges = nullptr;
     QPushButton *m_save = nullptr, *m_savePrint = nullptr, *m_close = nullptr;
+    QLabel *lbl_AccCode = nullptr, *lblCrLimit = nullptr;
+    QLineEdit *Txt_Cst = nullptr, *Txt_SST = nullptr, *TXt_Tin = nullptr, *txtGSTIn = nullptr, *txtPANNO = nullptr;
+    QComboBox *cmbgsttype = nullptr, *TXT_STATE = nullptr;
 };
 
 namespace documentsui {
