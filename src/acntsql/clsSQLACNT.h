@@ -167,8 +167,11 @@ public:
     Statement GetFINVOU001(const QString& docSeries, int ttId, const QDate& fromDate, const QDate& toDate,
                            const PostingFilter& f, int fromNo, int toNo) const;
     // Journal vouchers: one row per voucher, "Amount" the sum of its D rows.
+    // displayNarration non-zero: one row per voucher of the type with its
+    // narration and bill amount (the header alone, so a voucher without a
+    // party still comes).
     Statement GetFINVOU002(const QString& series, int ttId, const QDate& fromDate, const QDate& toDate,
-                           const PostingFilter& f, int fromNo, int toNo) const;
+                           const PostingFilter& f, int fromNo, int toNo, int displayNarration = 0) const;
     // Column "cnt": the highest number of a type and series (series matched
     // without regard to case), Null when the series has none.
     Statement GetFINVOU003(const QString& series, int tid) const;
@@ -176,6 +179,43 @@ public:
     // (an account without rows: "0.00 Dr").  accOrd 1: by code, else by name.
     // f: the rows of the book that count.
     Statement GetREC008(Book book, const acntsql::AccountChoice& choice, const PostingFilter& f, int accOrd) const;
+
+    // Scheduled transactions of a type started from..to: doc_id (SID),
+    // docdate, documentno (last date), doc_mode (period), Name (debit
+    // account), TownName (credit account), amount, Tseries and textn (last
+    // and first date as yyyyMMdd), tno.  f: series classes of the schedules.
+    Statement GetSHED005(int ttId, const QDate& fromDate, const QDate& toDate, const PostingFilter& f) const;
+    // The posted occurrences of a type's schedules up to toDate, newest first.
+    Statement GetSHED007(int ttId, const QDate& toDate) const;
+    // The documents of a type posted from schedules; "mode" the schedule id.
+    Statement GetSHED004(const QDate& fromDate, const QDate& toDate, int ttId, const PostingFilter& f) const;
+    // Sub-book sums of one type for the re-posting into the day book: journal
+    // vouchers (003), receipts and payments of transaction modes 0 and 2
+    // (004), of mode 1 one row per posting (005), debit and credit notes
+    // (006).  f: the sub book's series classes and Div_No; a mode set also
+    // splits the sums by Doc_Type (view modes on).
+    Statement GetVOU003(const QDate& fromDate, const QDate& toDate, int ttId, const PostingFilter& f) const;
+    Statement GetVOU004(const QDate& fromDate, const QDate& toDate, int ttId, const PostingFilter& f) const;
+    Statement GetVOU005(const QDate& fromDate, const QDate& toDate, int ttId, const PostingFilter& f) const;
+    Statement GetVOU006(const QDate& fromDate, const QDate& toDate, int ttId, const PostingFilter& f) const;
+
+    // Receipts and payments summary (clsSQLACNT_Summaries.cpp) -------------
+    // f: series classes and Div_No of the day book.
+    // Cash receipts (R) and payments (P) per account: Accno, Account, Debit, Credit, Town.
+    Statement GetRECPAY001(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // One account's rows per contra account: Accno, Account, Credit, Debit, Town.
+    Statement GetRECPAY002(int accNo, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // The accounts given with OBAL (debit-positive, before from), Debit and
+    // Credit (from..to); accounts without rows read 0.  No accounts: no statement.
+    Statement GetRECPAY003(const QList<int>& accs, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // One row: OBAL (receipts less payments before from), Debit, Credit; Null without rows.
+    Statement GetRECPAY004(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // The ten columns of the account summary work table, by town (accs
+    // empty: every account, groups included).
+    Statement GetRECPAY005(const QList<int>& accs, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // The account summary's report rows from the work table (prefix and
+    // name); hideZero leaves out closing balances of 0.
+    Statement GetRECPAY006(const QString& workTable, bool hideZero) const;
 
     // Receipt and payment registers (clsSQLACNT_Registers.cpp) ------------
     // One row per posting line of the receipt and payment vouchers dated
@@ -203,6 +243,11 @@ public:
     Statement GetOUTW007(const acntsql::OutstandingQuery& q) const;
     // The 23 columns of RepAgStmt for the open bills of a run.
     Statement GetOUTW010(const acntsql::AgeingQuery& q) const;
+    // The same rows under their salesman (011) or their party limited to the
+    // salesmen (012, accounts of actTypes), taken by posting date; only
+    // documents with a salesman.
+    Statement GetOUTW011(const acntsql::AgeingQuery& q) const;
+    Statement GetOUTW012(const acntsql::AgeingQuery& q) const;
 
     // Payments, analysis parameters, interest, depreciation (clsSQLACNT_Statutory.cpp)
     // Receipts (receipts true: R rows, D rows of Cash accounts, and of Bank
@@ -211,6 +256,23 @@ public:
     // type, doc_id.  f: series classes and Div_No of the day book.
     Statement GetPAY001(const QDate& from, const QDate& to, double minVal, double maxVal, bool receipts,
                         const PostingFilter& f, bool bankAlso) const;
+    // The report rows of the large receipts and payments work table (prefix
+    // and name) that GetPAY001's rows were copied into.
+    Statement GetPAY002(const QString& workTable) const;
+    // The values a document parameter took on documents of a type from..to
+    // (Value, PM_ID), and the documents carrying one value (empty: every
+    // value): Doc_id, Value, PM_ID.  f: series classes of the documents.
+    Statement GetParamValues001(int ttId, int paramId, const QDate& from, const QDate& to,
+                                const PostingFilter& f) const;
+    Statement GetParamValues002(int ttId, int paramId, const QString& value, const QDate& from, const QDate& to,
+                                const PostingFilter& f) const;
+    // Sales accounts (tax type containing "Sales") with their tax rates;
+    // "exmpt" the position of "First" in the tax type, 0 without.
+    Statement GetFA2001() const;
+    // Postings on second-purchase accounts from..to with the supplier's details.
+    Statement GetFOE002(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // One row: APSales (sub-types 51, 56, 57) and OSSales (53), credits positive.
+    Statement GetFORMVI001(const QDate& from, const QDate& to, const PostingFilter& f) const;
     // Totals per parameter and account: apm_id, apm_name, apm_value, Act_Name.
     // f: series classes of the documents.
     Statement GetAPM001(const QList<int>& params, const QDate& from, const QDate& to, const PostingFilter& f) const;
@@ -244,6 +306,10 @@ public:
     Statement getRemind003(const QDate& from) const;
     // Inserts a reminder, the message as typed.
     Statement getRemind006(int id, const QDate& day, const QTime& time, const QString& msg) const;
+    // A repetition of a reminder: the same insert.
+    Statement getRemind004(int id, const QDate& day, const QTime& time, const QString& msg) const;
+    // The reminders of a day due by the database server's clock, latest first.
+    Statement getRemind008(const QDate& day) const;
     Statement getRemind005(const QDate& day, const QTime& time, const QString& msg, int remid) const;
     // A standard narration (narrAcc empty: Null account name), dated today.
     Statement getNarr001(int userId, const QString& narr, const QString& narrAcc, int nrAcc, const QDate& today) const;
@@ -253,6 +319,15 @@ public:
     // Address rows (15 columns) of accounts (style 0: ids), areas (1: ids,
     // actType when not empty) or towns (2: names).
     Statement GetAdlist001(const QList<int>& ids, const QStringList& towns, int style, const QString& actType) const;
+    // Sales bills with a supplier bill number, first line only, for the way
+    // bill register; modes: the documents' series classes (empty: all);
+    // excludeDocIds: bills the register already holds.
+    Statement GetREG002(const QString& modes, const QList<int>& excludeDocIds) const;
+    // Instalments from..to (byDate: the instalment date, else its due date)
+    // as a tree: a heading row per party and instalment number, then the
+    // bills.  parties empty: every party; branch 0: every branch.
+    Statement GetDocSplit000(const QList<int>& parties, const QDate& from, const QDate& to, bool byDate,
+                             int branch) const;
     // Column "Result": the sale type of a document, -1 for a voucher.
     Statement GetDoctype000(int docId) const;
 };

@@ -90,32 +90,43 @@ Statement clsSQLACNT::GetOUTW007(const acntsql::OutstandingQuery& q) const
     return s;
 }
 
-Statement clsSQLACNT::GetOUTW010(const acntsql::AgeingQuery& q) const
+namespace {
+
+enum class AgeingRows { Parties, Salesmen, PartiesOfSalesmen };
+
+// The 23 columns of the ageing work table for a run's open bills: under
+// their party (GetOUTW010, 012) or their salesman (011).
+Statement AgeingStatement(const acntsql::AgeingQuery& q, AgeingRows kind, bool pg)
 {
-    bool pg = false;
-    if (!EngineOf(DbtypeName, pg) || q.settled.isEmpty())
-        return {};
     const db::Dialect d = pg ? db::Dialect::PostgreSQL : db::Dialect::SQLite;
+    const bool salesmen = kind == AgeingRows::Salesmen;
     Statement s;
     QVariantList& v = s.values;
     const QString age = DaysTo(q.ageCalcOn == 0 ? QStringLiteral("t.TRdate")
                                                 : QStringLiteral("COALESCE(Doc_Header.Doc_DueDate, t.TRdate)"),
                                q.asOn, pg, v);
-    const QString number = q.supplierBill
+    const QString number = q.supplierBill && !salesmen
                                ? QStringLiteral("Doc_Header.Supp_Billno, '', ''")
                                : QStringLiteral("Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn");
+    const QString head =
+        salesmen ? QStringLiteral("SALESMEN.Salesman_Id AS accno, SALESMEN.SalesMan_Name AS accountname, "
+                                  "SALESMEN.Salesman_Short AS Act_id, '' AS Place")
+                 : QStringLiteral("Accmst.Act_Id AS accno, %1 AS accountname, Accmst.Act_Code AS Act_id, "
+                                  "AccAdr.Act_Town AS Place")
+                       .arg(db::sql::Concat({QStringLiteral("Accmst.Act_Name"), QStringLiteral("',Ph :'"),
+                                             QStringLiteral("AccAdr.Act_Ph1")},
+                                            d));
+    const QString phone = salesmen ? QStringLiteral("'' AS Act_Ph1, '' AS Act_STD")
+                                   : QStringLiteral("AccAdr.Act_Ph1, AccAdr.Act_STD");
     s.text = QStringLiteral(
-                 "SELECT Accmst.Act_Id AS accno, %1 AS accountname, Accmst.Act_Code AS Act_id, AccAdr.Act_Town AS Place, "
-                 "Doc_Header.Doc_Date, Doc_Header.Doc_DueDate, %2, t.Amount, st.Settled AS Adjusted, %3 AS Age, "
-                 "0 AS CashDis, 2 AS lvlno, %4 AS Accname, 0 AS style, AccAdr.Act_Ph1, AccAdr.Act_STD, %5 AS indx, "
-                 "Accmst.Act_Id AS hid, Doc_Header.Doc_Id, %6 AS Tag, %7 AS Groupno")
-                 .arg(db::sql::Concat({QStringLiteral("Accmst.Act_Name"), QStringLiteral("',Ph :'"),
-                                       QStringLiteral("AccAdr.Act_Ph1")},
-                                      d),
-                      number, age, DateText(QStringLiteral("Doc_Header.Doc_Date"), pg),
+                 "SELECT %1, Doc_Header.Doc_Date, Doc_Header.Doc_DueDate, %2, t.Amount, st.Settled AS Adjusted, "
+                 "%3 AS Age, 0 AS CashDis, 2 AS lvlno, %4 AS Accname, 0 AS style, %5, %6 AS indx, %7 AS hid, "
+                 "Doc_Header.Doc_Id, %8 AS Tag, %9 AS Groupno")
+                 .arg(head, number, age, DateText(QStringLiteral("Doc_Header.Doc_Date"), pg), phone,
                       db::sql::Concat({QStringLiteral("Doc_Header.TSeries"),
                                        db::sql::ToText(QStringLiteral("Doc_Header.TNo"), d)},
-                                      d))
+                                      d),
+                      salesmen ? QStringLiteral("0") : QStringLiteral("Accmst.Act_Id"))
                  .arg(q.tagId)
                  .arg(q.groupNo);
     // The run's settled parts as a derived table, in Sr_No order.
@@ -127,19 +138,68 @@ Statement clsSQLACNT::GetOUTW010(const acntsql::AgeingQuery& q) const
         rows << QStringLiteral("SELECT CAST(? AS BIGINT) AS Sr_No, CAST(? AS %1) AS Settled").arg(real);
         v << k << q.settled.value(k);
     }
-    s.text += QStringLiteral(" FROM TTYPES INNER JOIN Doc_Header ON TTYPES.TT_ID = Doc_Header.Tt_Id "
-                             "INNER JOIN %1 t ON Doc_Header.Doc_Id = t.Doc_ID "
-                             "INNER JOIN Accmst ON t.Act_ID = Accmst.Act_Id "
-                             "INNER JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id "
-                             "INNER JOIN (%2) st ON st.Sr_No = t.Sr_No")
-                  .arg(acntsql::BookTable(q.book), rows.join(QStringLiteral(" UNION ALL ")));
-    s.text += QStringLiteral(" WHERE t.Amount - st.Settled > 0 AND t.Type IN (%1) AND Doc_Header.Doc_Date <= ?")
-                  .arg(SideTypes(q.side));
+    const QString t = acntsql::BookTable(q.book);
+    const QString settled = QStringLiteral(" INNER JOIN (%1) st ON st.Sr_No = t.Sr_No").arg(rows.join(QStringLiteral(" UNION ALL ")));
+    const QString party = QStringLiteral(" INNER JOIN Accmst ON t.Act_ID = Accmst.Act_Id "
+                                         "INNER JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id");
+    const QString salesman = QStringLiteral(" INNER JOIN SALESMEN ON Doc_Header.Salesman_Id = SALESMEN.Salesman_Id");
+    switch (kind) {
+    case AgeingRows::Parties:
+        s.text += QStringLiteral(" FROM TTYPES INNER JOIN Doc_Header ON TTYPES.TT_ID = Doc_Header.Tt_Id "
+                                 "INNER JOIN %1 t ON Doc_Header.Doc_Id = t.Doc_ID")
+                      .arg(t) +
+                  party + settled;
+        break;
+    case AgeingRows::Salesmen:
+        s.text += QStringLiteral(" FROM Doc_Header INNER JOIN %1 t ON Doc_Header.Doc_Id = t.Doc_ID").arg(t) + salesman +
+                  settled;
+        break;
+    case AgeingRows::PartiesOfSalesmen:
+        s.text += QStringLiteral(" FROM Doc_Header INNER JOIN %1 t ON Doc_Header.Doc_Id = t.Doc_ID").arg(t) + party +
+                  salesman + settled;
+        break;
+    }
+    s.text += QStringLiteral(" WHERE t.Amount - st.Settled > 0");
+    if (kind == AgeingRows::PartiesOfSalesmen && !q.actTypes.isEmpty())
+        s.text += QStringLiteral(" AND Accmst.Act_Type IN (%1)").arg(Params(q.actTypes, v));
+    // The ageing statement takes a bill by its document's date; the salesman
+    // statements by the posting's own date.
+    s.text += QStringLiteral(" AND t.Type IN (%1) AND %2 <= ?")
+                  .arg(SideTypes(q.side), kind == AgeingRows::Parties ? QStringLiteral("Doc_Header.Doc_Date")
+                                                                      : QStringLiteral("t.TRdate"));
     v << q.asOn;
+    if (kind != AgeingRows::Parties && !q.salesmanShorts.isEmpty())
+        s.text += QStringLiteral(" AND SALESMEN.Salesman_Short IN (%1)").arg(Params(q.salesmanShorts, v));
     if (q.branch > 0) {
         s.text += QStringLiteral(" AND Doc_Header.Branch_Id = ?");
         v << q.branch;
     }
-    s.text += ModeSql(PostingFilter{q.modes, 0}, QStringLiteral("Doc_Header"), v);
+    s.text += ModeSql(acntsql::PostingFilter{q.modes, 0}, QStringLiteral("Doc_Header"), v);
     return s;
+}
+
+} // namespace
+
+Statement clsSQLACNT::GetOUTW010(const acntsql::AgeingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.settled.isEmpty())
+        return {};
+    return AgeingStatement(q, AgeingRows::Parties, pg);
+}
+
+Statement clsSQLACNT::GetOUTW011(const acntsql::AgeingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.settled.isEmpty())
+        return {};
+    return AgeingStatement(q, AgeingRows::Salesmen, pg);
+}
+
+Statement clsSQLACNT::GetOUTW012(const acntsql::AgeingQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || q.settled.isEmpty())
+        return {};
+    return AgeingStatement(q, AgeingRows::PartiesOfSalesmen, pg);
 }

@@ -59,6 +59,26 @@ Statement clsSQLACNT::getRemind006(int id, const QDate& day, const QTime& time, 
             {id, day, TimeText(time), msg}};
 }
 
+Statement clsSQLACNT::getRemind004(int id, const QDate& day, const QTime& time, const QString& msg) const
+{
+    // Repetitions keep the time as every other reminder does, so they are
+    // due and sorted the same way.
+    return getRemind006(id, day, time, msg);
+}
+
+Statement clsSQLACNT::getRemind008(const QDate& day) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString now = pg ? QStringLiteral("CAST(EXTRACT(HOUR FROM LOCALTIME) * 60 + EXTRACT(MINUTE FROM LOCALTIME) AS INTEGER)")
+                           : QStringLiteral("(CAST(strftime('%H', 'now', 'localtime') AS INTEGER) * 60 + "
+                                            "CAST(strftime('%M', 'now', 'localtime') AS INTEGER))");
+    return {QStringLiteral("SELECT * FROM reminders WHERE remdt = ? AND %1 <= %2 ORDER BY %1 DESC")
+                .arg(QLatin1String(kMinutes), now),
+            {day}};
+}
+
 Statement clsSQLACNT::getRemind005(const QDate& day, const QTime& time, const QString& msg, int remid) const
 {
     bool pg = false;
@@ -123,6 +143,81 @@ Statement clsSQLACNT::GetAdlist001(const QList<int>& ids, const QStringList& tow
         s.text += QStringLiteral("AccAdr.Act_Town IN (%1)").arg(Params(towns, s.values));
     }
     s.text += QStringLiteral(" ORDER BY Accmst.Act_Id");
+    return s;
+}
+
+Statement clsSQLACNT::GetREG002(const QString& modes, const QList<int>& excludeDocIds) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString cash = QStringLiteral("Doc_Header.Mode = 0");
+    // The sales-tax number, else the VAT TIN when it is empty.
+    const QString taxNo = QStringLiteral("CASE WHEN %1 THEN COALESCE(NULLIF(NAME_TRAN.Act_SSTNo, ''), NAME_TRAN.Act_Vat_tinno) "
+                                         "ELSE COALESCE(NULLIF(AccAdr.Act_SSTNo, ''), AccAdr.Act_VAT_TINNO) END")
+                              .arg(cash);
+    Statement s;
+    s.text = QStringLiteral("SELECT Doc_Header.Doc_Id, Doc_Header.Supp_Billno, Doc_Header.Tt_Id, Doc_Header.Doc_Id, "
+                            "Doc_Header.Supp_BillDate, CASE WHEN %1 THEN NAME_TRAN.Act_Name ELSE Accmst.Act_Name END AS PName, "
+                            "CASE WHEN %1 THEN NAME_TRAN.Act_Town ELSE AccAdr.Act_Town END AS WTown, %2 AS PSstNo, "
+                            "Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn, Doc_Header.Bill_Amt, Groups.GRP_NAME "
+                            "FROM Doc_Header LEFT JOIN NAME_TRAN ON Doc_Header.Doc_Id = NAME_TRAN.Doc_Id "
+                            "LEFT JOIN Accmst ON Doc_Header.Act_ID = Accmst.Act_Id "
+                            "LEFT JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id "
+                            "INNER JOIN TTYPES ON Doc_Header.Tt_Id = TTYPES.TT_ID "
+                            "INNER JOIN Stock_Delv ON Doc_Header.Doc_Id = Stock_Delv.Doc_Id "
+                            "INNER JOIN Item_Grp ON Stock_Delv.Ic_Id = Item_Grp.IC_ID "
+                            "INNER JOIN Groups ON Item_Grp.GRP_ID = Groups.Grp_Id "
+                            "WHERE TTYPES.VouchType = 'Sales' AND Stock_Delv.Lnno = 1 AND Doc_Header.Supp_Billno IS NOT NULL "
+                            "AND Doc_Header.Supp_Billno <> ''")
+                 .arg(cash, taxNo);
+    s.text += ModeSql(acntsql::PostingFilter{modes, 0}, QStringLiteral("Doc_Header"), s.values);
+    if (!excludeDocIds.isEmpty())
+        s.text += QStringLiteral(" AND Doc_Header.Doc_Id NOT IN (%1)").arg(Params(excludeDocIds, s.values));
+    s.text += QStringLiteral(" ORDER BY Doc_Header.Supp_Billno, Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn");
+    return s;
+}
+
+Statement clsSQLACNT::GetDocSplit000(const QList<int>& parties, const QDate& from, const QDate& to, bool byDate,
+                                     int branch) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const db::Dialect d = pg ? db::Dialect::PostgreSQL : db::Dialect::SQLite;
+    const QString day = byDate ? QStringLiteral("Doc_Split.Split_Date") : QStringLiteral("Doc_Split.Split_DueDate");
+    const QString source = QStringLiteral(" FROM Doc_Split LEFT JOIN Doc_Header ON Doc_Header.Doc_Id = Doc_Split.Doc_ID "
+                                          "LEFT JOIN Accmst ON Doc_Header.Act_ID = Accmst.Act_Id "
+                                          "LEFT JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id");
+    Statement s;
+    // Both halves take the same condition, so it is written (and bound) twice.
+    const auto where = [&]() {
+        QString out = QStringLiteral(" WHERE %1 >= ? AND %1 <= ?").arg(day);
+        s.values << from << to;
+        if (branch > 0) {
+            out += QStringLiteral(" AND Doc_Header.Branch_Id = ?");
+            s.values << branch;
+        }
+        if (!parties.isEmpty())
+            out += QStringLiteral(" AND Doc_Header.Act_ID IN (%1)").arg(Params(parties, s.values));
+        return out;
+    };
+    s.text = QStringLiteral("SELECT DISTINCT Doc_Header.Act_ID AS hid, Doc_Split.Split_No + 1 AS Indx, %1 AS act_name, "
+                            "1 AS Lvlno, 1 AS Indx1, AccAdr.Act_Town, 0 AS Doc_ID, 0 AS Split_No, 0 AS Split_Amt, "
+                            "'' AS Split_Date, '' AS Split_Duedate")
+                 .arg(db::sql::Concat({QStringLiteral("Accmst.Act_Name"), QStringLiteral("' '"), QStringLiteral("AccAdr.Act_Town")}, d));
+    s.text += source + where();
+    s.text += QStringLiteral(" GROUP BY Doc_Header.Act_ID, Accmst.Act_Name, AccAdr.Act_Town, Doc_Split.Split_No + 1");
+    s.text += QStringLiteral(" UNION SELECT Doc_Header.Act_ID, Doc_Split.Split_No + 1, %1, 2, 1, AccAdr.Act_Town, 0, "
+                             "Doc_Split.Split_No, Doc_Split.Split_Amt, %2, %3")
+                  .arg(db::sql::Concat({QStringLiteral("Doc_Header.TSeries"), QStringLiteral("' '"),
+                                        db::sql::ToText(QStringLiteral("Doc_Header.TNo"), d), QStringLiteral("' '"),
+                                        QStringLiteral("Doc_Header.TExtn")},
+                                       d),
+                       DateText(QStringLiteral("Doc_Split.Split_Date"), pg),
+                       DateText(QStringLiteral("Doc_Split.Split_DueDate"), pg));
+    s.text += source + where();
+    s.text += QStringLiteral(" ORDER BY 1, 2, 4, 3");
     return s;
 }
 

@@ -32,6 +32,134 @@ Statement clsSQLACNT::GetPAY001(const QDate& from, const QDate& to, double minVa
     return s;
 }
 
+Statement clsSQLACNT::GetPAY002(const QString& workTable) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const db::Dialect d = pg ? db::Dialect::PostgreSQL : db::Dialect::SQLite;
+    return {QStringLiteral("SELECT %1 AS \"1201\", %2 AS indx, 1 AS lvlno, %3 AS \"1202\", type, AccName AS \"1204\", "
+                           "Narration AS \"1205\", Amount AS \"1206\", doc_id AS zoomcol FROM %4 "
+                           "ORDER BY TRDATE, Tseries, Tno, Textn, AccName")
+                .arg(DateText(QStringLiteral("TRDATE"), pg),
+                     db::sql::Concat({db::sql::ToText(QStringLiteral("indx"), d), QStringLiteral("'|'"),
+                                      db::sql::ToText(QStringLiteral("doc_id"), d)},
+                                     d),
+                     db::sql::Concat({QStringLiteral("Tseries"), QStringLiteral("' '"), db::sql::ToText(QStringLiteral("Tno"), d),
+                                      QStringLiteral("' '"), QStringLiteral("Textn")},
+                                     d),
+                     workTable),
+            {}};
+}
+
+namespace {
+// The documents of a type dated from..to that carry a parameter its type declares.
+QString ParamSource(int ttId, int paramId, const QDate& from, const QDate& to, const acntsql::PostingFilter& f,
+                    QVariantList& v)
+{
+    QString out = QStringLiteral(" FROM Doc_Header INNER JOIN PVALUES ON Doc_Header.Doc_Id = PVALUES.Doc_Id "
+                                 "INNER JOIN Ttype_Prm ON PVALUES.PM_ID = Ttype_Prm.Pid AND Doc_Header.Tt_Id = Ttype_Prm.Tt_id "
+                                 "WHERE Doc_Header.Tt_Id = ? AND PVALUES.PM_ID = ? AND Doc_Header.Doc_Date >= ? "
+                                 "AND Doc_Header.Doc_Date <= ?");
+    v << ttId << paramId << from << to;
+    out += ModeSql(f, QStringLiteral("Doc_Header"), v);
+    return out;
+}
+} // namespace
+
+Statement clsSQLACNT::GetParamValues001(int ttId, int paramId, const QDate& from, const QDate& to,
+                                        const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s;
+    s.text = QStringLiteral("SELECT DISTINCT PVALUES.Value, PVALUES.PM_ID") +
+             ParamSource(ttId, paramId, from, to, f, s.values);
+    return s;
+}
+
+Statement clsSQLACNT::GetParamValues002(int ttId, int paramId, const QString& value, const QDate& from,
+                                        const QDate& to, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s;
+    s.text = QStringLiteral("SELECT PVALUES.Doc_Id, PVALUES.Value, PVALUES.PM_ID") +
+             ParamSource(ttId, paramId, from, to, f, s.values);
+    if (!value.isEmpty()) {
+        s.text += QStringLiteral(" AND PVALUES.Value = ?");
+        s.values << value;
+    }
+    return s;
+}
+
+Statement clsSQLACNT::GetFA2001() const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    // Tax types are matched without regard to case, as the old engines compared text.
+    const auto pos = [pg](const char* word) {
+        return pg ? QStringLiteral("strpos(UPPER(Accmst.Act_TT), '%1')").arg(QLatin1String(word))
+                  : QStringLiteral("instr(UPPER(Accmst.Act_TT), '%1')").arg(QLatin1String(word));
+    };
+    return {QStringLiteral("SELECT Accmst.Act_Id, Accmst.Act_Name, Tax_Rates.Cst, %1 AS exmpt, Tax_Rates.sst, "
+                           "Tax_Rates.act_commadity AS Act_Commadity, Tax_Rates.Add_TaxRate, Tax_Rates.Sur_Charge "
+                           "FROM Accmst LEFT JOIN Tax_Rates ON Accmst.Act_Id = Tax_Rates.Act_id WHERE %2 <> 0")
+                .arg(pos("FIRST"), pos("SALES")),
+            {}};
+}
+
+Statement clsSQLACNT::GetFOE002(const QDate& from, const QDate& to, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString cash = QStringLiteral("Doc_Header.Mode = 0");
+    const QString partyName = QStringLiteral("CASE WHEN Doc_Header.Act_ID > 0 THEN CASE WHEN %1 THEN NAME_TRAN.Act_Name "
+                                             "ELSE Accmst_1.Act_Name END ELSE Accmst_2.Act_Name END")
+                                  .arg(cash);
+    const auto party = [&](const char* col) {
+        return QStringLiteral("CASE WHEN %1 THEN NAME_TRAN.%2 ELSE AccAdr.%2 END").arg(cash, QLatin1String(col));
+    };
+    Statement s;
+    s.text = QStringLiteral("SELECT Doc_Header.TNo, Accmst.Act_Name AS PurAccount, Accmst.Act_Id, %1 AS partyAccount, "
+                            "%2 AS ptown, %3 AS psstno, %4 AS pcstno, daybook.TRdate, daybook.Amount, daybook.Type, "
+                            "daybook.Narration, Doc_Header.Supp_Billno, Doc_Header.Supp_BillDate, "
+                            "Accmst_2.Act_Name AS ContraAccount, daybook.Doc_ID "
+                            "FROM daybook LEFT JOIN Doc_Header ON daybook.Doc_ID = Doc_Header.Doc_Id "
+                            "LEFT JOIN NAME_TRAN ON Doc_Header.Doc_Id = NAME_TRAN.Doc_Id "
+                            "INNER JOIN Accmst ON daybook.Act_ID = Accmst.Act_Id "
+                            "LEFT JOIN Accmst Accmst_1 ON Doc_Header.Act_ID = Accmst_1.Act_Id "
+                            "LEFT JOIN Accmst Accmst_2 ON daybook.Contra_Id = Accmst_2.Act_Id "
+                            "LEFT JOIN AccAdr ON Accmst_1.Act_Id = AccAdr.Act_id "
+                            "WHERE UPPER(Accmst.Act_TT) = 'SECOND PURCHASE' AND daybook.TRdate >= ? AND daybook.TRdate <= ?")
+                 .arg(partyName, party("Act_Town"), party("Act_SSTNo"), party("Act_CstNo"));
+    s.values << from << to;
+    s.text += f.Sql(QStringLiteral("daybook"), s.values);
+    s.text += QStringLiteral(" ORDER BY Accmst.Act_Id, %1, daybook.Sr_No").arg(partyName);
+    return s;
+}
+
+Statement clsSQLACNT::GetFORMVI001(const QDate& from, const QDate& to, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString sign = QStringLiteral("CASE WHEN daybook.Type IN ('C','R') THEN daybook.Amount ELSE -daybook.Amount END");
+    Statement s;
+    s.text = QStringLiteral("SELECT SUM(CASE WHEN Accmst.Act_ST IN (51, 56, 57) THEN %1 ELSE 0 END) AS APSales, "
+                            "SUM(CASE WHEN Accmst.Act_ST = 53 THEN %1 ELSE 0 END) AS OSSales "
+                            "FROM daybook LEFT JOIN Accmst ON daybook.Act_ID = Accmst.Act_Id "
+                            "WHERE daybook.TRdate >= ? AND daybook.TRdate <= ?")
+                 .arg(sign);
+    s.values << from << to;
+    s.text += f.Sql(QStringLiteral("daybook"), s.values);
+    return s;
+}
+
 namespace {
 // The parameter values of the documents dated from..to, of the parameters given.
 QString ApmSource(const QList<int>& params, const QDate& from, const QDate& to, const acntsql::PostingFilter& f,
