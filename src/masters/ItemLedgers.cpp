@@ -33,7 +33,7 @@ Side SideOf(const PostingRow& r, bool* plain)
 
 const QString kAccountList = QStringLiteral(
     "SELECT Accmst.act_Id, Accmst.act_code, Accmst.act_name AS Name, accadr.act_town, ' ' AS Balance FROM Accmst LEFT "
-    "JOIN accadr ON Accmst.act_Id = accadr.act_id WHERE act_cat = 'A' AND ");
+    "JOIN accadr ON Accmst.act_Id = accadr.act_id");
 
 } // namespace
 
@@ -208,22 +208,23 @@ RateLedgers VatLedgersForRate(db::Connection& conn, double rate, const std::vect
     return out;
 }
 
-LedgerChoiceQuery TaxLedgerChoices(int label, bool gstOn, double rate)
+lists::PickQuery TaxLedgerChoices(int label, bool gstOn, double rate)
 {
-    const QString order = QStringLiteral(" ORDER BY act_name");
+    const QString order = QStringLiteral("act_name");
+    const QString led = QStringLiteral("act_cat = 'A' AND ");
     if (label >= TaxLabelCount)
-        return {kAccountList + QStringLiteral("Accmst.act_ID > 4") + order, {}};
+        return {kAccountList, led + QStringLiteral("Accmst.act_ID > 4"), order, {}};
     if (!gstOn) {
         if (label == VipLabel)
-            return {kAccountList + QStringLiteral("Act_st >= ? AND Act_st <= ?") + order, {72, 76}};
+            return {kAccountList, led + QStringLiteral("Act_st >= ? AND Act_st <= ?"), order, {72, 76}};
         if (label == VopLabel)
-            return {kAccountList + QStringLiteral("Act_st >= ? AND Act_st <= ?") + order, {94, 99}};
+            return {kAccountList, led + QStringLiteral("Act_st >= ? AND Act_st <= ?"), order, {94, 99}};
         return {};
     }
     const GstRateRow* g = GstRow(rate);
     if (!g)
         return {};
-    return {kAccountList + QStringLiteral("Act_st = ?") + order, {g->saleTypes[label]}};
+    return {kAccountList, led + QStringLiteral("Act_st = ?"), order, {g->saleTypes[label]}};
 }
 
 } // namespace masters

@@ -1,6 +1,7 @@
 #pragma once
 #include "masters/ItemRecord.h"
 #include "platform/db/Connection.h"
+#include "shared/lists/PickListQuery.h"
 
 #include <QStringList>
 #include <array>
@@ -53,12 +54,8 @@ RateLedgers GstLedgersForRate(db::Connection& conn, double rate, const std::vect
 RateLedgers VatLedgersForRate(db::Connection& conn, double rate, const std::vector<PostingRow>& rows);
 
 // The accounts a tax-ledger button offers, as a bound query for the
-// account pick list; none (empty sql) when the rate offers no list.
-struct LedgerChoiceQuery {
-    QString sql;
-    QVariantList params;
-};
+// account pick list; none (empty select) when the rate offers no list.
 // label: a TaxLabel, or 6 and 7 for the cess and additional cess ledgers.
-LedgerChoiceQuery TaxLedgerChoices(int label, bool gstOn, double rate);
+lists::PickQuery TaxLedgerChoices(int label, bool gstOn, double rate);
 
 } // namespace masters

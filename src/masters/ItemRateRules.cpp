@@ -56,4 +56,19 @@ std::optional<QString> DiscountOnLeaving(double v)
     return std::nullopt;
 }
 
+RateOptions ReadRateOptions(db::Connection& conn)
+{
+    RateOptions o;
+    try {
+        db::Recordset rs = conn.OpenRecordset(QStringLiteral("SELECT Calc_Prate, Calc_Srate, upsalerates FROM Sysprm"));
+        if (!rs.Eof()) {
+            o.calcPrate = mdlGeneral::NullToNum(rs.Field(0)) != 0;
+            o.calcSrate = mdlGeneral::NullToNum(rs.Field(1)) != 0;
+            o.upsalerates = int(mdlGeneral::NullToNum(rs.Field(2)));
+        }
+    } catch (const db::DbError&) {
+    }
+    return o;
+}
+
 } // namespace itemrates

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Connection.h"
+
 #include <QString>
 #include <optional>
 
@@ -38,5 +40,13 @@ std::optional<QString> SaleRateFromMargin(double p, double m, double s, int upsa
 std::optional<QString> MarginFromSaleRate(double p, double s, int rateDecimals);
 // Leaving a discount box: "99" when the value exceeds the limit.
 std::optional<QString> DiscountOnLeaving(double v);
+
+// The company options the rules follow (Sysprm); all off when unreadable.
+struct RateOptions {
+    bool calcPrate = false;
+    bool calcSrate = false;
+    int upsalerates = 0;
+};
+RateOptions ReadRateOptions(db::Connection& conn);
 
 } // namespace itemrates

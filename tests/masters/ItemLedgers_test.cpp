@@ -146,17 +146,17 @@ TEST_P(ItemLedgersTest, PickListsBySaleType)
     Ledger(7100, "a", "Cgst in 6", 222);
     Ledger(7101, "b", "Igst out 12", 250);
     Ledger(7102, "c", "Vat in", 74);
-    auto ids = [&](const LedgerChoiceQuery& q) {
+    auto ids = [&](const lists::PickQuery& q) {
         QList<int> out;
-        for (db::Recordset rs = c().OpenRecordset(q.sql, q.params); !rs.Eof(); rs.MoveNext())
+        for (db::Recordset rs = c().OpenRecordset(q.Sql(), q.params); !rs.Eof(); rs.MoveNext())
             out << rs.Field(0).toInt();
         return out;
     };
     EXPECT_EQ(ids(TaxLedgerChoices(CgstInLabel, true, 12)), QList<int>{7100});
     EXPECT_EQ(ids(TaxLedgerChoices(VopLabel, true, 12)), QList<int>{7101});
     EXPECT_EQ(ids(TaxLedgerChoices(VipLabel, false, 40)), QList<int>{7102});
-    EXPECT_TRUE(TaxLedgerChoices(CgstInLabel, true, 40).sql.isEmpty());
-    EXPECT_TRUE(TaxLedgerChoices(VopLabel, true, 0.25).sql.isEmpty());
+    EXPECT_TRUE(TaxLedgerChoices(CgstInLabel, true, 40).select.isEmpty());
+    EXPECT_TRUE(TaxLedgerChoices(VopLabel, true, 0.25).select.isEmpty());
     EXPECT_TRUE(ids(TaxLedgerChoices(6, true, 0)).contains(7102));
 }
 
