@@ -1,5 +1,7 @@
 #include "masters/ItemLoad.h"
 
+#include "masters/ItemBom.h"
+
 #include "masters/ItemDependants.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -105,7 +107,7 @@ ItemLoadResult LoadItem(db::Connection& conn, int icId)
         r.uqc = QStringLiteral("NOS-Numbers");
     res.hasReceipts = conn.Scalar(QStringLiteral("SELECT COUNT(*) FROM Stock_Recd WHERE Ic_Id = ?"), {icId}).toInt() > 0;
     res.params = LoadItemParams(conn, icId);
-    res.bom = LoadItemBom(conn, icId);
+    res.bom = LoadBillLines(conn, icId);
     return res;
 }
 

@@ -3,7 +3,10 @@
 #include "masters/Charges.h"
 #include "masters/EditLock.h"
 #include "masters/ItemDelete.h"
+#include "masters/ItemBom.h"
 #include "masters/ItemDependants.h"
+#include "masters/ItemLaterYears.h"
+#include "masters/ItemLedgers.h"
 #include "masters/ItemFieldRules.h"
 #include "masters/ItemList.h"
 #include "masters/ItemLoad.h"
@@ -18,6 +21,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "shared/lists/PickListQuery.h"
+#include "shared/lists/ui/SelectAcnt_SSF.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,14 +46,28 @@ using namespace masters;
 namespace {
 
 const char* const kPrompts[8] = {"Select IGST Input Account", "Select IGST Output Account", "Select CGST Input Account",
-                                 "Select CGST Output Account", "Select sGST Input Account", "Select SGST Output Account",
+                                 "Select CGST Output Account", "Select SGST Input Account", "Select SGST Output Account",
                                  "Select GST Cess A/C",       "Select Addl. GST Cess A/C"};
 
 double Num(const QLineEdit* e) { return mdlGeneral::NullToNum(QVariant(e->text().remove(QLatin1Char(',')))); }
-QString Rate(double v) { return QString::number(v, 'f', std::max(2, int(gRateFormat.size()))); }
+QString Rate(double v) { return itemrates::RateText(v, int(gRateFormat.size())); }
+const QString kTitle = QStringLiteral("VJ Vendora+ ");
 QString Plain(double v) { return QString::number(v, 'g', 15); }
 
 } // namespace
+
+Items_IPD::LedgerPick& Items_IPD::LedgerPicker()
+{
+    static LedgerPick fn = [](QWidget* parent, const lists::PickQuery& q, int presetId) {
+        SelectAcnt_SSF pick(parent);
+        gSelectedId = presetId;
+        if (!pick.FillGrid(q))
+            return std::make_pair(-1, QString());
+        const lists::PickResult r = pick.Pick();
+        return r.chosen ? std::make_pair(r.id, r.name) : std::make_pair(-1, QString());
+    };
+    return fn;
+}
 
 std::function<std::pair<int, QString>(QWidget*, db::Connection&)>& Items_IPD::FindPicker()
 {
@@ -81,6 +99,7 @@ Items_IPD::Items_IPD(db::ConnectionPtr conn, const QVariantMap& vars, QWidget* p
     GrpNo = vars.value(QStringLiteral("GrpNo")).toInt();
     CatNo = vars.value(QStringLiteral("CatNo")).toInt();
     setWindowTitle(QStringLiteral("Single Item Creation"));
+    m_rateOpt = itemrates::ReadRateOptions(*m_conn);
     BuildUi();
     m_rights = UserTasks::GetTaskRights(gUserId, kItemListTask);
     try {
@@ -292,15 +311,22 @@ void Items_IPD::BuildUi()
     auto* vl = new QGridLayout(vat);
     txt_GSTRATE = edit("txt_GSTRATE");
     vl->addWidget(new QLabel(QStringLiteral("V.A.T Tax Rate (%)")), 0, 0);
-    vl->addWidget(txt_GSTRATE, 0, 1);
+    auto* rateRow = new QHBoxLayout;
+    rateRow->addWidget(txt_GSTRATE, 1);
+    CmdSetVat = new QPushButton(QStringLiteral("...."));
+    CmdSetVat->setObjectName(QStringLiteral("CmdSetVat"));
+    CmdSetVat->setAutoDefault(false);
+    CmdSetVat->setToolTip(QStringLiteral("Set the accounts of this rate"));
+    rateRow->addWidget(CmdSetVat);
+    vl->addLayout(rateRow, 0, 1);
+    txt_GSTRATE->installEventFilter(this);
     for (int i = 0; i < 8; ++i) {
         m_ledgerButton[i] = new QPushButton(QStringLiteral("...."));
         m_ledgerLabel[i] = new QLabel;
         m_ledgerLabel[i]->setFrameShape(QFrame::StyledPanel);
         vl->addWidget(m_ledgerButton[i], 1 + i, 0);
         vl->addWidget(m_ledgerLabel[i], 1 + i, 1);
-        // The ledger pickers come with the tax-ledger rules.
-        m_ledgerButton[i]->setEnabled(false);
+        connect(m_ledgerButton[i], &QPushButton::clicked, this, [this, i] { PickLedger(i); });
         if (i >= 2 && i < 6) {
             m_ledgerButton[i]->setVisible(gGSTOn != 0);
             m_ledgerLabel[i]->setVisible(gGSTOn != 0);
@@ -332,6 +358,8 @@ void Items_IPD::BuildUi()
     Cmd_Params->setEnabled(registry::HasService(QStringLiteral("frm_Pm_Selection")));
     CmdBom->setVisible(gBomOn == 1);
     CmdBom->setEnabled(registry::HasService(QStringLiteral("Item_BOM")));
+    connect(CmdBom, &QPushButton::clicked, this, [this] { CmdBom_Click(); });
+    connect(CmdSetVat, &QPushButton::clicked, this, [this] { CmdSetVat_Click(); });
     SST_Item->addTab(acc, QStringLiteral(" A/c &Setup && Charges"));
 
     auto* spl = new QWidget;
@@ -409,6 +437,37 @@ void Items_IPD::BuildUi()
             txt_min_stock->setText(mdlGeneral::FormatAmount(MaxStockValue, gQtyDecimals));
     });
     connect(txt_GSTRATE, &QLineEdit::textChanged, this, [this] { RateChanged(); });
+    connect(txt_GSTRATE, &QLineEdit::editingFinished, this, [this] { TaxRateLeft(); });
+
+    // Rates: the per-sale-pack rates follow the per-purchase-pack ones, the
+    // margin and the sale rate follow each other on leaving.
+    for (QLineEdit* e : {Txt_Prate, Txt_PPSaleRate, Txt_SPPurRate, Txt_SRate, Txt_MRP, Txt_PTR})
+        connect(e, &QLineEdit::textChanged, this, [e] {
+            const QString cut = itemrates::CutDecimals(e->text(), itemrates::kRateBoxDecimals);
+            if (cut != e->text())
+                e->setText(cut);
+        });
+    for (QLineEdit* e : txtSPLRate1)
+        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(Rate(Num(e))); });
+    connect(Txt_Prate, &QLineEdit::textChanged, this, [this] { Calc_SalePackRates(); });
+    connect(Txt_PPSaleRate, &QLineEdit::textChanged, this, [this] { Calc_SalePackRates(); });
+    for (QLineEdit* e : {Txt_Prate, Txt_SPPurRate, Txt_SRate, Txt_MRP, Txt_PTR})
+        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(Rate(Num(e))); });
+    connect(Txt_Margin, &QLineEdit::editingFinished, this, [this] {
+        if (auto s = itemrates::SaleRateFromMargin(Num(Txt_Prate), Num(Txt_Margin), Num(Txt_PPSaleRate),
+                                                   m_rateOpt.upsalerates))
+            Txt_PPSaleRate->setText(*s);
+    });
+    connect(Txt_PPSaleRate, &QLineEdit::editingFinished, this, [this] {
+        Txt_PPSaleRate->setText(Rate(Num(Txt_PPSaleRate)));
+        if (auto m = itemrates::MarginFromSaleRate(Num(Txt_Prate), Num(Txt_PPSaleRate), int(gRateFormat.size())))
+            Txt_Margin->setText(*m);
+    });
+    for (QLineEdit* e : {txt_ws_discount, txt_rs_discount})
+        connect(e, &QLineEdit::editingFinished, this, [e] {
+            if (auto d = itemrates::DiscountOnLeaving(Num(e)))
+                e->setText(*d);
+        });
     connect(FG_ACCOUNTS, &QTableView::doubleClicked, this, [](const QModelIndex&) {});
 }
 
@@ -505,16 +564,118 @@ void Items_IPD::SetLedger(int i, int id)
                                                                                : kPrompts[i]));
 }
 
+void Items_IPD::SetLedger(int i, int id, const QString& name)
+{
+    m_ledgerId[i] = id;
+    m_ledgerLabel[i]->setText(name);
+}
+
 void Items_IPD::RateChanged()
 {
-    // The ledgers themselves are picked with the tax-ledger rules; here a rate
-    // of 0 leaves the tax ledgers on their prompts.
+    // A rate of 0 puts the tax ledgers back on their prompts; the cess
+    // ledgers stay.
     const bool taxed = Num(txt_GSTRATE) > 0;
-    if (!taxed)
-        for (int i = 0; i < 6; ++i)
-            SetLedger(i, 0);
+    if (!taxed) {
+        const char* const prompts[6] = {"Select IGST Input Account", "Select IGST Output Account",
+                                        "Select CGST Input Account", "Select CGST Output Account",
+                                        "Select SGST Input Account", "Select SGST Output Account"};
+        for (int i = 0; i < (gGSTOn ? 6 : 2); ++i)
+            SetLedger(i, 0,
+                      QString::fromLatin1(gGSTOn ? prompts[i]
+                                          : i == 0 ? "Select V.A.T Input Account"
+                                                   : "Select V.A.T Output Account"));
+    }
     for (int i = 0; i < 6; ++i)
-        m_ledgerButton[i]->setEnabled(false);
+        m_ledgerButton[i]->setEnabled(taxed);
+}
+
+void Items_IPD::ApplyTaxLedgers()
+{
+    const double rate = Num(txt_GSTRATE);
+    std::vector<PostingRow>& rows = m_grid->MutableRows();
+    const RateLedgers l = gGSTOn ? GstLedgersForRate(*m_conn, rate, rows) : VatLedgersForRate(*m_conn, rate, rows);
+    if (!l.error.isEmpty()) {
+        MsgBox(QStringLiteral("The tax accounts could not be read: ") + l.error, vbInformation, kTitle);
+        return;
+    }
+    for (const auto& [i, led] : l.rows) {
+        rows[i].actId = led.id;
+        rows[i].actName = led.name;
+    }
+    m_grid->Refresh();
+    for (int i = 0; i < TaxLabelCount; ++i)
+        if (l.labels[i])
+            SetLedger(i, l.labels[i]->id, l.labels[i]->name);
+}
+
+void Items_IPD::CmdSetVat_Click() { ApplyTaxLedgers(); }
+
+bool Items_IPD::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == txt_GSTRATE && e->type() == QEvent::FocusIn)
+        OldTaxRate = Num(txt_GSTRATE);
+    return QDialog::eventFilter(o, e);
+}
+
+void Items_IPD::TaxRateLeft()
+{
+    const double rate = Num(txt_GSTRATE);
+    if (rate == OldTaxRate)
+        return;
+    if (MsgBox(QStringLiteral("Tax(%) was Changed. Do you want to change Tax Accounts?"), vbYesNo + vbQuestion,
+               QStringLiteral("Tax Rate Changed")) == vbYes)
+        ApplyTaxLedgers();
+}
+
+void Items_IPD::PickLedger(int label)
+{
+    const lists::PickQuery q = TaxLedgerChoices(label, gGSTOn != 0, Num(txt_GSTRATE));
+    if (q.select.isEmpty())
+        return;
+    const auto [id, name] = LedgerPicker()(this, q, m_ledgerId[label]);
+    if (id >= 0)
+        SetLedger(label, id, name);
+}
+
+void Items_IPD::Calc_SalePackRates()
+{
+    const itemrates::SalePackRates r = itemrates::SalePackFromPurchasePack(
+        Num(Txt_Prate), Num(Txt_PPSaleRate), Num(txt_Issue_conv), m_rateOpt.calcSrate, gCurrencyFormat != 0);
+    if (r.purRate)
+        Txt_SPPurRate->setText(*r.purRate);
+    if (r.saleRate)
+        Txt_SRate->setText(*r.saleRate);
+}
+
+void Items_IPD::CmdBom_Click()
+{
+    if (Txt_IName->text().trimmed().isEmpty())
+        return;
+    std::vector<BomLine> lines;
+    try {
+        lines = m_bom ? *m_bom : (Editmode ? LoadBillLines(*m_conn, Isno) : std::vector<BomLine>{});
+    } catch (const db::DbError& e) {
+        MsgBox(e.Description(), vbCritical, kTitle);
+        return;
+    }
+    QVariantList in;
+    for (const BomLine& l : lines)
+        in << QVariantMap{{QStringLiteral("IcId"), l.icId}, {QStringLiteral("Qty"), l.qty}};
+    // A new item's bill goes under the id its save takes.
+    const QVariantMap out = registry::Call(QStringLiteral("Item_BOM"), {{QStringLiteral("Parent"), Editmode ? Isno : 0},
+                                                                        {QStringLiteral("ItemName"), Txt_IName->text()},
+                                                                        {QStringLiteral("Lines"), in}})
+                                .toMap();
+    if (!out.value(QStringLiteral("Accepted")).toBool()) {
+        m_bom.reset(); // Cancel: the stored bill stays as it is
+        return;
+    }
+    std::vector<BomLine> bill;
+    for (const QVariant& v : out.value(QStringLiteral("Lines")).toList()) {
+        const QVariantMap m = v.toMap();
+        bill.push_back({m.value(QStringLiteral("IcId")).toInt(), m.value(QStringLiteral("Qty")).toDouble()});
+    }
+    m_bom = std::move(bill);
 }
 
 void Items_IPD::ApplyLoad(const ItemLoadResult& l)
@@ -525,7 +686,10 @@ void Items_IPD::ApplyLoad(const ItemLoadResult& l)
     m_loaded = r;
     sno = l.sno;
     m_params = l.params;
-    m_bom = l.bom;
+    if (gBomOn == 1)
+        m_bom = l.bom;
+    else
+        m_bom.reset();
     Txt_IName->setText(r.name);
     Txt_Code->setText(r.code);
     Txt_Comp->setText(r.description);
@@ -689,13 +853,47 @@ bool Items_IPD::Ok()
     }
     db::Connection& c = *m_conn;
     const int except = Editmode ? sno : 0;
-    if (ItemNameExists(c, Txt_IName->text(), except)) {
+    // A new item of a company whose open year is not its latest goes into
+    // every later year too.
+    std::vector<FinYear> years;
+    if (!Editmode && gCoreConn) {
+        try {
+            years = YearsFrom(*gCoreConn, gCompanyId, gFyStart);
+        } catch (const db::DbError& e) {
+            MsgBox(e.Description(), vbCritical, kTitle);
+            return false;
+        }
+    }
+    const bool laterYears = years.size() > 1;
+    const YearOpener session = SessionYearOpener(gFyDataLocation);
+    const db::ConnectionPtr own = m_conn;
+    const YearOpener opener = [session, own](const FinYear& y) {
+        return y.fy == gFinYear.toInt() ? own : session(y);
+    };
+    if (laterYears && m_pendingSno == 0) {
+        for (int which = 0; which < 2; ++which) {
+            const YearsCheck chk = which == 0 ? ItemNameInYears(years, opener, Txt_IName->text())
+                                              : ItemCodeInYears(years, opener, Txt_Code->text());
+            if (!chk.failure.isEmpty()) {
+                MsgBox(chk.failure, vbCritical, kTitle);
+                return false;
+            }
+            if (chk.found) {
+                MsgBox(chk.message, vbInformation, kTitle);
+                QLineEdit* box = which == 0 ? Txt_IName : Txt_Code;
+                box->selectAll();
+                Focus(which == 0 ? 0 : SST_Item->currentIndex(), box);
+                return false;
+            }
+        }
+    }
+    if (!laterYears && ItemNameExists(c, Txt_IName->text(), except)) {
         MsgBox(QStringLiteral("This Item name is already exist"), vbInformation);
         Txt_IName->selectAll();
         Focus(0, Txt_IName);
         return false;
     }
-    if (ItemCodeExists(c, Txt_Code->text(), except)) {
+    if (!laterYears && ItemCodeExists(c, Txt_Code->text(), except)) {
         MsgBox(QStringLiteral("This Item Code is already exist"), vbInformation);
         Txt_Code->selectAll();
         Focus(SST_Item->currentIndex(), Txt_Code);
@@ -713,7 +911,29 @@ bool Items_IPD::Ok()
     req.loginDate = gLoginDate.isValid() ? gLoginDate : QDate::currentDate();
     req.today = QDate::currentDate();
     req.userId = gUserId;
-    const ItemSaveResult res = SaveItem(c, req);
+    ItemSaveResult res;
+    if (laterYears) {
+        req.sno = m_pendingSno;
+        req.isno = m_pendingIsno;
+        const YearsSaveResult yr = SaveNewItemInYears(years, opener, req);
+        if (!yr.saved) {
+            // Years already committed keep the item; the next save completes the rest.
+            if (!yr.uncommitted.isEmpty()) {
+                m_pendingSno = yr.sno;
+                m_pendingIsno = yr.isno;
+            }
+            MsgBox(yr.message, vbCritical, kTitle);
+            return false;
+        }
+        m_pendingSno = m_pendingIsno = 0;
+        if (!yr.leftOut.isEmpty())
+            MsgBox(yr.leftOut, vbInformation, kTitle);
+        res.saved = true;
+        res.sno = yr.sno;
+        res.isno = yr.isno;
+    } else {
+        res = SaveItem(c, req);
+    }
     if (!res.saved) {
         MsgBox(res.message, res.message.startsWith(QStringLiteral("Select")) ? vbInformation : vbCritical);
         if (req.rec.grpId <= 0)
@@ -867,6 +1087,7 @@ void Items_IPD::ClearForNextItem()
     m_loaded = ItemRecord{};
     m_params.reset();
     m_bom.reset();
+    m_pendingSno = m_pendingIsno = 0;
     Editmode = false;
     Isno = 0;
     sno = 0;

@@ -1,8 +1,10 @@
 #pragma once
 #include "masters/ItemLoad.h"
 #include "masters/ItemPostingGrid.h"
+#include "masters/ItemRateRules.h"
 #include "masters/ItemRecord.h"
 #include "platform/db/Connection.h"
+#include "shared/lists/PickListQuery.h"
 
 #include <QDialog>
 #include <QVariantMap>
@@ -44,7 +46,15 @@ public:
     // Find's picker: the chosen Ic_Id and name, 0 on Cancel (tests replace it).
     static std::function<std::pair<int, QString>(QWidget*, db::Connection&)>& FindPicker();
 
+    // The tax-ledger picker: the chosen account (id, name), id < 0 on
+    // Cancel; the preset id marks the current ledger (tests replace it).
+    using LedgerPick = std::function<std::pair<int, QString>(QWidget*, const lists::PickQuery&, int presetId)>;
+    static LedgerPick& LedgerPicker();
+
     void Cmd_Butn_Click(int index);
+    void CmdSetVat_Click();      // "....": the ledgers of the rate now in the box
+    void PickLedger(int label);  // a tax-ledger button
+    void CmdBom_Click();
     void cmdFind_Click();
     bool HoldsLock() const;
 
@@ -58,6 +68,12 @@ public:
     QLineEdit* Field(const QString& name) const;
     masters::ItemPostingGrid* Grid() const { return m_grid; }
     QTabWidget* Tabs() const { return SST_Item; }
+    QLabel* LedgerLabel(int i) const { return m_ledgerLabel[i]; }
+    int LedgerId(int i) const { return m_ledgerId[i]; }
+    const std::optional<std::vector<masters::BomLine>>& BillRecord() const { return m_bom; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void BuildUi();
@@ -69,11 +85,18 @@ private:
     void ClearForNextItem();
     void RateChanged();
     void SetLedger(int i, int id);
+    void SetLedger(int i, int id, const QString& name);
+    void ApplyTaxLedgers();
+    void TaxRateLeft();
+    void Calc_SalePackRates();
     void Focus(int tab, QWidget* w);
 
     db::ConnectionPtr m_conn;
     QString m_rights;
     bool FindMode = false;
+    double OldTaxRate = 0;
+    itemrates::RateOptions m_rateOpt;
+    int m_pendingSno = 0, m_pendingIsno = 0; // a new item whose later years are still to be completed
     bool AnotherItem = false;
     double MaxStockValue = 0;
     std::unique_ptr<masters::EditLock> m_lock;
@@ -95,7 +118,7 @@ private:
     QLabel* m_ledgerLabel[8];
     int m_ledgerId[8] = {};
     QPushButton* m_ledgerButton[8];
-    QPushButton *Cmd_Butn[4], *cmdFind, *Cmd_Params, *CmdBom;
+    QPushButton *Cmd_Butn[4], *cmdFind, *Cmd_Params, *CmdBom, *CmdSetVat;
     QTableView* FG_ACCOUNTS = nullptr;
     masters::ItemPostingGrid* m_grid = nullptr;
 };

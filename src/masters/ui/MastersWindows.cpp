@@ -2,6 +2,7 @@
 
 #include "masters/ui/FRM_COI.h"
 #include "masters/ui/Groups_IPM.h"
+#include "masters/ui/Item_BOM.h"
 #include "masters/ui/Items_IPD.h"
 #include "masters/ui/RateCalcWindow.h"
 #include "masters/ui/SelectItem_SSF.h"
@@ -45,6 +46,7 @@ void RegisterWindows()
     // Items: the pick list, groups and companies, the list of items.
     masters::RegisterItemPickList();
     RegisterItemMaster();
+    RegisterItemBom();
     registry::RegisterOpener(QStringLiteral("Groups_IPM"), [](const registry::Vars&) {
         if (gCompanyConn)
             Groups_IPM::ShowShared(mdlGeneral::MainMdiArea(), gCompanyConn);
