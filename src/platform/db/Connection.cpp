@@ -32,9 +32,22 @@ namespace {
 
 // -------------------------------------------------------------- parameters
 
+// An empty date (QDate() or QDateTime()) is Null on both engines: Qt 6 no
+// longer reports it as a null variant.
+bool IsNullParam(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return true;
+    if (v.typeId() == QMetaType::QDate)
+        return !v.toDate().isValid();
+    if (v.typeId() == QMetaType::QDateTime)
+        return !v.toDateTime().isValid();
+    return false;
+}
+
 QByteArray ParamText(const QVariant& v, bool* isNull)
 {
-    *isNull = v.isNull() || !v.isValid();
+    *isNull = IsNullParam(v);
     if (*isNull)
         return {};
     switch (v.typeId()) {
@@ -321,7 +334,7 @@ private:
             const QVariant& v = params[i];
             int rc;
             const int t = v.typeId();
-            if (v.isNull() || !v.isValid())
+            if (IsNullParam(v))
                 rc = sqlite3_bind_null(st, i + 1);
             else if (t == QMetaType::Int || t == QMetaType::LongLong || t == QMetaType::UInt || t == QMetaType::Short
                      || t == QMetaType::UShort || t == QMetaType::UChar || t == QMetaType::Char

@@ -39,6 +39,18 @@ TEST_P(ConnectionTest, ReadsValuesAlikeOnBothEngines)
     EXPECT_THROW(rs.Field("name"), db::DbError);
 }
 
+// An empty date bound as a parameter is stored as Null on both engines (the
+// server refused it as a timestamp, the file stored "").
+TEST_P(ConnectionTest, AnEmptyDateBindsAsNull)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    t.conn->Execute(QStringLiteral("INSERT INTO acc (id, name, since) VALUES (?, ?, ?)"), {4, QStringLiteral("X"), QDate()});
+    t.conn->Execute(QStringLiteral("UPDATE acc SET since = ? WHERE id = 1"), {QDateTime()});
+    db::Recordset rs = t.conn->OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM acc WHERE since IS NULL"));
+    EXPECT_EQ(rs.Field(0).toInt(), 3);
+}
+
 TEST_P(ConnectionTest, TextComparesWithoutCaseAndBindsSafely)
 {
     TestDb t(GetParam());
