@@ -2,11 +2,16 @@
 #include "masters/ItemDelete.h"
 #include "masters/ItemSave.h"
 #include "masters/ui/Items_IPD.h"
+#include "masters/ui/RateCalcWindow.h"
+#include "shared/controls/ui/NTBox.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 
 using namespace testsupport;
 using namespace mastersfixture;
@@ -61,6 +66,38 @@ TEST_P(ItemWindowTest, EmptyCompanyThenFindAndCancel)
     EXPECT_GT(h, 0);
     mdlGeneral::ReleaseEditLock(masters::ItemLockKey(s.isno), h);
     Items_IPD::FindPicker() = nullptr;
+}
+
+// With the company building purchase rates up, the rate comes from the
+// calculator, which starts from the item's build-up and hands it back.
+TEST_P(ItemWindowTest, PurchaseRateFromTheCalculator)
+{
+    c().Execute("UPDATE Sysprm SET Calc_Prate = -1");
+    Items_IPD w(t->conn, {});
+    w.show();
+    ASSERT_FALSE(w.RateCalculatorButton(true)->isHidden());
+    EXPECT_TRUE(w.RateCalculatorButton(false)->isHidden());
+    EXPECT_TRUE(w.Field("Txt_Prate")->isReadOnly());
+    QString shownGross;
+    auto drive = [&](bool setValues) {
+        QTimer::singleShot(0, [&, setValues] {
+            auto* calc = qobject_cast<RateCalcWindow*>(QApplication::activeModalWidget());
+            ASSERT_NE(calc, nullptr);
+            shownGross = calc->txt_gross->Text();
+            if (setValues) {
+                calc->txt_gross->SetText("100");
+                calc->spinner[ratecalc::Discount]->setValue(1);
+                calc->rateBox[ratecalc::Discount]->SetText("5");
+            }
+            calc->hide();
+        });
+    };
+    drive(true);
+    w.ShowRateCalculator(true);
+    EXPECT_EQ(w.Field("Txt_Prate")->text(), "95.00");
+    drive(false);
+    w.ShowRateCalculator(true);
+    EXPECT_EQ(shownGross, "100.00"); // the build-up was kept
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ItemWindowTest, ::testing::Values(Engine::SQLite), EngineName);

@@ -12,6 +12,7 @@
 #include "masters/ItemLoad.h"
 #include "masters/ItemSave.h"
 #include "masters/ui/FRM_COI.h"
+#include "masters/ui/RateCalcWindow.h"
 #include "masters/ui/SelectItem_SSF.h"
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
@@ -101,6 +102,7 @@ Items_IPD::Items_IPD(db::ConnectionPtr conn, const QVariantMap& vars, QWidget* p
     setWindowTitle(QStringLiteral("Single Item Creation"));
     m_rateOpt = itemrates::ReadRateOptions(*m_conn);
     BuildUi();
+    ApplyRateCalculatorOptions();
     m_rights = UserTasks::GetTaskRights(gUserId, kItemListTask);
     try {
         Fill();
@@ -208,6 +210,20 @@ void Items_IPD::BuildUi()
     ol->addWidget(txt_Issue_conv, 2, 2);
     auto* lblRpt = new QLabel(QStringLiteral(" Report Pack Title"));
     auto* lblThird = new QLabel(QStringLiteral(" Conversion Value "));
+    // The net rate calculators, when the company builds rates up from a
+    // gross rate: the rate box then takes what the calculator gives.
+    Cmd_PRate = new QPushButton(QStringLiteral("Net"));
+    Cmd_SRate = new QPushButton(QStringLiteral("Net"));
+    for (QPushButton* b : {Cmd_PRate, Cmd_SRate}) {
+        b->setAutoDefault(false);
+        b->setMaximumWidth(44);
+    }
+    Cmd_PRate->setToolTip(QStringLiteral("Net Purchase Rate Calculation"));
+    Cmd_SRate->setToolTip(QStringLiteral("Net Sale Rate Calculation"));
+    ol->addWidget(Cmd_PRate, 3, 3);
+    ol->addWidget(Cmd_SRate, 3, 7);
+    connect(Cmd_PRate, &QPushButton::clicked, this, [this] { ShowRateCalculator(true); });
+    connect(Cmd_SRate, &QPushButton::clicked, this, [this] { ShowRateCalculator(false); });
     ol->addWidget(lblRpt, 2, 3);
     ol->addWidget(Txt_RptPack, 2, 4);
     ol->addWidget(lblThird, 2, 5);
@@ -1108,3 +1124,31 @@ void RegisterItemMaster()
 }
 
 } // namespace mastersui
+
+void Items_IPD::ApplyRateCalculatorOptions()
+{
+    // With a calculator on, its rate box takes only what the calculator gives.
+    Cmd_PRate->setVisible(m_rateOpt.calcPrate);
+    Cmd_SRate->setVisible(m_rateOpt.calcSrate);
+    Txt_Prate->setReadOnly(m_rateOpt.calcPrate);
+    Txt_SRate->setReadOnly(m_rateOpt.calcSrate);
+}
+
+void Items_IPD::ShowRateCalculator(bool purchase)
+{
+    // The stored build-up goes into the calculator's record; the net rate
+    // comes back whichever button closed it, and the build-up is saved with
+    // the item.
+    ratecalc::BuildUp& b = purchase ? m_loaded.purchase : m_loaded.sale;
+    std::unique_ptr<RateCalcWindow> w;
+    if (purchase)
+        w = std::make_unique<PurchRate_IPMm>(gTaxType, gCurrencyFormat != 0, this);
+    else
+        w = std::make_unique<SaleRate_IPMm>(gTaxType, this);
+    w->SetItemName(Txt_IName->text());
+    w->SetBuildUp(b);
+    w->exec();
+    b = w->BuildUp();
+    const QString net = w->NetRateText().remove(QLatin1Char(','));
+    (purchase ? Txt_Prate : Txt_SRate)->setText(net);
+}

@@ -72,6 +72,11 @@ public:
     int LedgerId(int i) const { return m_ledgerId[i]; }
     const std::optional<std::vector<masters::BomLine>>& BillRecord() const { return m_bom; }
 
+    // Opens the purchase (or sale) rate calculator on the item's build-up;
+    // its net rate goes into the rate box, its build-up is saved with the item.
+    void ShowRateCalculator(bool purchase);
+    QPushButton* RateCalculatorButton(bool purchase) const { return purchase ? Cmd_PRate : Cmd_SRate; }
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -119,6 +124,8 @@ private:
     int m_ledgerId[8] = {};
     QPushButton* m_ledgerButton[8];
     QPushButton *Cmd_Butn[4], *cmdFind, *Cmd_Params, *CmdBom, *CmdSetVat;
+    QPushButton *Cmd_PRate = nullptr, *Cmd_SRate = nullptr; // the net rate calculators
+    void ApplyRateCalculatorOptions();
     QTableView* FG_ACCOUNTS = nullptr;
     masters::ItemPostingGrid* m_grid = nullptr;
 };
