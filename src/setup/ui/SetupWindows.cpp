@@ -1,4 +1,5 @@
 #include "setup/ui/SetupWindows.h"
+#include "setup/ui/frmopt.h"
 #include "setup/company/ui/CompanyToolWindows.h"
 #include "setup/company/ui/frmnewc.h"
 #include "setup/doctypes/ui/frmttypeopt.h"
@@ -120,6 +121,11 @@ std::vector<WindowEntry> Windows()
              if (w.HasCompanies())
                  w.exec();
              return QVariant();
+         }},
+        {QStringLiteral("frmopt"),
+         [](QWidget* p, const QVariantMap&) {
+             frmopt w(gCompanyConn, gCoreConn, {}, p);
+             return QVariant(w.exec() == QDialog::Accepted);
          }},
         {QStringLiteral("FrmCloseDaybook"),
          [](QWidget* p, const QVariantMap&) {
