@@ -1,4 +1,5 @@
 #include "setup/ui/SetupWindows.h"
+#include "masters/ItemLedgers.h"
 #include "setup/ui/frmopt.h"
 #include "setup/company/ui/CompanyToolWindows.h"
 #include "setup/company/ui/frmnewc.h"
@@ -124,7 +125,16 @@ std::vector<WindowEntry> Windows()
          }},
         {QStringLiteral("frmopt"),
          [](QWidget* p, const QVariantMap&) {
-             frmopt w(gCompanyConn, gCoreConn, {}, p);
+             // The item accounts command finds each ledger by its tax text
+             // as the item master does.
+             const prefs::LedgerByTag byTag = [](db::Connection& conn,
+                                                 const QString& tag) -> std::optional<prefs::Ledger> {
+                 const int id = masters::GetAccountID(conn, tag);
+                 if (id <= 0)
+                     return std::nullopt;
+                 return prefs::Ledger{id, masters::GetAccountName(conn, tag)};
+             };
+             frmopt w(gCompanyConn, gCoreConn, byTag, p);
              return QVariant(w.exec() == QDialog::Accepted);
          }},
         {QStringLiteral("FrmCloseDaybook"),
