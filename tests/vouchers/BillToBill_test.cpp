@@ -1,6 +1,8 @@
 #include "VoucherFixture.h"
 #include "posting/PostingCore.h"
+#include "shared/general/WindowRegistry.h"
 #include "vouchers/AnalysisValues.h"
+#include "vouchers/BillAdjustment.h"
 #include "vouchers/BillToBill.h"
 #include "vouchers/ClsAccBalances.h"
 #include "vouchers/ClsChqDet.h"
@@ -324,6 +326,44 @@ TEST_P(BillToBillTest, AnalysisSplit)
     ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[1].apmId, 15);
     EXPECT_EQ(back[1].value, "25.5");
+}
+
+// After a receipt is saved: each offered row meets the line that wrote it
+// (a hidden line lends nobody its old id); the window opens for it and the
+// held pairs of the old id go.
+TEST_P(BillToBillTest, AfterSavingEachRowMeetsItsOwnLine)
+{
+    Party(kPartyB, "Customer", 0);  // not bill-wise: not offered
+    const qint64 bill = Row(1, QDate(2015, 4, 1), "D", 500);
+    const VoucherType ty = Type(12, "R", 0);
+    auto v = New(ty);
+    v->SetLine(1, kPartyB, 40);
+    v->SetLine(2, kPartyA, 100);
+    v->SetLine(3, kPartyA, 60);
+    v->Line(1).hidden = true;
+    v->SetText(1, vcol::SrNo, "444");
+    v->SetText(2, vcol::SrNo, "555");
+    const VoucherSaveResult r = SaveVoucher(c(), ctx, *v, SaveCommand::Save);
+    ASSERT_TRUE(r.saved);
+    const std::vector<BillAdjustmentStep> plan = PlanBillAdjustments(c(), *v, r.docId, r.firstPostingId);
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan[0].srNo, r.firstPostingId + 1);
+    EXPECT_EQ(plan[0].oldSrNo, 555);
+    EXPECT_EQ(plan[1].oldSrNo, 0);
+
+    c().Execute("INSERT INTO adjusted (Sr_No, Rel_Sr_No, Amount) VALUES (555, ?, 100)", {bill});
+    QList<QVariantMap> opened;
+    registry::RegisterOpener("frm_BillToBill", [&](const registry::Vars& vars) {
+        EXPECT_EQ(c().TransDepth(), 0);
+        opened << vars;
+    });
+    OpenBillAdjustment(c(), plan, {});
+    registry::Unregister("frm_BillToBill");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0].value("Sr_no").toLongLong(), plan[0].srNo);
+    EXPECT_EQ(opened[0].value("old_srno").toLongLong(), 555);
+    EXPECT_EQ(opened[0].value("DeleteData").toInt(), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM adjusted"), 0);
 }
 
 } // namespace
