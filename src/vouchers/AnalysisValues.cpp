@@ -1,5 +1,6 @@
 #include "vouchers/AnalysisValues.h"
 #include "vouchers/BillToBill.h"
+#include "platform/db/Recordset.h"
 #include <QStringList>
 
 namespace vouchers {
@@ -56,6 +57,17 @@ QString CheckAnalysisSplit(const QList<AnalysisPair>& pairs, double lineAmount)
     if (Paise(SumAnalysisValues(pairs)) != Paise(lineAmount))
         return QStringLiteral("Sub Parameter Values Should be Equal to Main Parameter Value");
     return {};
+}
+
+QList<AnalysisParameter> ListAnalysisParameters(db::Connection& conn, int accNo)
+{
+    QList<AnalysisParameter> out;
+    for (db::Recordset r = conn.OpenRecordset(QStringLiteral("SELECT apm_id, apm_name FROM apm_master WHERE apm_type = 'I' "
+                                                             "AND (Act_Id = ? OR Act_Id = 0) ORDER BY apm_name"),
+                                              {accNo});
+         !r.Eof(); r.MoveNext())
+        out.append({r.GetInt(QStringLiteral("apm_id")), r.GetString(QStringLiteral("apm_name"))});
+    return out;
 }
 
 } // namespace vouchers

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/Connection.h"
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -19,5 +20,13 @@ QString BuildAnalysisValues(const QList<AnalysisPair>& pairs);
 double SumAnalysisValues(const QList<AnalysisPair>& pairs);
 // Empty when the split adds up to the line amount (in paise), else the message.
 QString CheckAnalysisSplit(const QList<AnalysisPair>& pairs, double lineAmount);
+
+// The leaf parameters open to the account (its own and those of every
+// account), by name.
+struct AnalysisParameter {
+    int apmId = 0;
+    QString name;
+};
+QList<AnalysisParameter> ListAnalysisParameters(db::Connection& conn, int accNo);
 
 } // namespace vouchers
