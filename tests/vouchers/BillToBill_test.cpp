@@ -1,4 +1,4 @@
-#include "VoucherFixture.h"
+#include "BillFixture.h"
 #include "posting/PostingCore.h"
 #include "shared/general/WindowRegistry.h"
 #include "vouchers/AnalysisValues.h"
@@ -12,45 +12,8 @@ using namespace vouchers;
 
 namespace {
 
-class BillToBillTest : public VoucherTest {
+class BillToBillTest : public billfixture::BillTest {
 protected:
-    void SetUp() override
-    {
-        VoucherTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        Party(kPartyA, "Customer", 1);
-    }
-    void Party(int id, const char* type, int billMode)
-    {
-        c().Execute("UPDATE Accmst SET Act_Type = ?, Act_billMode = ? WHERE Act_Id = ?",
-                    {QString::fromLatin1(type), billMode, id});
-    }
-    // A document row (with its header when docId > 0) on the account.
-    qint64 Row(int docId, const QDate& d, const char* type, double amount, int acc = kPartyA,
-               const QDate& due = {}, int docType = 1)
-    {
-        if (docId > 0 && Count("SELECT COUNT(*) FROM Doc_Header WHERE Doc_Id = ?", {docId}) == 0)
-            c().Execute("INSERT INTO Doc_Header (Doc_Id, TSeries, TNo, TExtn, Doc_Date, Doc_DueDate, sp_collected) "
-                        "VALUES (?, 'S', ?, '', ?, ?, 0)",
-                        {docId, docId, d, due.isValid() ? QVariant(due) : QVariant()});
-        posting::BookRow r;
-        r.srNo = ++m_sr;
-        r.trDate = d;
-        r.actId = acc;
-        r.amount = amount;
-        r.type = QString::fromLatin1(type);
-        r.docId = docId;
-        r.docType = docType;
-        if (docId == -1) {
-            r.tseries = QStringLiteral("OP");
-            r.tno = 1;
-        }
-        posting::InsertDayBookRow(c(), posting::Book::DayBook, r);
-        c().Execute("UPDATE daybook SET Bl_Adjusted = 0 WHERE Sr_No = ?", {r.srNo});
-        return r.srNo;
-    }
-    double Bl(qint64 sr) { return c().Scalar("SELECT Bl_Adjusted FROM daybook WHERE Sr_No = ?", {sr}).toDouble(); }
     // Every row's Bl_Adjusted is the sum of its pairs on either side.
     void ExpectInvariant()
     {
@@ -60,7 +23,6 @@ protected:
              !r.Eof(); r.MoveNext())
             EXPECT_EQ(Paise(r.GetDouble("Bl_Adjusted")), Paise(r.GetDouble("s"))) << r.GetInt64("Sr_No");
     }
-    qint64 m_sr = 100;
 };
 
 // A receipt of 1000 spread over bills of 300, 500 and 400, oldest first.

@@ -1,4 +1,4 @@
-#include "VoucherFixture.h"
+#include "BillFixture.h"
 #include "posting/PostingCore.h"
 #include "shared/controls/ui/NTBox.h"
 #include "shared/general/WindowRegistry.h"
@@ -44,42 +44,15 @@ void Shot(QWidget* w, const QString& name)
         w->grab().save(QDir(dir).filePath(name + ".png"));
 }
 
-class BillWindowsTest : public VoucherTest {
-protected:
-    void SetUp() override
-    {
-        VoucherTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        c().Execute("UPDATE Accmst SET Act_Type = 'Customer', Act_billMode = 1 WHERE Act_Id = ?", {kPartyA});
-    }
-    qint64 Row(int docId, const QDate& d, const char* type, double amount, const QDate& due = {})
-    {
-        c().Execute("INSERT INTO Doc_Header (Doc_Id, TSeries, TNo, TExtn, Doc_Date, Doc_DueDate, sp_collected) "
-                    "VALUES (?, 'S', ?, '', ?, ?, 0)",
-                    {docId, docId, d, due.isValid() ? QVariant(due) : QVariant()});
-        posting::BookRow r;
-        r.srNo = ++m_sr;
-        r.trDate = d;
-        r.actId = kPartyA;
-        r.amount = amount;
-        r.type = QString::fromLatin1(type);
-        r.docId = docId;
-        posting::InsertDayBookRow(c(), posting::Book::DayBook, r);
-        c().Execute("UPDATE daybook SET Bl_Adjusted = 0 WHERE Sr_No = ?", {r.srNo});
-        return r.srNo;
-    }
-    double Bl(qint64 sr) { return c().Scalar("SELECT Bl_Adjusted FROM daybook WHERE Sr_No = ?", {sr}).toDouble(); }
-    qint64 m_sr = 100;
-};
+using BillWindowsTest = billfixture::BillTest;
 
 // Enter walks the bills oldest first, each taking what is left; Enter on
 // the last moves to Save, and Save records the three pairs.
 TEST_P(BillWindowsTest, BillToBillWindowWalksAndSaves)
 {
-    Row(1, QDate(2015, 4, 1), "D", 300, QDate(2015, 5, 5));
-    Row(2, QDate(2015, 4, 2), "D", 500, QDate(2015, 4, 30));
-    const qint64 b3 = Row(3, QDate(2015, 4, 3), "D", 400, QDate(2015, 5, 10));
+    Row(1, QDate(2015, 4, 1), "D", 300, kPartyA, QDate(2015, 5, 5));
+    Row(2, QDate(2015, 4, 2), "D", 500, kPartyA, QDate(2015, 4, 30));
+    const qint64 b3 = Row(3, QDate(2015, 4, 3), "D", 400, kPartyA, QDate(2015, 5, 10));
     const qint64 rc = Row(9, QDate(2015, 4, 30), "C", 1000);
 
     frm_BillToBill f(c());
