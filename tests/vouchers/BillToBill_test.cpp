@@ -1,4 +1,6 @@
 #include "BillFixture.h"
+#include <atomic>
+#include <thread>
 #include "posting/PostingCore.h"
 #include "shared/general/WindowRegistry.h"
 #include "vouchers/AnalysisValues.h"
@@ -157,6 +159,52 @@ TEST_P(BillToBillTest, SecondAllocationOfTheSameBillIsRefused)
     b.Load(*other, r2, 0, 0, {});
     EXPECT_TRUE(b.Bills().empty());
     ExpectInvariant();
+}
+
+// The same at the same moment, from two threads: exactly one save holds.
+TEST_P(BillToBillTest, ConcurrentSavesKeepTheBillWhole)
+{
+    const qint64 bill = Row(1, QDate(2015, 4, 1), "D", 500);
+    const qint64 r1 = Row(2, QDate(2015, 4, 2), "C", 500);
+    const qint64 r2 = Row(3, QDate(2015, 4, 3), "C", 500);
+    db::ConnectionPtr c1 = t->Open(), c2 = t->Open();
+    BillToBill a, b;
+    a.Load(*c1, r1, 0, 0, {});
+    b.Load(*c2, r2, 0, 0, {});
+    a.Enter(0);
+    b.Enter(0);
+    std::atomic<int> saved{0}, refused{0};
+    auto run = [&](BillToBill& m, db::Connection& conn) {
+        try {
+            if (m.Save(conn) == BillToBill::SaveResult::Saved)
+                ++saved;
+        } catch (const AdjustConflict&) {
+            ++refused;
+        }
+    };
+    std::thread t1([&] { run(a, *c1); });
+    std::thread t2([&] { run(b, *c2); });
+    t1.join();
+    t2.join();
+    EXPECT_EQ(saved.load(), 1);
+    EXPECT_EQ(refused.load(), 1);
+    EXPECT_DOUBLE_EQ(Bl(bill), 500);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM ADJUST"), 1);
+    ExpectInvariant();
+}
+
+// The chart order goes through the one tree ordering.
+TEST_P(BillToBillTest, RefillNumbersTheChart)
+{
+    c().Execute("DELETE FROM Accmst");
+    c().Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_Cat, Rec_higher, Rec_level, Rec_index) VALUES "
+                "(1, 'Parties', 'G', 0, 0, 1), (2, 'Zeta', 'A', 1, 1, 1), (3, 'Alpha', 'A', 1, 1, 2), "
+                "(4, 'Lost', 'A', 99, 1, 1)");
+    ClsAccBalances::Refill(c());
+    EXPECT_EQ(Count("SELECT Rec_order FROM Accmst WHERE Act_Id = 1"), 1);
+    EXPECT_EQ(Count("SELECT Rec_order FROM Accmst WHERE Act_Id = 2") + Count("SELECT Rec_order FROM Accmst WHERE Act_Id = 3"), 5);
+    EXPECT_EQ(Count("SELECT Rec_order FROM Accmst WHERE Act_Id = 4"), 0);
+    EXPECT_FALSE(ClsAccBalances::isaccountavilable(c(), 2, true, {}));
 }
 
 // Unadjusted rows: rounding to paise, opening rows, the active side, and

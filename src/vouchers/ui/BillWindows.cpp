@@ -1,6 +1,7 @@
 #include "vouchers/ui/BillWindows.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/UserTasks.h"
+#include "session/login/mdl012.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +133,27 @@ void frmAdjBills::FillOutStandGrids()
     grdOutStandDebit->setStyleSheet(credits ? QString() : active);
 }
 
+bool frmAdjBills::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        mdl012::ShowModeCaption(sMode, 3);
+    return QDialog::event(e);
+}
+
+void frmAdjBills::keyPressEvent(QKeyEvent* e)
+{
+    int key = mdl012::KeyCodeOf(e->key());
+    int shift = mdl012::ShiftCodeOf(int(e->modifiers()));
+    const QString mode = mdl012::CheckModeHotKey(key, shift, sMode, false, 1, true);
+    if (mode != sMode) {
+        sMode = mode;
+        if (actId)
+            FillOutStandGrids();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
 void frmAdjBills::Cmd_Acnt_Click()
 {
     const int id = vouchersui::GetAccountsRs(m_conn, true, this);
@@ -229,6 +252,15 @@ frmBankDet::frmBankDet(db::Connection& conn, const vouchers::ClsChqDet& in, cons
         });
     }
     DtpHonDate = date();
+    // The cheque date lies within the year's start and 180 days past the
+    // working date; a stored date outside stays as it is (the day before the
+    // range stands for no date).
+    if (gFyStart.isValid() && loginDate.isValid()) {
+        QDate lo = gFyStart, hi = loginDate.addDays(180);
+        if (form.chqDate.isValid())
+            lo = std::min(lo, form.chqDate), hi = std::max(hi, form.chqDate);
+        DtpChqDate->setDateRange(lo.addDays(-1), hi);
+    }
     cmdok = new QPushButton(QStringLiteral("&OK"), this);
     cmdcancel = new QPushButton(QStringLiteral("&Cancel"), this);
 

@@ -7,6 +7,7 @@
 
 class NTBox;
 class QDateEdit;
+class QKeyEvent;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -33,6 +34,11 @@ public:
     QLabel* lblAccName = nullptr;
     QTableWidget *grdOutStandDebit = nullptr, *grdOutStandCredit = nullptr;
     QPushButton *Cmd_Acnt = nullptr, *CmdAll = nullptr, *cmdRefresh = nullptr, *cmdClose = nullptr;
+
+protected:
+    // The view-mode hot keys change sMode and refill.
+    void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void Fill(QTableWidget* g, const std::vector<vouchers::OpenRow>& rows);
