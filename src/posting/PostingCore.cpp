@@ -293,8 +293,11 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p)
 
 void AddAdjustPair(db::Connection& conn, qint64 srNo, qint64 relSrNo, double amount)
 {
-    conn.Execute(QStringLiteral("INSERT INTO ADJUST (Sr_No, Rel_Sr_No, Amount) VALUES (?, ?, ?)"),
-                 {srNo, relSrNo, amount});
+    // One row per pair: a second allocation to the same bill adds to it.
+    if (conn.Execute(QStringLiteral("UPDATE ADJUST SET Amount = Amount + ? WHERE Sr_No = ? AND Rel_Sr_No = ?"),
+                     {amount, srNo, relSrNo}) == 0)
+        conn.Execute(QStringLiteral("INSERT INTO ADJUST (Sr_No, Rel_Sr_No, Amount) VALUES (?, ?, ?)"),
+                     {srNo, relSrNo, amount});
     conn.Execute(QStringLiteral("UPDATE daybook SET Bl_Adjusted = COALESCE(Bl_Adjusted, 0) + ? WHERE Sr_No IN (?, ?)"),
                  {amount, srNo, relSrNo});
 }
@@ -307,6 +310,22 @@ void RemoveDocumentPairs(db::Connection& conn, int docId, bool holdCopy)
 void RemoveRowPairs(db::Connection& conn, qint64 srNo, bool holdCopy)
 {
     RemovePairs(conn, QStringLiteral("SELECT CAST(? AS integer)"), {srNo}, holdCopy);
+}
+
+void RemoveAllPairsOf(db::Connection& conn, const QList<qint64>& srNos)
+{
+    if (srNos.isEmpty())
+        return;
+    const QString ids = IdList(srNos);  // numbers we read, never user text
+    const QString pairs =
+        QStringLiteral("SELECT Sr_No, Rel_Sr_No, Amount FROM ADJUST WHERE Sr_No IN (%1) OR Rel_Sr_No IN (%1)").arg(ids);
+    // Both rows of every such pair lose its amount, then the pairs go.
+    conn.Execute(QStringLiteral("UPDATE daybook SET Bl_Adjusted = COALESCE(Bl_Adjusted, 0) "
+                                "- COALESCE((SELECT SUM(p.Amount) FROM (%1) p WHERE p.Sr_No = daybook.Sr_No), 0) "
+                                "- COALESCE((SELECT SUM(q.Amount) FROM (%1) q WHERE q.Rel_Sr_No = daybook.Sr_No), 0) "
+                                "WHERE Sr_No IN (SELECT Sr_No FROM (%1) a UNION SELECT Rel_Sr_No FROM (%1) b)")
+                     .arg(pairs));
+    conn.Execute(QStringLiteral("DELETE FROM ADJUST WHERE Sr_No IN (%1) OR Rel_Sr_No IN (%1)").arg(ids));
 }
 
 // ------------------------------------------------------------------ audit

@@ -133,7 +133,8 @@ void InsertChequeRows(db::Connection& conn, Book book, const std::vector<ChequeR
 void InsertAnalysisRows(db::Connection& conn, const std::vector<AnalysisRow>& rows);
 
 // ---- Bill-wise adjustment pairs (day book) --------------------------------
-// A pair says that row srNo settles amount of row relSrNo.  Bl_Adjusted of
+// A pair says that row srNo settles amount of row relSrNo; adding to a
+// pair that exists raises its amount (one ADJUST row per pair).  Bl_Adjusted of
 // a row is always the sum of the pairs it is part of, on either side.
 void AddAdjustPair(db::Connection& conn, qint64 srNo, qint64 relSrNo, double amount);
 // Removes the pairs whose Sr_No is one of the document's day-book rows (the
@@ -143,6 +144,9 @@ void AddAdjustPair(db::Connection& conn, qint64 srNo, qint64 relSrNo, double amo
 void RemoveDocumentPairs(db::Connection& conn, int docId, bool holdCopy);
 // The same for one row.
 void RemoveRowPairs(db::Connection& conn, qint64 srNo, bool holdCopy);
+// Removes every pair in which one of the rows takes part, on either side,
+// lowering Bl_Adjusted of both rows of each pair.
+void RemoveAllPairsOf(db::Connection& conn, const QList<qint64>& srNos);
 
 // ---- Edit audit of document headers (TMPDoc_Header) ----------------------
 struct AuditEntry {

@@ -69,6 +69,7 @@ struct VoucherSaveResult {
     QString message;          // shown through MsgBox already
     Focus focus = Focus::None;
     int row = 0;              // the line the cursor goes to
+    qint64 firstPostingId = 0; // the posting row of line r is firstPostingId + r - 1
 };
 // Checks (with their messages and the negative-cash question), reserves the
 // ids, then writes in one transaction: number under its lock, audit row and

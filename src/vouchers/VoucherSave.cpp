@@ -315,6 +315,7 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
     r.saved = true;
     r.docId = docId;
     r.tno = found;
+    r.firstPostingId = firstPostingId;
     return r;
 }
 
