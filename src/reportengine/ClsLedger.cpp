@@ -433,7 +433,7 @@ void ClsLedger::LoadValues()
                         continue;
                     if (!ShowOpBalDrCr && newGroup && (m_fields[i] == QLatin1String("997") || m_fields[i] == QLatin1String("998")))
                         continue;
-                    m_totals[size_t(i)] += i == m_runBalCol ? m_runBal : Numnzz(text(i));
+                    m_totals[size_t(i)] += Numnzz(text(i)); // the balance column adds its placeholder
                 }
             }
             if (!first.isEmpty() && first != m_groupKey) {
