@@ -49,6 +49,13 @@ struct ClsRptParams {
     bool M_ChngCRColor = false;
     int M_rptTType = 0;
     bool M_Donotshowzerobalact = false;
+
+    // Set by an option window reopened through Change Selection when it has
+    // produced the new report (the old window then closes).
+    bool ReportDone = false;
 };
 
 using ClsRptParamsPtr = std::shared_ptr<ClsRptParams>;
+
+#include <QMetaType>
+Q_DECLARE_METATYPE(ClsRptParamsPtr)
