@@ -1,3 +1,4 @@
+#include "platform/files/Settings.h"
 #include "reportengine/ui/RptLedger.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
@@ -5,6 +6,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -119,6 +122,25 @@ TEST_F(RptLedgerTest, Paging)
     EXPECT_EQ(w->TopRow(), 0);
     w->End();
     EXPECT_GT(w->TopRow(), 2 * page);
+}
+
+// Text Print writes the pages and hands the file to the print service with
+// the company's printer option.
+TEST_F(RptLedgerTest, TextPrintHandsTheFileOn)
+{
+    QTemporaryDir home;
+    const QByteArray old = qgetenv("VJ_HOME");
+    qputenv("VJ_HOME", home.path().toUtf8());
+    settings::Reset();
+    QVariantMap got;
+    registry::RegisterPrintService("PrintTextFile", [&](const QVariantMap& a) { got = a; return QVariant(0); });
+    auto w = Window(2500, DemoLedger());
+    w->ChildCommand(childcmd::TextPrintClicked, {});
+    EXPECT_TRUE(got.value("Path").toString().endsWith("/TextFile/R1.txt.Txt"));
+    EXPECT_TRUE(QFileInfo::exists(got.value("Path").toString()));
+    EXPECT_EQ(got.value("ToPrinter").toInt(), 0);
+    qputenv("VJ_HOME", old);
+    settings::Reset();
 }
 
 TEST_F(RptLedgerTest, DemoLedgerScreenshot)
