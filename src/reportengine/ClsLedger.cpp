@@ -36,14 +36,16 @@ long RoundEven(double v) { return long(std::nearbyint(v)); }
 
 void LedgerGrid::SetColCount(int n)
 {
-    beginResetModel();
+    if (!m_bulk)
+        beginResetModel();
     m_cols = n;
     for (Row& r : m_rows)
         while (r.cells.size() < n)
             r.cells << QString();
     widths.resize(n);
     aligns.resize(n);
-    endResetModel();
+    if (!m_bulk)
+        endResetModel();
 }
 
 QString LedgerGrid::Text(int r, int c) const
@@ -67,9 +69,25 @@ void LedgerGrid::AddRow(Row row)
         row.cells << QString();
     while (row.cells.size() > m_cols && m_cols > 0)
         row.cells.removeLast();
+    if (m_bulk) {
+        m_rows.push_back(std::move(row));
+        return;
+    }
     beginInsertRows({}, RowCount(), RowCount());
     m_rows.push_back(std::move(row));
     endInsertRows();
+}
+
+void LedgerGrid::BeginLoad()
+{
+    beginResetModel();
+    m_bulk = true;
+}
+
+void LedgerGrid::EndLoad()
+{
+    m_bulk = false;
+    endResetModel();
 }
 
 void LedgerGrid::RemoveRow(int r)
@@ -81,6 +99,10 @@ void LedgerGrid::RemoveRow(int r)
 
 void LedgerGrid::Clear()
 {
+    if (m_bulk) {
+        m_rows.clear();
+        return;
+    }
     beginResetModel();
     m_rows.clear();
     endResetModel();
@@ -180,6 +202,17 @@ void ClsLedger::GetDatabase()
     if (m_page.title.isEmpty())
         m_page.title = RptCaption;
     m_pageRead = true;
+}
+
+QString ClsLedger::Cell(const QString& value, int i) const
+{
+    const bool sup = m_isSup[size_t(i)];
+    if (m_isNum[size_t(i)])
+        return mdlGeneral::FormatAmount(Val(value.isEmpty() ? QStringLiteral("0") : value), m_dec[size_t(i)], sup,
+                                        gCurrencyFormat, false);
+    if (sup)
+        return Val(value) == 0 ? QString() : value;
+    return value;
 }
 
 void ClsLedger::Shade(LedgerGrid::Row& r, int index) const
@@ -377,6 +410,26 @@ void ClsLedger::LoadValues()
     for (int i = 0; i < m_n; ++i)
         fieldCol[size_t(i)] = RstData.Column(m_fields[i].trimmed());
     const bool rule3200 = Rptid == 3200 && Part(m_fields, 1) == QLatin1String("3202");
+    m_isNum.assign(size_t(m_n), 0);
+    m_isSup.assign(size_t(m_n), 0);
+    m_isTot.assign(size_t(m_n), 0);
+    m_dec.assign(size_t(m_n), 0);
+    for (int i = 0; i < m_n; ++i) {
+        m_isNum[size_t(i)] = InList(strFormates, i);
+        m_isSup[size_t(i)] = InList(strSuppressZero, i);
+        m_isTot[size_t(i)] = InList(strTotals, i);
+        m_dec[size_t(i)] = int(Val(Part(m_decimals, i)));
+    }
+    for (LedgerGrid* g : {&grd, &GrdTot, &GrdCaption})
+        g->BeginLoad();
+    struct EndLoads {
+        ClsLedger* l;
+        ~EndLoads()
+        {
+            for (LedgerGrid* g : {&l->grd, &l->GrdTot, &l->GrdCaption})
+                g->EndLoad();
+        }
+    } endLoads{this};
 
     if (RstData.RowCount() > 0 || OpBalAmt.size() <= 6) {
         for (int row = 0; row < RstData.RowCount(); ++row) {
@@ -393,20 +446,20 @@ void ClsLedger::LoadValues()
             LedgerGrid::Row r;
             for (int i = 0; i < m_n; ++i) {
                 const QString f = m_fields[i];
-                const int d = int(Val(Part(m_decimals, i)));
                 if (f == QLatin1String("999")) {
                     AddRunBal(row);
                     r.cells << RunBalText(m_runBal);
                     continue;
                 }
                 if ((f == QLatin1String("997") || f == QLatin1String("998")) && newGroup) {
-                    r.cells << (ShowOpBalDrCr ? FormatCell(text(i), i, strFormates, strSuppressZero, d) : QString());
+                    r.cells << (ShowOpBalDrCr ? Cell(text(i), i) : QString());
                     m_prev[i].clear();
                 } else if (Val(Part(m_supDup, i)) == 1 && row > 0 && text(i) == m_prev[i]) {
-                    r.cells << FormatCell(QString(), i, strFormates, strSuppressZero, d);
+                    r.cells << Cell(QString(), i);
                 } else {
-                    r.cells << FormatCell(text(i), i, strFormates, strSuppressZero, d);
-                    m_prev[i] = text(i);
+                    const QString v = text(i);
+                    r.cells << Cell(v, i);
+                    m_prev[i] = v;
                 }
                 if (Part(m_rowIds, i) == QLatin1String("1")) {
                     const QStringList subs = Part(bandFields, i).split(',', Qt::SkipEmptyParts);
@@ -429,7 +482,7 @@ void ClsLedger::LoadValues()
             const QString second = rec.size() > 1 ? db::Recordset::TextOf(rec[1]) : QString();
             if (Rptid != 3200 || (rule3200 && second != QLatin1String("Totals"))) {
                 for (int i = 0; i < m_n; ++i) {
-                    if (!InList(strTotals, i))
+                    if (!m_isTot[size_t(i)])
                         continue;
                     if (!ShowOpBalDrCr && newGroup && (m_fields[i] == QLatin1String("997") || m_fields[i] == QLatin1String("998")))
                         continue;

@@ -36,6 +36,9 @@ public:
     void AddRow(Row row);
     void RemoveRow(int r);
     void Clear();
+    // A load adds its rows as one reset of the model (views redraw once).
+    void BeginLoad();
+    void EndLoad();
     QVector<int> widths;                // twips, per column
     QVector<Qt::Alignment> aligns;      // per column
     QString tag;                        // totals grid: "1" when the design is wider than the grid
@@ -48,6 +51,7 @@ public:
 
 private:
     int m_cols = 0;
+    bool m_bulk = false;
     std::vector<Row> m_rows;
 };
 
@@ -141,6 +145,8 @@ private:
     void AddSubTotalRow();
     void ShowHeadOptions();
     QString RunBalText(double bal) const;
+    // FormatCell of a detail cell, with the number and suppress lists read once.
+    QString Cell(const QString& value, int i) const;
     void Shade(LedgerGrid::Row& r, int index) const;
 
     LedgerPage m_page;
@@ -153,4 +159,6 @@ private:
     QStringList m_prev;
     int m_zoomCol = -1;
     int m_runBalCol = -1;
+    std::vector<char> m_isNum, m_isSup, m_isTot;
+    std::vector<int> m_dec;
 };
