@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/msg/MsgBox.h"
 #include "reportengine/ClsLedger.h"
+#include "reportengine/ClsPreivew.h"
 #include "reportengine/mdlOnscreen.h"
 #include "shared/general/mdlGeneral.h"
 
@@ -309,5 +310,129 @@ ClsDataBase::Result ClsDataBase::GetScreen(int Reportid, int OnPrv, int RecCount
     args.refreshVisible = Objparams->Rptid > 0;
     res.shown = mdlOnscreen::HasLedgerViewer();
     mdlOnscreen::ShowLedgerWindow(args);
+    return res;
+}
+
+bool ClsDataBase::NoTreeZoom(int id)
+{
+    static const QList<int> ids{0, 13238, 13240, 13241, 13252, 13258, 13263, 15001, 51850, 51900, 51950, 52000};
+    return ids.contains(id);
+}
+
+namespace {
+// A "|" list without surrounding blanks and without a closing "|".
+QString TrimOptions(const QString& list)
+{
+    QString s = list.trimmed();
+    if (s.endsWith('|'))
+        s.chop(1);
+    return s;
+}
+} // namespace
+
+ClsDataBase::TreeResult ClsDataBase::GetRptScreen(int Reportid, int optscreen, const QString& GrpFldName,
+                                                  const QString& GrpCaption, ClsRptParamsPtr Objparams,
+                                                  const QString& compName, const QString& compAddr)
+{
+    TreeResult res;
+    if (Reportid == 0) {
+        MsgBox(kNotDesigned, vbInformation);
+        return res;
+    }
+    if (!CT_Qry.sql.isEmpty()) {
+        // The crosstab rows join the report rows on the two key columns.
+        const QStringList keys = Join_IDs.split('|');
+        if (keys.size() < 2 || !Cnn)
+            throw db::DbError(QStringLiteral("The crosstab report has no join columns"));
+        const db::Dialect d = Cnn->dialect();
+        reports::Statement join;
+        join.sql = QStringLiteral("SELECT q1.*, q2.* FROM (%1) AS q1 LEFT JOIN (%2) AS q2 ON q1.%3 = q2.%4")
+                       .arg(QryStr.sql, CT_Qry.sql, db::Ident(keys[0].trimmed(), d), db::Ident(keys[1].trimmed(), d));
+        join.values = QryStr.values + CT_Qry.values;
+        res.rows = reports::DataSet::FromRecordset(Cnn->OpenRecordset(join.sql, join.values));
+    } else if (QueryType == 0 || QryExeMethod == 1 || !RstData) {
+        res.rows = Cnn ? reports::DataSet::FromRecordset(Cnn->OpenRecordset(QryStr.sql, QryStr.values))
+                       : reports::DataSet();
+    } else {
+        res.rows = *RstData;
+    }
+    if (res.rows.RowCount() == 0) {
+        MsgBox(kNoData, vbInformation);
+        return res;
+    }
+    ColumnLoad load;
+    load.layoutId = Reportid;
+    load.takeZeroWidth = false;
+    load.excludeIds = ExcludeIDs;
+    load.extraColNames = ExtraColNames;
+    load.overrides = &Overrides;
+    res.lists = LoadColumns(LayoutCnn ? *LayoutCnn : *Cnn, load);
+    res.caption = RptCaption.isEmpty() ? LayoutTitle(Reportid) : RptCaption;
+    const ColumnLists& l = res.lists;
+
+    auto prv = std::make_shared<ClsPreivew>();
+    using mdlOnscreen::BarList;
+    prv->Cnn = Cnn;
+    prv->Qry = PrvQry.sql.isEmpty() ? QryStr : PrvQry;
+    if (RstData)
+        prv->rs = *RstData;
+    prv->Rpt_SelID = Reportid;
+    prv->RptName1 = res.caption;
+    prv->HeadOpt = TrimOptions(HeadOpt);
+    prv->HeadOptVal = TrimOptions(HeadOptVal);
+    prv->FootOpt = FootOpt;
+    prv->FootOptval = FootOptval;
+    prv->ColFields = BarList(l.strFields);
+    prv->ColCaptions = l.strCaption;
+    prv->ColVisible = BarList(l.strcolvisible);
+    prv->GrpField = GrpFldName;
+    prv->GrpFCap = GrpCaption;
+    prv->colWidth = BarList(l.strColSize);
+    prv->ColAlgn = BarList(l.strColAlign);
+    prv->NumCol = BarList(l.strNumCols);
+    prv->ColDesc = BarList(l.strcoldecimals);
+    prv->ColFrmt = BarList(l.strFormates);
+    prv->ColZerosup = BarList(l.strSuppressZero);
+    prv->GrpTot = BarList(l.strTotals);
+    prv->Grndtot = BarList(l.strGrndTot);
+    prv->RptTYpe = RptTYpe;
+
+    if (optscreen != 0) {
+        res.prv = prv;
+        int show = 1;
+        mdlOnscreen::ShowPreview(prv, show);
+        res.shown = true;
+        return res;
+    }
+    if (!Objparams) {
+        Objparams = std::make_shared<ClsRptParams>();
+        Objparams->Rptid = Reportid;
+        Objparams->m_branchId = mBranchId;
+        Objparams->m_FromDate = m_FromDate;
+        Objparams->m_ToDate = m_ToDate;
+        Objparams->M_IcIds = mAct_Ids;
+        Objparams->m_Szcond = m_Szcond;
+    } else {
+        res.zoomFound = true;
+    }
+    if (NoTreeZoom(Objparams->Rptid))
+        res.zoomFound = false;
+    if (Objparams->Rptid == 15001)
+        prv->RptTYpe = 0;
+    prv->McompanyName = compName;
+    prv->mCompanyAddress = compAddr;
+    res.params = Objparams;
+    res.prv = prv;
+    mdlOnscreen::TreeWindowArgs args;
+    args.prv = prv;
+    args.params = Objparams;
+    args.caption = res.caption;
+    args.zoomFound = res.zoomFound;
+    args.reportId = Reportid;
+    args.compName = compName;
+    args.compAddr = compAddr;
+    args.rows = &res.rows;
+    args.lists = &res.lists;
+    res.shown = mdlOnscreen::ShowTreeWindow(args);
     return res;
 }

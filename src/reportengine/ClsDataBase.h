@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/reports/ReportData.h"
 #include "reportengine/ClsRptParams.h"
+#include <QDate>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -9,6 +10,7 @@
 #include <optional>
 
 class ClsLedger;
+class ClsPreivew;
 class ReportRun;
 
 // The column-attribute lists of a layout's detail columns: one entry per
@@ -69,6 +71,12 @@ public:
     LayoutOverrides Overrides;
     std::shared_ptr<ReportRun> Run; // the work-table run the rows belong to; it goes with the window
     bool ShowOpBalDrCr = false;
+    int QueryType = 0;         // tree window: 0 run QryStr; 1 decide by QryExeMethod
+    // What a parameters record made by GetRptScreen holds.
+    int mBranchId = 0;
+    QString mAct_Ids;
+    QDate m_FromDate, m_ToDate;
+    QString m_Szcond;          // a condition built by the program (view modes, id lists)
 
     struct Result {
         bool shown = false;                  // a window or preview was opened
@@ -82,6 +90,23 @@ public:
     // "There is no data for Current Selection" without rows; nothing opens
     // then.  A query error reaches the caller (db::DbError).
     Result GetScreen(int Reportid, int OnPrv, int RecCount, int StartPageNumber, ClsRptParamsPtr Objparams);
+
+    struct TreeResult {
+        bool shown = false;
+        std::shared_ptr<ClsPreivew> prv;     // the run-time report definition
+        ClsRptParamsPtr params;
+        bool zoomFound = false;              // the tree window offers drill-down
+        reports::DataSet rows;               // the rows the tree window shows (joined for a crosstab)
+        ColumnLists lists;
+        QString caption;
+    };
+    // The tree window (optscreen 0, through the registered tree viewer) or
+    // the run-time report preview at once (any other value).  Same messages
+    // as GetScreen.
+    TreeResult GetRptScreen(int Reportid, int optscreen, const QString& GrpFldName, const QString& GrpCaption,
+                            ClsRptParamsPtr Objparams, const QString& compName = {}, const QString& compAddr = {});
+    // Report ids whose tree window offers no drill-down.
+    static bool NoTreeZoom(int reportId);
 
     // The layout's title (ddp_page.DD_Name).
     QString LayoutTitle(int reportId) const;

@@ -16,7 +16,22 @@ LedgerViewer& Ledger()
     static LedgerViewer fn;
     return fn;
 }
+TreeViewer& Tree()
+{
+    static TreeViewer fn;
+    return fn;
+}
 } // namespace
+
+void RegisterTreeViewer(TreeViewer viewer) { Tree() = std::move(viewer); }
+
+bool ShowTreeWindow(const TreeWindowArgs& args)
+{
+    if (!Tree())
+        return false;
+    Tree()(args);
+    return true;
+}
 
 void RegisterViewers(PreviewViewer preview, LedgerViewer ledger)
 {

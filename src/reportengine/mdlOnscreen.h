@@ -25,6 +25,21 @@ struct LedgerWindowArgs {
 using LedgerViewer = std::function<void(const LedgerWindowArgs&)>;
 
 void RegisterViewers(PreviewViewer preview, LedgerViewer ledger);
+
+// The tree report window (registered by the area that builds it).
+struct TreeWindowArgs {
+    std::shared_ptr<ClsPreivew> prv;
+    std::shared_ptr<ClsRptParams> params;
+    QString caption;
+    bool zoomFound = false;
+    int reportId = 0;
+    QString compName, compAddr;
+    const void* rows = nullptr;   // the reports::DataSet shown (valid during the call)
+    const void* lists = nullptr;  // the ColumnLists of the layout (valid during the call)
+};
+using TreeViewer = std::function<void(const TreeWindowArgs&)>;
+void RegisterTreeViewer(TreeViewer viewer);
+bool ShowTreeWindow(const TreeWindowArgs& args);
 bool HasLedgerViewer();
 void ShowLedgerWindow(const LedgerWindowArgs& args);
 

@@ -1,6 +1,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/files/Settings.h"
 #include "reportengine/ClsDataBase.h"
+#include "reportengine/ClsPreivew.h"
 #include "reportengine/ClsLedger.h"
 #include "reportengine/mdlOnscreen.h"
 #include "session/schema/Schema.h"
@@ -197,6 +198,52 @@ TEST_P(LedgerHandOver, RunsKeepApart)
     lb.reset(); // the window of run b closes
     EXPECT_EQ(count(bNo), 0);
     EXPECT_EQ(count(aNo), 1);
+}
+
+// The tree hand-over: a crosstab report's rows are the join the window
+// shows; without a record it makes the minimal one and offers no drill-down.
+TEST_P(LedgerHandOver, TreeHandOverJoinsTheCrosstab)
+{
+    AddLayout(C(), 9005, "Item Sales", {{101, "Item", 0, 20}, {102, "Qty", 20, 10, 1, 1, 1}});
+    C().Execute("CREATE TABLE ct_items (item_id INTEGER, item TEXT, qty REAL)");
+    C().Execute("CREATE TABLE ct_months (item_id INTEGER, apr REAL)");
+    C().Execute("INSERT INTO ct_items VALUES (1, 'Rice', 10), (2, 'Dal', 4)");
+    C().Execute("INSERT INTO ct_months VALUES (1, 7)");
+    int trees = 0;
+    bool zoom = true;
+    int rowsSeen = 0;
+    mdlOnscreen::RegisterTreeViewer([&](const mdlOnscreen::TreeWindowArgs& a) {
+        ++trees;
+        zoom = a.zoomFound;
+        rowsSeen = static_cast<const reports::DataSet*>(a.rows)->RowCount();
+    });
+    ClsDataBase d;
+    d.Cnn = t->conn;
+    d.QryStr = {"SELECT item_id, item AS \"101\", qty AS \"102\" FROM ct_items WHERE qty > ?", {0}};
+    d.CT_Qry = {"SELECT item_id AS ct_id, apr FROM ct_months", {}};
+    d.Join_IDs = "item_id|ct_id";
+    d.HeadOpt = "  From|To| ";
+    d.mBranchId = 3;
+    d.m_Szcond = " AND Mode IN (0,1)";
+    ClsDataBase::TreeResult r = d.GetRptScreen(9005, 0, "101", "Item", nullptr);
+    EXPECT_TRUE(r.shown);
+    EXPECT_EQ(trees, 1);
+    EXPECT_EQ(rowsSeen, 2);
+    ASSERT_EQ(r.rows.RowCount(), 2);
+    EXPECT_GE(r.rows.Column("apr"), 0);
+    EXPECT_FALSE(zoom);
+    ASSERT_TRUE(r.params);
+    EXPECT_EQ(r.params->Rptid, 9005);
+    EXPECT_EQ(r.params->m_branchId, 3);
+    EXPECT_EQ(r.prv->HeadOpt, "From|To");
+    EXPECT_EQ(r.prv->ColFields, "101|102");
+    // a record from the routine turns drill-down on
+    auto rec = std::make_shared<ClsRptParams>();
+    rec->Rptid = 9005;
+    r = d.GetRptScreen(9005, 0, "101", "Item", rec);
+    EXPECT_TRUE(zoom);
+    EXPECT_EQ(r.params.get(), rec.get());
+    mdlOnscreen::RegisterTreeViewer(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, LedgerHandOver, AllEngines(), EngineName);
