@@ -291,6 +291,8 @@ ClsDataBase::Result ClsDataBase::GetScreen(int Reportid, int OnPrv, int RecCount
     ldg->overridePageIndex = Overrides.pageIndex;
     ldg->overridePageWidth = Overrides.pageWidth;
     ldg->ShowOpBalDrCr = ShowOpBalDrCr;
+    ldg->DesignedActLdg = DesignedActLdg;
+    ldg->DesignedRecOutstand = DesignedRecOutstand;
     ldg->run = Run;
     res.ledger = ldg;
 

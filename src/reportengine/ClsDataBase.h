@@ -71,6 +71,7 @@ public:
     LayoutOverrides Overrides;
     std::shared_ptr<ReportRun> Run; // the work-table run the rows belong to; it goes with the window
     bool ShowOpBalDrCr = false;
+    bool DesignedActLdg = false, DesignedRecOutstand = false; // company options, see ClsLedger
     int QueryType = 0;         // tree window: 0 run QryStr; 1 decide by QryExeMethod
     // What a parameters record made by GetRptScreen holds.
     int mBranchId = 0;

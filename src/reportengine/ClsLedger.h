@@ -96,6 +96,10 @@ public:
     reports::Statement Sqlstr;
     QString m_compName, m_CompAddr;
     QString HeadOpt, HeadOptVal, FootOpt, FootOptval; // "|" lists of the report's options
+    // Company options: the account ledger (2500) and the area-wise
+    // receivables (3000, 3200) in their designed layouts.
+    bool DesignedActLdg = false;
+    bool DesignedRecOutstand = false;
     // Per-run page overrides (a report never writes the shared layout rows).
     std::optional<int> overridePageBrk, overridePageIndex, overridePageWidth;
     // The run whose work-table rows the report shows; they go with this object.
@@ -129,8 +133,15 @@ public:
     // could not be written.
     bool TPrint();
 
-    // Hands the report to the run-time report preview (mdlOnscreen::ShowPreview).
-    void LPreview();
+    // Hands the report to its preview: the designed account ledger, day book
+    // (format 1 from the window) or area-wise receivables through the
+    // registry's services "Get_ActLdg_CrystalReport",
+    // "Get_Daybook_Format2_CrystalReport" and
+    // "Get_RecOutstnd_Areawise_CrystalReport" (arguments Query, Values,
+    // Title, StartPageNO, OpBal), every other report as a run-time report
+    // (mdlOnscreen::ShowPreview).  Returns the designed service's name, or
+    // an empty text for the run-time report.
+    QString LPreview();
 
     static double Numnzz(const QVariant& value);
     // The cell text of one value (amount columns formatted, zeros suppressed).

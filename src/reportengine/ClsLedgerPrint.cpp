@@ -9,6 +9,7 @@
 #include "session/company/clsCompany.h"
 #include "shared/general/PrinterModule.h"
 #include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,9 +246,25 @@ bool ClsLedger::TPrint()
     return true;
 }
 
-void ClsLedger::LPreview()
+QString ClsLedger::LPreview()
 {
     GetDatabase();
+    const QString title = m_page.title.isEmpty() ? RptCaption : m_page.title;
+    QString designed;
+    if (DesignedActLdg && Rptid == 2500)
+        designed = QStringLiteral("Get_ActLdg_CrystalReport");
+    else if (mRptType111.trimmed().toInt() == 1 && Rptid == 13262)
+        designed = QStringLiteral("Get_Daybook_Format2_CrystalReport");
+    else if (DesignedRecOutstand && RptTYpe == 1 && (Rptid == 3000 || Rptid == 3200) && Receivable)
+        designed = QStringLiteral("Get_RecOutstnd_Areawise_CrystalReport");
+    if (!designed.isEmpty() && registry::HasService(designed)) {
+        registry::Call(designed, {{QStringLiteral("Query"), Sqlstr.sql},
+                                  {QStringLiteral("Values"), Sqlstr.values},
+                                  {QStringLiteral("Title"), title},
+                                  {QStringLiteral("StartPageNO"), startPageNO},
+                                  {QStringLiteral("OpBal"), OpBalAmt}});
+        return designed;
+    }
     auto prv = std::make_shared<ClsPreivew>();
     using mdlOnscreen::BarList;
     prv->Cnn = Rpt_Cnn;
@@ -298,4 +315,5 @@ void ClsLedger::LPreview()
     prv->Rpt_SelID = Rptid;
     int show = showtype;
     mdlOnscreen::ShowPreview(prv, show);
+    return {};
 }

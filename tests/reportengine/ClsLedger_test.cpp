@@ -1,5 +1,7 @@
 #include "platform/files/Settings.h"
 #include "reportengine/ClsLedger.h"
+#include "reportengine/mdlOnscreen.h"
+#include "shared/general/WindowRegistry.h"
 #include "session/schema/Schema.h"
 #include "support/TemplateDb.h"
 #include "support/TestSupport.h"
@@ -93,6 +95,36 @@ TEST(LedgerGrid, ZoomKeyAndWidthFitting)
     EXPECT_EQ(l->grd.widths.last(), 0); // the marker column
     EXPECT_EQ(ClsLedger::GetCount("a,b,c", ","), 3);
     EXPECT_EQ(ClsLedger::GetCount("", ","), 0);
+}
+
+// The day book in format 1 goes to its designed layout only from the
+// window's Preview (which sets mRptType111); everything else is a run-time report.
+TEST(LedgerPreview, DesignedOrRunTime)
+{
+    registry::Clear();
+    QVariantMap got;
+    registry::RegisterService("Get_Daybook_Format2_CrystalReport", [&](const QVariantMap& a) {
+        got = a;
+        return QVariant(-1);
+    });
+    int runTime = 0;
+    mdlOnscreen::RegisterViewers([&](std::shared_ptr<ClsPreivew>) { ++runTime; }, nullptr);
+    auto l = BalanceLedger({{"Arun", 150, 0, {}}});
+    l->Rptid = 13262;
+    l->OpBalAmt = "500|3";
+    l->showtype = 1;
+    l->Sqlstr = {"SELECT 1", {}};
+    EXPECT_EQ(l->LPreview(), "");
+    EXPECT_EQ(runTime, 1);
+    l->mRptType111 = "1";
+    EXPECT_EQ(l->LPreview(), "Get_Daybook_Format2_CrystalReport");
+    EXPECT_EQ(got.value("OpBal").toString(), "500|3");
+    EXPECT_EQ(runTime, 1);
+    l->Rptid = 2500; // the designed account ledger is off
+    EXPECT_EQ(l->LPreview(), "");
+    EXPECT_EQ(runTime, 2);
+    mdlOnscreen::RegisterViewers(nullptr, nullptr);
+    registry::Clear();
 }
 
 class LedgerText : public ::testing::Test {
