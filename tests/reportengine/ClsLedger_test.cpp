@@ -188,4 +188,26 @@ TEST_F(LedgerText, PagesAndFooters)
     EXPECT_TRUE(lines.at(lines.size() - 2).contains("End of Report"));
 }
 
+// Without a page row the page is 72 lines long (not one row a page), and
+// the totals that do not fit on the last page go to a new one.
+TEST_F(LedgerText, DefaultPageLength)
+{
+    std::vector<std::vector<QVariant>> rows;
+    for (int i = 0; i < 56; ++i)
+        rows.push_back({"Arun", 10, 0, {}});
+    auto l = BalanceLedger(rows);
+    l->LoadValues();
+    ASSERT_TRUE(l->TPrint());
+    QFile f(l->File_Name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<int> starts;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith("\x1bG\x0e"))
+            starts << i;
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts[1] - starts[0], 72);
+    EXPECT_LE(lines.size() - 1 - starts[1], 72);
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QPushButton>
@@ -52,6 +53,9 @@ std::shared_ptr<ClsLedger> DemoLedger(int extraRows = 0)
     l->HeadOpt = "From|To|Branch";
     l->HeadOptVal = "01/04/2024|31/03/2025|All";
     l->ShowOpBalDrCr = true;
+    l->m_compName = "Demo Traders Pvt Ltd";
+    l->m_CompAddr = "12, Market Road, Pune";
+    l->RptCaption = "Account Ledger";
     return l;
 }
 
@@ -139,6 +143,8 @@ TEST_F(RptLedgerTest, TextPrintHandsTheFileOn)
     EXPECT_TRUE(got.value("Path").toString().endsWith("/TextFile/R1.txt.Txt"));
     EXPECT_TRUE(QFileInfo::exists(got.value("Path").toString()));
     EXPECT_EQ(got.value("ToPrinter").toInt(), 0);
+    if (const QString dir = qEnvironmentVariable("VJ_SHOTS"); !dir.isEmpty())
+        QFile::copy(got.value("Path").toString(), QDir(dir).filePath("RptLedger_demo.txt"));
     qputenv("VJ_HOME", old);
     settings::Reset();
 }
