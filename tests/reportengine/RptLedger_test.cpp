@@ -143,8 +143,10 @@ TEST_F(RptLedgerTest, TextPrintHandsTheFileOn)
     EXPECT_TRUE(got.value("Path").toString().endsWith("/TextFile/R1.txt.Txt"));
     EXPECT_TRUE(QFileInfo::exists(got.value("Path").toString()));
     EXPECT_EQ(got.value("ToPrinter").toInt(), 0);
-    if (const QString dir = qEnvironmentVariable("VJ_SHOTS"); !dir.isEmpty())
+    if (const QString dir = qEnvironmentVariable("VJ_SHOTS"); !dir.isEmpty()) {
+        QFile::remove(QDir(dir).filePath("RptLedger_demo.txt"));
         QFile::copy(got.value("Path").toString(), QDir(dir).filePath("RptLedger_demo.txt"));
+    }
     qputenv("VJ_HOME", old);
     settings::Reset();
 }
