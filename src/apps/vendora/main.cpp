@@ -4,6 +4,7 @@
 #include "masters/ui/MastersWindows.h"
 #include "setup/ui/TypeWindows.h"
 #include "reportengine/ui/ReportEngineWindows.h"
+#include "printing/ui/PrintingWindows.h"
 #include "setup/ui/SetupWindows.h"
 #include "documents/ui/Stk_Tran.h"
 #include "vouchers/ui/BillWindows.h"
@@ -93,6 +94,7 @@ int main(int argc, char** argv)
     vouchersui::RegisterWindows();
     setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
+    printingui::RegisterWindows();
     if (cl.isSet(shot)) {
         // Nobody to choose a folder or a server login.
         startup::gStartupUi.showDataLocation = nullptr;
