@@ -237,6 +237,30 @@ bool ReceiptExistsForBill(db::Connection& conn, int billDocId, int editingDocId)
     return n.toInt() > 0;
 }
 
+HeaderAccount DefaultHeaderAccount(db::Connection& conn, const VoucherType& t)
+{
+    HeaderAccount h;
+    const QString col = t.trmode == 2 ? QStringLiteral("Sub_naccno") : QStringLiteral("Cash_naccno");
+    int id = 0;
+    if (t.trmode >= 0 && t.trmode <= 2)
+        id = conn.Scalar(QStringLiteral("SELECT ") + col + QStringLiteral(" FROM TTYPES WHERE TT_ID = ?"), {t.tid})
+                 .toInt();
+    if (id >= 1) {
+        h.id = id;
+        h.name = conn.Scalar(QStringLiteral("SELECT Act_Name FROM Accmst WHERE Act_Id = ?"), {id}).toString();
+        return h;
+    }
+    const QString kind = (t.trmode == 0 || t.trmode == 2) ? QStringLiteral("Cash") : QStringLiteral("Bank");
+    conn.ForEachRow(QStringLiteral("SELECT Act_Id, Act_Name FROM Accmst WHERE Act_Type = ? ORDER BY Act_Name"), {kind},
+                    [&](const db::Row& r) {
+                        if (h.id == 0) {
+                            h.id = int(r.GetInt64(0));
+                            h.name = r.GetString(1);
+                        }
+                    });
+    return h;
+}
+
 Balance FormatBalance(double balance, bool currencyFormat)
 {
     Balance b;

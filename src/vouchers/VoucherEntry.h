@@ -58,6 +58,15 @@ int SeriesBoxNumber(db::Connection& conn, const Voucher& v, const QString& serie
 // book; the rows of the voucher being edited (editingDocId) are left out.
 bool ReceiptExistsForBill(db::Connection& conn, int billDocId, int editingDocId);
 
+// The header account a new voucher starts with: the type's default
+// (Cash_naccno for trmode 0 and 1, Sub_naccno for 2), else the first cash
+// (trmode 0, 2) or bank account by name; id 0 when there is none.
+struct HeaderAccount {
+    int id = 0;
+    QString name;
+};
+HeaderAccount DefaultHeaderAccount(db::Connection& conn, const VoucherType& t);
+
 // The header account's balance as shown: absolute amount and side.
 struct Balance {
     double value = 0;

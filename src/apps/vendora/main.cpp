@@ -6,6 +6,7 @@
 #include "reportengine/ui/ReportEngineWindows.h"
 #include "setup/ui/SetupWindows.h"
 #include "documents/ui/Stk_Tran.h"
+#include "vouchers/ui/frmReceipts.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
     mastersui::RegisterWindows();
     setupui::RegisterWindows();
     documentsui::RegisterWindows();
+    vouchersui::RegisterEntryWindows();
     setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
     if (cl.isSet(shot)) {
