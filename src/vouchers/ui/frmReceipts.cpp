@@ -103,6 +103,17 @@ bool frmReceipts::Load()
     const bool billNoOn =
         !m_conn.Scalar(QStringLiteral("SELECT Opt_Fld35 FROM Sysprm")).toString().trimmed().isEmpty();
     m_widths = BaseColumnWidths(*m_v, billNoOn);
+    NewNavigator();
+    BuildUi();
+    if (!m_o.edmode)
+        NewNumber();
+    Bind();
+    ShowEditor();
+    return true;
+}
+
+void frmReceipts::NewNavigator()
+{
     m_nav = std::make_unique<LineNavigator>(*m_v, m_widths, m_ctx.currencyFormat);
     m_nav->resolveCode = [this](int row, const QString& code) {
         const LineAccountResult r = ResolveLineAccount(m_conn, *m_v, row, code, m_salestype);
@@ -125,12 +136,6 @@ bool frmReceipts::Load()
             if (out.contains(QString::number(c)))
                 m_v->SetText(row, c, out.value(QString::number(c)).toString());
     };
-    BuildUi();
-    if (!m_o.edmode)
-        NewNumber();
-    Bind();
-    ShowEditor();
-    return true;
 }
 
 void frmReceipts::BuildUi()
@@ -422,14 +427,7 @@ bool frmReceipts::Save(bool print)
     m_v->ClearEntry();
     NewNumber();
     Bind();
-    m_nav = std::make_unique<LineNavigator>(*m_v, m_widths, m_ctx.currencyFormat);
-    m_nav->resolveCode = [this](int row, const QString& code) {
-        const LineAccountResult res = ResolveLineAccount(m_conn, *m_v, row, code, m_salestype);
-        if (!res.message.isEmpty())
-            MsgBox(res.message, vbInformation, kTitle);
-        return res.filled;
-    };
-    m_nav->totals = [this] { ShowTotals(); };
+    NewNavigator();
     ShowEditor();
     return true;
 }

@@ -47,6 +47,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void NewNavigator();
     void BuildUi();
     void Bind();
     void ShowEditor();
