@@ -8,6 +8,7 @@
 #include "setup/ui/SetupWindows.h"
 #include "documents/ui/Stk_Tran.h"
 #include "vouchers/ui/BillWindows.h"
+#include "vouchers/ui/frmReceipts.h"
 #include "session/mainwindow/ui/MDIMain.h"
 #include "session/mainwindow/ui/SessionWiring.h"
 #include "session/startup/Installation.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     setupui::RegisterWindows();
     documentsui::RegisterWindows();
     vouchersui::RegisterWindows();
+    vouchersui::RegisterEntryWindows();
     setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
     printingui::RegisterWindows();
