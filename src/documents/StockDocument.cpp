@@ -159,6 +159,14 @@ QString DocLines::DisplayText(int row, int col) const
     case Pieces:
         return QString::number(mdlGeneral::Round(d, pcsDec), 'f', pcsDec);
     case Rate:
+        return FormatAmount(d, rateDec);
+    case GstRate:
+    case TaxRate:
+        return FormatAmount(d, 2, false, indian);
+    case CgstRate:
+    case SgstRate:
+    case CessRate:
+        return FormatAmount(d, 2);
     case DiscPct:
     case CashDiscPct:
         return QString::number(mdlGeneral::Round(d, rateDec), 'f', rateDec);
