@@ -260,6 +260,13 @@ LineFillSettings LoadLineFillSettings(db::Connection& c, int ttId)
     return f;
 }
 
+int PartyRateType(db::Connection& c, int partyId)
+{
+    if (partyId < 1)
+        return 0;
+    return int(NullToNum(c.Scalar(QStringLiteral("SELECT Act_RATE FROM AccAdr WHERE Act_Id = ?"), {partyId})));
+}
+
 LineRate GetLineRate(db::Connection& c, const DocSettings& s, const LineFillSettings& f,
                      const DiscountStructures& ds, const RateInputs& in, const ItemListRow& item)
 {

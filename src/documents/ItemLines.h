@@ -110,6 +110,9 @@ struct LineFillSettings {
 };
 LineFillSettings LoadLineFillSettings(db::Connection& c, int ttId);
 
+// The rate type of a party (AccAdr.Act_Rate); 0 without a row.
+int PartyRateType(db::Connection& c, int partyId);
+
 struct LineRate {
     double rate = 0;
     std::optional<double> discPct; // column 22 when the rules give one
