@@ -166,12 +166,20 @@ FillResult PlaceItem(StockDocument& doc, int row, const ItemListRow& item, const
         const int chargeSet = GetItemChargeSet(c, s, item);
         const int account = int(NullToNum(
             c.Scalar(QStringLiteral("SELECT Act_ID FROM Ttype_Acnt WHERE TT_ID = ? AND Ic_Id = ?"), {s.ttId, item.icId})));
+        QString params;
+        if (f.itemParamsOn) {
+            QStringList pairs;
+            c.ForEachRow(QStringLiteral("SELECT pm_id, pm_default FROM PM_Set WHERE pm_belongs = 'I' AND "
+                                        "pm_belongs_id = ? ORDER BY pm_id"),
+                         {item.icId}, [&](const db::Row& r) { pairs << r.GetString(0) << r.GetString(1); });
+            params = pairs.join(QLatin1Char(','));
+        }
         double stock = 0;
         if (s.showStock != 0) {
             StockQuery q;
             q.modeText = in.modeText;
             q.viewModesOn = f.viewModesOn;
-            q.spId = s.showStockSpWise == 1 ? in.stockPointId : 0;
+            q.spId = s.showStockSpWise == 1 && in.stockPointsOn ? in.stockPointId : 0;
             stock = GetItemStock(c, item.icId, q, s.qtyDecimals);
         }
 
@@ -183,6 +191,7 @@ FillResult PlaceItem(StockDocument& doc, int row, const ItemListRow& item, const
 
         l.itemId = item.icId;
         l.itemPsTax = item.psTax;
+        l.cell[ItemParams] = params;
         l.cell[Code] = item.code;
         l.cell[ItemName] = item.name;
         l.cell[HsnCode] = item.hsnCode;

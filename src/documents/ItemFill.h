@@ -29,6 +29,7 @@ struct FillInputs {
     bool creditCard = false;         // payment mode "Credit Card"
     int stockPointId = 0;            // the header's stock point (0: none chosen)
     int firstStockPointId = 1;       // the first entry of the header's list
+    bool stockPointsOn = false;      // the company keeps stock per stock point
     bool editMode = false;           // an existing document is open
     QString modeText;                // the window's view mode
     ColWidths widths{};              // 0 = hidden

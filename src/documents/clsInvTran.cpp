@@ -176,3 +176,18 @@ std::vector<clsInvTran::PriceRow> clsInvTran::GetItemRateList(db::Connection& c,
         });
     return out;
 }
+
+void clsInvTran::SaveCashPartyDets(db::Connection& c, int docId, const QString& vouchType, const QString& description,
+                                   const CashParty& p)
+{
+    c.Execute(QStringLiteral("DELETE FROM NAME_TRAN WHERE Doc_Id = ?"), {docId});
+    if (vouchType == QLatin1String("OpStock")) {
+        c.Execute(QStringLiteral("INSERT INTO NAME_TRAN (Doc_Id, Act_Name) VALUES (?, ?)"), {docId, description});
+        return;
+    }
+    c.Execute(QStringLiteral("INSERT INTO NAME_TRAN (Doc_Id, Act_ID, Act_Name, Address, Act_Town, Act_SSTNo, "
+                             "Act_CstNo, Act_Ph1, Act_Vat_tinno, Act_Cell, AADHARNO, PANNO, GSTIN, GSTTaxType, ACTSTATE) "
+                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+              {docId, p.actId, p.name, p.address, p.town, p.sstNo, p.cstNo, p.phone, p.tinNo, p.cell, p.aadhar, p.pan,
+               p.gstin, p.gstTaxType, p.state});
+}

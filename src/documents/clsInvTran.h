@@ -63,6 +63,16 @@ public:
         double rate = 0, qty = 0, free = 0, discount = 0;
         int actId = 0, icId = 0, docId = 0;
     };
+    // The cash party (or an opening stock's description) of a document: its
+    // one Name_Tran row, written again.
+    struct CashParty {
+        int actId = 0;
+        QString name, address, town, sstNo, cstNo, phone, tinNo, cell, aadhar, pan, gstin, state;
+        int gstTaxType = 0;
+    };
+    static void SaveCashPartyDets(db::Connection& c, int docId, const QString& vouchType,
+                                  const QString& description, const CashParty& p);
+
     static std::vector<PriceRow> GetItemRateList(db::Connection& c, const QString& vouchType, bool inward,
                                                  int accNo, int icId);
 };

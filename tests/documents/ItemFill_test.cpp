@@ -6,6 +6,7 @@
 
 using namespace testsupport;
 using namespace documents;
+using mdlGeneral::NullToStr;
 namespace lc = documents::linecol;
 
 namespace {
@@ -23,14 +24,14 @@ protected:
         t = std::make_unique<TestDb>(GetParam());
         for (const char* name : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSetMst", "ChrgSets", "Items",
                                  "Item_Grp", "Groups", "Ttype_Acnt", "Dis_Structure", "Doc_Header", "Stock_Recd",
-                                 "Stock_Delv", "NAME_TRAN", "SALE_TYPES"})
+                                 "Stock_Delv", "NAME_TRAN", "SALE_TYPES", "PM_Set", "DayBook"})
             schema::EnsureTable(*t->conn, *schema::FindTable(QString::fromLatin1(name), schema::DbKind::Company));
         auto& c = *t->conn;
         c.Execute("DELETE FROM TTYPES");
         c.Execute("DELETE FROM SALE_TYPES");
         c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, Firstor, InWard, Pack, Type_Rate, itmsetno) VALUES "
                   "(1, 'Retail Bill', 'Sales', 0, 0, 0, 1, 0), (2, 'Purchase', 'Purchase', 0, -1, 0, 0, 0), "
-                  "(3, 'Challan', 'Delivery Challan', 0, 0, 0, 1, 0)");
+                  "(3, 'Challan', 'Delivery Challan', 0, 0, 0, 1, 0), (4, 'Purchase Packs', 'Purchase', 0, -1, 1, 0, 0)");
         c.Execute("UPDATE Sysprm SET Opt_Fld2 = 1, opt_fld12 = 2");
         c.Execute("INSERT INTO Charges (Chrg_Id, Chrg_Name, Chrg_Type, Chrg_Rate, Chrg_Style, Chrg_Gross, Act_Id, "
                   "chrg_higher, Chrg_roundoff) VALUES (5, 'Freight', 7, 2, 0, 0, 105, 0, 0), "
@@ -157,6 +158,35 @@ TEST_P(ItemFillTest, RateTaxAndChargesOfAPlacedLine)
     EXPECT_EQ(dcDoc->lines.Line(1).Num(lc::AccountId), 44);
 }
 
+TEST_P(ItemFillTest, FailedFillLeavesTheLine)
+{
+    auto s = Settings(1);
+    auto doc = Doc(s);
+    doc->lines.Line(1).cell[lc::ItemName] = QStringLiteral("kept");
+    doc->flags.mGridReady = true;
+    t->conn->Execute("DROP TABLE Ttype_Acnt");
+    const FillResult r = FillItemLine(*doc, 1, QStringLiteral("P1"), Ctx(s), cache, {});
+    EXPECT_EQ(r.next, FillNext::NotFound);
+    EXPECT_FALSE(r.message.isEmpty());
+    EXPECT_EQ(doc->lines.Line(1).itemId, 0);
+    EXPECT_EQ(doc->lines.Line(1).Text(lc::ItemName), "kept");
+    EXPECT_TRUE(doc->flags.mGridReady);
+    EXPECT_EQ(doc->lines.LineCount(), 1);
+}
+
+TEST_P(ItemFillTest, ScannedCodeMovesToTheNextRow)
+{
+    t->conn->Execute("UPDATE Sysprm SET BarcodeID = 1, Opt_Fld5 = 1");
+    auto s = Settings(1);
+    auto doc = Doc(s);
+    const FillResult r = FillItemLine(*doc, 1, QStringLiteral("P1"), Ctx(s), cache, {});
+    ASSERT_EQ(r.next, FillNext::Placed);
+    EXPECT_EQ(r.row, 2);
+    EXPECT_EQ(r.column, lc::Code);
+    EXPECT_EQ(doc->lines.Line(1).Num(lc::Qty), 1);
+    EXPECT_DOUBLE_EQ(doc->lines.Line(1).Num(lc::Amount), 1234.5);
+}
+
 TEST(LineRate, InclusiveAndExclusivePercentages)
 {
     struct Case { int type; bool divides; double want; };
@@ -270,6 +300,64 @@ TEST_P(ItemFillTest, RecentPurchaseRates)
     EXPECT_DOUBLE_EQ(num("Srate", 1), 11);
     EXPECT_DOUBLE_EQ(num("Srate", 2), 40); // no issue conversion: the pack rate
     EXPECT_DOUBLE_EQ(num("PRate", 3), 80); // another document
+}
+
+TEST_P(ItemFillTest, PurchasePackLineWithStockAndParameters)
+{
+    auto& c = *t->conn;
+    c.Execute("UPDATE Sysprm SET Show_Stock = 1, Item_Params = 1");
+    c.Execute("UPDATE Item_Grp SET Recd_Disc = 2.5, Vip_Id = 210 WHERE IC_ID = 1");
+    c.Execute("INSERT INTO PM_Set (pm_belongs, pm_belongs_id, pm_id, pm_default) VALUES ('I', 1, 2, 'Big'), "
+              "('I', 1, 1, 'Red'), ('G', 1, 3, 'No')");
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, Doc_Date, Doc_Cancel) VALUES (1, 4, '2024-05-01', 0), "
+              "(2, 4, '2024-05-02', 1)");
+    c.Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Ic_Id, Bill_Qty, Bill_Free, StockConv, DcType) VALUES "
+              "(1, 1, 1, 2, 0, 1, 0), (2, 1, 1, 6, 0, 0, 0), (3, 2, 1, 500, 0, 0, 0)");
+    auto s = Settings(4);
+    auto doc = Doc(s);
+    const FillResult r = FillItemLine(*doc, 1, QStringLiteral("P1"), Ctx(s), cache, {});
+    ASSERT_EQ(r.next, FillNext::Placed) << r.message.toStdString();
+    const DocLine& l = doc->lines.Line(1);
+    EXPECT_EQ(l.Text(lc::Unit), "BOX");
+    EXPECT_EQ(l.Num(lc::PackType), 1);
+    EXPECT_EQ(l.Num(lc::IssueConv), 12);
+    EXPECT_TRUE(r.stockShown);
+    EXPECT_DOUBLE_EQ(r.stock, 2.5); // 30 units in packs of 12
+    EXPECT_DOUBLE_EQ(l.Num(lc::Stock), 2.5);
+    EXPECT_EQ(l.Text(lc::ItemParams), "1,Red,2,Big");
+    EXPECT_EQ(doc->lines.DisplayText(1, lc::DiscPct), "2.50"); // the received discount
+    EXPECT_DOUBLE_EQ(l.Num(lc::Rate), 80);                     // the type's rate column: purchase rate
+    EXPECT_EQ(l.Num(lc::TaxAccountId), 210);
+}
+
+TEST_P(ItemFillTest, PriceHistoryHealthAndCashParty)
+{
+    auto& c = *t->conn;
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, Act_ID, Doc_Date, TNo, Bill_Amt) VALUES "
+              "(1, 1, 50, '2024-05-01', 1, 600), (2, 1, 0, '2024-05-03', 2, 300), (3, 1, 51, '2024-05-04', 3, 10)");
+    clsInvTran::CashParty cash;
+    cash.actId = 50;
+    cash.name = QStringLiteral("O'Brien");
+    clsInvTran::SaveCashPartyDets(c, 2, QStringLiteral("Sales"), {}, cash);
+    clsInvTran::SaveCashPartyDets(c, 2, QStringLiteral("Sales"), {}, cash); // written again, not twice
+    EXPECT_EQ(NullToStr(c.Scalar("SELECT Act_Name FROM NAME_TRAN WHERE Doc_Id = 2")), "O'Brien");
+    EXPECT_EQ(mdlGeneral::NullToNum(c.Scalar("SELECT COUNT(*) FROM NAME_TRAN")), 1);
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Ic_Id, Bill_Qty, SRate, DcType) VALUES "
+              "(1, 1, 1, 1, 100, 0), (2, 2, 1, 1, 95, 0), (3, 3, 1, 1, 90, 0)");
+    const auto rows = clsInvTran::GetItemRateList(c, QStringLiteral("Sales"), false, 50, 1);
+    ASSERT_EQ(rows.size(), 2u); // the cash sale too, newest first
+    EXPECT_DOUBLE_EQ(rows[0].rate, 95);
+    EXPECT_EQ(rows[0].docId, 2);
+    EXPECT_DOUBLE_EQ(rows[1].rate, 100);
+
+    // No sales, or no month gone: no division by zero.
+    const auto none = clsInvTran::GetHealthCode(c, 99, QDate(2024, 4, 1), QDate(2024, 6, 1));
+    EXPECT_DOUBLE_EQ(none.averageSales, 0);
+    EXPECT_DOUBLE_EQ(none.outstandingPct, 0);
+    const auto h = clsInvTran::GetHealthCode(c, 50, QDate(2024, 4, 1), QDate(2024, 4, 20));
+    EXPECT_DOUBLE_EQ(h.totalSales, 600);
+    EXPECT_DOUBLE_EQ(h.averageSales, 0);
+    EXPECT_DOUBLE_EQ(clsInvTran::GetHealthCode(c, 50, QDate(2024, 4, 1), QDate(2024, 7, 1)).averageSales, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ItemFillTest, AllEngines(), EngineName);

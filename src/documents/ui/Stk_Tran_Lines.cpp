@@ -5,6 +5,7 @@
 #include "documents/ui/Stk_TranDelegates.h"
 #include "platform/db/DbError.h"
 #include "platform/msg/MsgBox.h"
+#include "session/company/CompanyOptions.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
@@ -98,6 +99,7 @@ FillInputs Stk_Tran::LineFillInputs(int column) const
     } else {
         in.firstStockPointId = m_settings->spId;
     }
+    in.stockPointsOn = gStockPointsOn == 1;
     in.editMode = m_edmode;
     in.modeText = m_sMode;
     in.widths = m_colWidths;
