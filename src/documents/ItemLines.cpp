@@ -1,5 +1,6 @@
 #include "documents/ItemLines.h"
 #include "shared/general/mdlGeneral.h"
+#include "shared/lists/PickListQuery.h"
 #include <algorithm>
 
 namespace documents {
@@ -148,8 +149,10 @@ ItemListStatement ItemListSql(db::Connection&, const ItemListOptions& o)
         where << QStringLiteral("(Item_Grp.Itm_Stat IS NULL OR Item_Grp.Itm_Stat = ?)");
         st.params << o.itemStatus;
     }
-    where << QStringLiteral("Items.Item_Name LIKE ? ESCAPE '\\' AND Items.Item_Code LIKE ? ESCAPE '\\'");
-    st.params << QStringLiteral("%%") << QStringLiteral("%%");
+    const QString pattern = o.typed.isEmpty() ? QStringLiteral("%%") : lists::ContainsPattern(o.typed);
+    where << QStringLiteral("(COALESCE(Items.Item_Name, '') LIKE ?%1 OR COALESCE(Items.Item_Code, '') LIKE ?%1)")
+                 .arg(lists::kLikeEscape);
+    st.params << pattern << pattern;
     st.sql = QStringLiteral("SELECT ") + ItemColumns(o.purchasePack, o.sizeMode) + kItemFrom +
              QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND ")) +
              (o.codeOrder ? QStringLiteral(" ORDER BY Items.Item_Code, Item_Grp.IC_ID")

@@ -49,11 +49,12 @@ struct ItemListOptions {
     int itemStatus = 0;        // -1: every status
     bool codeOrder = false;    // ordered by code, else by name
     bool sizeMode = false;     // first column Items.Item_ID instead of Item_Grp.IC_ID
+    QString typed;             // only names or codes holding this text
 };
 
 // The statement of the item list (text and bound values), as the item pick
 // list takes it: its last two parameters are the name and code patterns,
-// "%" + typed text + "%" (at first "%%").
+// "%" + typed text + "%" ("%%" without text); a row matches either.
 struct ItemListStatement {
     QString sql;
     QVariantList params;

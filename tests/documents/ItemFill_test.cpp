@@ -280,6 +280,14 @@ TEST_P(ItemFillTest, ItemListQuery)
     db::Recordset rs = t->conn->OpenRecordset(st.sql, st.params);
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_EQ(rs.FieldName(0).toLower(), "key_id");
+    o.typed = QStringLiteral("'n"); // a name or a code holding the text, bound
+    const ItemListStatement typed = ItemListSql(*t->conn, o);
+    db::Recordset one = t->conn->OpenRecordset(typed.sql, typed.params);
+    ASSERT_EQ(one.RecordCount(), 1);
+    EXPECT_EQ(one.GetInt("Key_Id"), 2);
+    o.typed = QStringLiteral("%");
+    const ItemListStatement percent = ItemListSql(*t->conn, o);
+    EXPECT_EQ(t->conn->OpenRecordset(percent.sql, percent.params).RecordCount(), 0);
 }
 
 TEST_P(ItemFillTest, RecentPurchaseRates)

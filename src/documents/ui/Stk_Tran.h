@@ -87,9 +87,9 @@ public:
     // the item by `column`), then does what the fill asks: a message, the
     // pick list, or the next cell.
     documents::FillResult FillItemLine(int row, const QString& code, int column = documents::linecol::Code);
-    // The item pick list for row `row` (F2 in the code cell); true when an
-    // item was placed.
-    bool PickItem(int row);
+    // The item pick list for row `row` (F2 in the code cell), showing the
+    // items whose name or code holds `typed`; true when an item was placed.
+    bool PickItem(int row, const QString& typed = {});
 
     // Opens a stock document (the window registry's "OpenStockDocument").
     // Existing documents need their edit lock: taken here unless the

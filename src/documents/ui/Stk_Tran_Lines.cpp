@@ -141,6 +141,8 @@ FillResult Stk_Tran::FillItemLine(int row, const QString& code, int column)
             MsgBox(res.message, vbInformation, res.message == kNoItemsMessage ? QString() : kAppTitle);
         return res;
     case FillNext::Quiet:
+        // Codes and names are searched: the pick list offers what holds the text.
+        PickItem(row, code);
         return res;
     case FillNext::OpenPickList:
         PickItem(row);
@@ -162,7 +164,7 @@ FillResult Stk_Tran::FillItemLine(int row, const QString& code, int column)
     return res;
 }
 
-bool Stk_Tran::PickItem(int row)
+bool Stk_Tran::PickItem(int row, const QString& typed)
 {
     if (row < 1 || row > m_doc->lines.LineCount())
         return false;
@@ -179,6 +181,7 @@ bool Stk_Tran::PickItem(int row)
     o.purchasePack = m_settings->pack != 0;
     o.groups = m_settings->tGroups;
     o.codeOrder = m_settings->itemCodeOrder;
+    o.typed = typed;
     const ItemListStatement st = ItemListSql(m_conn, o);
     const int before = m_doc->lines.Line(row).itemId;
     gSelectedIcId = before;
