@@ -191,3 +191,24 @@ void clsInvTran::SaveCashPartyDets(db::Connection& c, int docId, const QString& 
               {docId, p.actId, p.name, p.address, p.town, p.sstNo, p.cstNo, p.phone, p.tinNo, p.cell, p.aadhar, p.pan,
                p.gstin, p.gstTaxType, p.state});
 }
+
+int clsInvTran::DocumentStockPoint(db::Connection& c, const QString& lineTable, int docId)
+{
+    // Only the line tables; the name is never taken from elsewhere into SQL.
+    static const QStringList kLineTables = {QStringLiteral("Stock_Recd"), QStringLiteral("Stock_Delv"),
+                                            QStringLiteral("DC_Recd"),    QStringLiteral("DC_Delv"),
+                                            QStringLiteral("Ord_Recd"),   QStringLiteral("Ord_Delv")};
+    QString table;
+    for (const QString& t : kLineTables)
+        if (t.compare(lineTable, Qt::CaseInsensitive) == 0)
+            table = t;
+    if (table.isEmpty())
+        return 0;
+    int found = 0, count = 0;
+    c.ForEachRow(QStringLiteral("SELECT DISTINCT Sp_Id FROM %1 WHERE Doc_Id = ?").arg(table), {docId},
+                 [&](const db::Row& r) {
+                     found = int(r.GetInt64(0));
+                     ++count;
+                 });
+    return count == 1 ? found : 0;
+}

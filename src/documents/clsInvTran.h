@@ -47,6 +47,10 @@ public:
     // rate itself when the item has none).
     static void UpdateRecentPRates(db::Connection& c, int docId);
 
+    // The stock point of a stored document when all its lines in `lineTable`
+    // share one; 0 with none, several, or a table that holds no lines.
+    static int DocumentStockPoint(db::Connection& c, const QString& lineTable, int docId);
+
     // A party's sales summary: monthly average of its sales since the year
     // start and its balance as a share of its sales (0 when it has none).
     struct HealthFigures {

@@ -299,6 +299,12 @@ TEST_P(ItemFillTest, RecentPurchaseRates)
     c.Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Ic_Id, Bill_Qty, IRate, Batch) VALUES "
               "(1, 8, 1, 1, 100, 'B1'), (2, 8, 2, 1, 40, 'B2'), (3, 9, 3, 1, 70, '')");
     clsInvTran::UpdateRecentPRates(c, 8);
+    EXPECT_EQ(clsInvTran::DocumentStockPoint(c, "stock_recd", 8), 0); // no stock point on the lines
+    c.Execute("UPDATE Stock_Recd SET Sp_Id = 3");
+    EXPECT_EQ(clsInvTran::DocumentStockPoint(c, "stock_recd", 8), 3);
+    EXPECT_EQ(clsInvTran::DocumentStockPoint(c, "Stock_Recd; DROP TABLE Items", 8), 0);
+    c.Execute("UPDATE Stock_Recd SET Sp_Id = 4 WHERE Recd_Id = 2");
+    EXPECT_EQ(clsInvTran::DocumentStockPoint(c, "Stock_Recd", 8), 0); // several
     auto num = [&](const char* col, int ic) {
         return mdlGeneral::NullToNum(
             c.Scalar(QStringLiteral("SELECT %1 FROM Item_Grp WHERE IC_ID = ?").arg(QLatin1String(col)), {ic}));
