@@ -175,7 +175,7 @@ QString DocLines::DisplayText(int row, int col) const
     case Amount:
         return FormatAmount(d, 2, false, false);
     case EstFree: case Free: case Mrp: case SaleRatePrice: case Discount: case TaxAmt:
-    case AddlCessRate: case AddlCessAmt: case SpreadNet:
+    case AddlCessRate: case AddlCessAmt: case SpreadNet: case CgstAmt: case SgstAmt: case CessAmt:
         return Fixed2(d);
     default:
         return Plain(d);

@@ -132,6 +132,7 @@ TEST_P(StkTranLinesTest, CodeCellFillsLines)
     EXPECT_EQ(doc.lines.Line(2).Text(lc::Code), "O'NEIL");
     EXPECT_EQ(t->conn->OpenRecordset(FakePick::lastSql, FakePick::lastParams).RecordCount(), 2);
     RecomputeLine(doc, 2, lc::Qty, 3.0);
+    EXPECT_EQ(doc.lines.DisplayText(2, lc::CgstAmt), "9.00"); // tax amounts in rupees and paise
 
     // An unknown code: the message, the row as it was.
     ScriptedMsgBox::Instance().Expect("No One Item Found with this Code 'ZZ'");
