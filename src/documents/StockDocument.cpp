@@ -159,6 +159,14 @@ QString DocLines::DisplayText(int row, int col) const
     case Pieces:
         return QString::number(mdlGeneral::Round(d, pcsDec), 'f', pcsDec);
     case Rate:
+        return FormatAmount(d, rateDec);
+    case GstRate:
+    case TaxRate:
+        return FormatAmount(d, 2, false, indian);
+    case CgstRate:
+    case SgstRate:
+    case CessRate:
+        return FormatAmount(d, 2);
     case DiscPct:
     case CashDiscPct:
         return QString::number(mdlGeneral::Round(d, rateDec), 'f', rateDec);
@@ -167,7 +175,7 @@ QString DocLines::DisplayText(int row, int col) const
     case Amount:
         return FormatAmount(d, 2, false, false);
     case EstFree: case Free: case Mrp: case SaleRatePrice: case Discount: case TaxAmt:
-    case AddlCessRate: case AddlCessAmt: case SpreadNet:
+    case AddlCessRate: case AddlCessAmt: case SpreadNet: case CgstAmt: case SgstAmt: case CessAmt:
         return Fixed2(d);
     default:
         return Plain(d);

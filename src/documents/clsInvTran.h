@@ -5,6 +5,10 @@
 #include <QStringList>
 #include <vector>
 
+namespace documents {
+class DocLines;
+}
+
 // Document services that need no window: the bill round-off and the
 // missing document numbers.
 class clsInvTran {
@@ -31,4 +35,48 @@ public:
     // highest number dated within the range.
     static std::vector<MisdocRow> GetMisdocs(db::Connection& c, const QDate& from, const QDate& to,
                                              const QStringList& typeNames);
+
+    // Numbers the visible lines "1.", "2.", ... in column `col`; a removed
+    // line keeps its text and takes no number.
+    static void FillLineNo(documents::DocLines& lines, int col = 0);
+
+    // After a purchase is saved: each item of the document takes the line's
+    // rate as its purchase rate; with the company option upsalerates = 1 the
+    // batch lines also set the pack sale rate (rate plus the item's margin)
+    // and the unit sale rate (that over the issue conversion, or the pack
+    // rate itself when the item has none).
+    static void UpdateRecentPRates(db::Connection& c, int docId);
+
+    // The stock point of a stored document when all its lines in `lineTable`
+    // share one; 0 with none, several, or a table that holds no lines.
+    static int DocumentStockPoint(db::Connection& c, const QString& lineTable, int docId);
+
+    // A party's sales summary: monthly average of its sales since the year
+    // start and its balance as a share of its sales (0 when it has none).
+    struct HealthFigures {
+        double totalSales = 0, averageSales = 0, balance = 0, outstandingPct = 0;
+    };
+    static HealthFigures GetHealthCode(db::Connection& c, int accNo, const QDate& fyStart, const QDate& curDate);
+
+    // The price history of an item for a party: its lines of that side, cash
+    // sales through their cash-party record, newest first.
+    struct PriceRow {
+        QString ttype;
+        QDate date;
+        QString docNo, pack;
+        double rate = 0, qty = 0, free = 0, discount = 0;
+        int actId = 0, icId = 0, docId = 0;
+    };
+    // The cash party (or an opening stock's description) of a document: its
+    // one Name_Tran row, written again.
+    struct CashParty {
+        int actId = 0;
+        QString name, address, town, sstNo, cstNo, phone, tinNo, cell, aadhar, pan, gstin, state;
+        int gstTaxType = 0;
+    };
+    static void SaveCashPartyDets(db::Connection& c, int docId, const QString& vouchType,
+                                  const QString& description, const CashParty& p);
+
+    static std::vector<PriceRow> GetItemRateList(db::Connection& c, const QString& vouchType, bool inward,
+                                                 int accNo, int icId);
 };

@@ -348,6 +348,7 @@ bool Stk_Tran::Load()
     }
     for (int col = kShownColumns; col < linecol::Count; ++col)
         FG_Items->setColumnHidden(col, true);
+    SetupItemLines();
     FG_Charges->setModel(&m_doc->charges);
     connect(&m_doc->lines, &QAbstractItemModel::dataChanged, this, [this] {
         if (m_doc->flags.mGridReady)

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/ItemFill.h"
 #include "documents/ItemGrid.h"
 #include "documents/StockDocument.h"
 #include "session/mainwindow/ActiveChildCommands.h"
@@ -81,6 +82,15 @@ public:
 
     bool ChildCommand(const QString& name, const QVariantList& args) override;
 
+    // ---- item lines (Stk_Tran_Lines.cpp) ----------------------------------
+    // Places the item whose code is `code` on grid row `row` (an empty code:
+    // the item by `column`), then does what the fill asks: a message, the
+    // pick list, or the next cell.
+    documents::FillResult FillItemLine(int row, const QString& code, int column = documents::linecol::Code);
+    // The item pick list for row `row` (F2 in the code cell), showing the
+    // items whose name or code holds `typed`; true when an item was placed.
+    bool PickItem(int row, const QString& typed = {});
+
     // Opens a stock document (the window registry's "OpenStockDocument").
     // Existing documents need their edit lock: taken here unless the
     // caller hands it over in EdFileId.  Returns the window, or null when
@@ -108,6 +118,10 @@ private:
     void SetItemGridWidths();
     void ApplyRights();
     void ReleaseLock();
+    void SetupItemLines();
+    bool LoadLineFill();
+    documents::FillInputs LineFillInputs(int column) const;
+    void ShowFillTotals();
     QString LockKey() const;
     void WireHeader();
     void ShowPartyBalance(int actId);
@@ -131,6 +145,8 @@ private:
     int mCreditLimit = -1;
     bool mPartyFields = true;
     bool m_loaded = false;
+    documents::LineFillCache m_fill;
+    bool m_fillLoaded = false;
 
     QLabel* Lbl_Head = nullptr;
     QLabel *Lbl_Date = nullptr, *Lbl_Number = nullptr, *LblStock_Point = nullptr, *Lbl_branch = nullptr;

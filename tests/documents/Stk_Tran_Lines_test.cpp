@@ -1,0 +1,153 @@
+#include "documents/DocCalc.h"
+#include "documents/ui/Stk_Tran.h"
+#include "platform/msg/MsgBox.h"
+#include "session/company/CompanyOptions.h"
+#include "session/gst/GstSeeding.h"
+#include "session/schema/Schema.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
+#include "shared/general/mdlGeneral.h"
+#include "shared/lists/ui/ItemPickList.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+using namespace testsupport;
+using namespace documents;
+namespace lc = documents::linecol;
+
+namespace {
+
+// Stands in for the item side's pick list: hands back item 2.
+class FakePick : public QDialog, public ItemPickList {
+public:
+    using QDialog::QDialog;
+    void SetPackCol(int) override {}
+    void FillGrid(const QString& sql, const QVariantList& params) override
+    {
+        lastSql = sql;
+        lastParams = params;
+    }
+    int exec() override
+    {
+        gSelectedIcId = 2;
+        return Accepted;
+    }
+    static inline QString lastSql;
+    static inline QVariantList lastParams;
+};
+
+class StkTranLinesTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        t = std::make_unique<TestDb>(GetParam());
+        gCompanyConn = t->conn;
+        gCompanyId = QStringLiteral("001");
+        gFinYear = QStringLiteral("2024");
+        gFyDataLocation = t->dir.path();
+        gUserType = QStringLiteral("ADMIN");
+        gUserId = 1;
+        gLoginDate = QDate(2024, 6, 1);
+        gFyStart = QDate(2024, 4, 1);
+        gFyEnd = QDate(2025, 3, 31);
+        gGSTOn = 1;
+        for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
+                              "POS_Options", "Doc_Header", "Items", "Item_Grp", "Groups", "Ttype_Acnt",
+                              "Dis_Structure", "Stock_Recd", "Stock_Delv", "NAME_TRAN", "SALE_TYPES", "AccAdr"})
+            schema::EnsureTable(*t->conn, *schema::FindTable(QString::fromLatin1(n), schema::DbKind::Company));
+        auto& c = *t->conn;
+        c.Execute("DELETE FROM TTYPES");
+        c.Execute("UPDATE Sysprm SET Opt_Fld2 = 1");
+        c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, FirstOr, trmode, SeriesType, Type_Rate) "
+                  "VALUES (5, 'GST Sales', 'Sales', 0, 1, 1, 1, 1)");
+        c.Execute("INSERT INTO TType_POptions (Tt_Id, Control_Id, Control_Value) VALUES (5, 20013, 1), (5, 20016, 1), "
+                  "(5, 20017, 1), (5, 20018, 1), (5, 20019, 1), (5, 20004, 1)");
+        c.Execute("INSERT INTO Items (Item_ID, Item_Code, Item_Name) VALUES (1, 'P1', 'Primer 1 Ltr'), "
+                  "(2, 'O''NEIL', 'Oneil Brush 2 Inch')");
+        c.Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, GRP_ID, Sale_PACK, Srate, PsTax, CGST, SGST, GSTCess, HSNCODE, "
+                  "Itm_Stat) VALUES (1, 1, 1, 'LTR', 1234.5, 18, 9, 9, 1, '3208', 0), "
+                  "(2, 2, 1, 'PCS', 50, 12, 6, 6, 0, '9603', 0)");
+        documentsui::RegisterWindows();
+        registry::RegisterFactory(kItemPickListName, [](QWidget* parent) { return new FakePick(parent); });
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Stk_Tran*>(w))
+                delete w;
+        registry::Clear();
+        mdlGeneral::ReleaseAllEditLocks();
+        ScriptedMsgBox::Instance().Reset();
+        gGSTOn = 0;
+        gUserType.clear();
+        gCompanyConn.reset();
+        t.reset();
+    }
+    QLineEdit* EditCode(Stk_Tran* w, int row)
+    {
+        const QModelIndex idx = w->ItemGrid()->model()->index(row - 1, lc::Code);
+        w->ItemGrid()->setCurrentIndex(idx);
+        w->ItemGrid()->edit(idx);
+        return qobject_cast<QLineEdit*>(w->ItemGrid()->indexWidget(idx));
+    }
+    std::unique_ptr<TestDb> t;
+};
+
+TEST_P(StkTranLinesTest, CodeCellFillsLines)
+{
+    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->resize(1200, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    StockDocument& doc = w->Doc();
+
+    // A typed code, Enter: the item goes on the line.
+    QLineEdit* box = EditCode(w, 1);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, "P1");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc.lines.Line(1).itemId == 1; }, 3000));
+    EXPECT_EQ(doc.lines.DisplayText(1, lc::Rate), "1,234.50");
+    EXPECT_EQ(doc.lines.DisplayText(1, lc::CgstRate), "9.00");
+    EXPECT_EQ(doc.lines.DisplayText(1, lc::TaxRate), "19.00");
+    EXPECT_NE(w->ItemGrid()->currentIndex().column(), lc::Code);
+    RecomputeLine(doc, 1, lc::Qty, 2.0);
+
+    // F2 in the code cell: the pick list's item on row 2.
+    box = EditCode(w, 2);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_F2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return doc.lines.Line(2).itemId == 2; }, 3000));
+    EXPECT_EQ(doc.lines.Line(2).Text(lc::Code), "O'NEIL");
+    EXPECT_EQ(t->conn->OpenRecordset(FakePick::lastSql, FakePick::lastParams).RecordCount(), 2);
+    RecomputeLine(doc, 2, lc::Qty, 3.0);
+    EXPECT_EQ(doc.lines.DisplayText(2, lc::CgstAmt), "9.00"); // tax amounts in rupees and paise
+
+    // An unknown code: the message, the row as it was.
+    ScriptedMsgBox::Instance().Expect("No One Item Found with this Code 'ZZ'");
+    const FillResult r = w->FillItemLine(3, QStringLiteral("ZZ"));
+    EXPECT_EQ(r.next, FillNext::NotFound);
+    EXPECT_EQ(doc.lines.Line(3).itemId, 0);
+    ScriptedMsgBox::Instance().VerifyDone();
+
+    w->FillItemLine(1, QString(), lc::Qty); // refreshes the totals shown
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("LblGross"))->text(), "2,619.00");
+    EXPECT_EQ(static_cast<QLabel*>(w->Control("Lbl_NetAmt"))->text(), "3,106.11");
+    const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
+    w->grab().save(dir + "/stk_tran_two_lines.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, StkTranLinesTest, AllEngines(), EngineName);
+
+} // namespace
