@@ -298,6 +298,38 @@ public:
     Statement GetDEP002(int accNo, const QDate& fyStart, const PostingFilter& f) const;
     Statement GetDEP003(int accNo, const QDate& fyStart, const PostingFilter& f) const;
 
+    // ---- Day book (clsSQLACNT_DayBook.cpp) --------------------------------
+    // f: series classes and Div_No of the day book (the summaries: of the
+    // documents, branch on Branch_Id).  Rows of amount 0 and opening rows
+    // (Doc_ID -1) never come.
+    //
+    // The day book rows: dformatNo 0 and 5 (the same columns: "1" the date
+    // as dd/Mon/yyyy, ttype, "102" R, "103" C, "104" name (",town" with
+    // withTown -1), "105" narration, "106" D, "107" P, "121" type and
+    // number), 4 the horizontal layout ("132681".."132689", never the
+    // town); "999", zoomcol (Doc_ID) and TRdate on all.  Any other layout:
+    // no statement.  By date, then receipts, payments, the rest, then the
+    // document.  orderByDateAndName: credit sales bills (and rows without a
+    // document) stay out, and the day is ordered purchases, purchase
+    // returns, sales, sales returns, receipts, payments, the rest.
+    Statement GetDAY002(const QDate& sDate, const QDate& eDate, const PostingFilter& f, int dformatNo, int withTown,
+                        bool orderByDateAndName) const;
+    // A heading row per date and account (ord 0) before its entries (ord 1).
+    Statement GetDAY008(const QDate& sDate, const QDate& eDate, const PostingFilter& f) const;
+    // One row per transaction type (tt_id, ttype, totbills, cash, credit,
+    // sub, creditcard; 006/007 no creditcard), by type name: inventory
+    // documents by payment mode (003), vouchers of the main (004) and sub
+    // (005) book, journal vouchers of the main (006) and sub (007) book.
+    Statement GetDAY003(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    Statement GetDAY004(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    Statement GetDAY005(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    Statement GetDAY006(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    Statement GetDAY007(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // The two-column day book's source: every posting with its account
+    // name, type and document, by date, document and line.
+    Statement GetDayBookLines(const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // ---- end of day book --------------------------------------------------
+
     // Reminders, narrations, lists (clsSQLACNT_Reminders.cpp) --------------
     // The reminders of a day due at a time of day, latest first.  Times are
     // kept as "hh:mm AM" text and compared as times of day.
@@ -330,4 +362,7 @@ public:
                              int branch) const;
     // Column "Result": the sale type of a document, -1 for a voucher.
     Statement GetDoctype000(int docId) const;
+
+private:
+    Statement DaySummary(int section, const QDate& from, const QDate& to, const PostingFilter& f) const;
 };

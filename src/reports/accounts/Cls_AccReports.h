@@ -127,6 +127,10 @@ struct ProfitAndLossOptions {
     int openBalAlso = 0; // -1: postings before fromDate count too
 };
 
+// The day book (DayBookReport.h).
+struct DayBookOptions;
+struct DayBookResult;
+
 // "dd/MMM/yyyy" in English whatever the locale.
 QString DateText(const QDate& d);
 
@@ -149,6 +153,10 @@ public:
     void WriteAccountsBalances(ReportRun& run, const std::vector<accounts::BalanceRow>& rows);
     // Both; a failure shows its message, leaves no row and returns false.
     bool UpdateAccountsBalances(ReportRun& run, const accounts::BalanceOptions& o);
+
+    // ---- Day book (Cls_AccReports_DayBook.cpp; types in DayBookReport.h) --
+    accounts::DayBookResult GetDaybookReport(const accounts::DayBookOptions& o);
+    // ---- end of day book ------------------------------------------------
 
 private:
     // Marks (TempID 1) the rows anywhere below the group.
