@@ -299,7 +299,7 @@ bool Cls_Onscreen::LoadValues()
     std::vector<int> colOf(size_t(v + 1), -1);
     for (int p = 0; p <= v; ++p)
         colOf[size_t(p)] = rs.Column(p == 0 ? m_fields.value(0) : m_fields.value(Vis(p)));
-    auto cell = [&](const std::vector<QVariant>& row, int c) { return c >= 0 ? row[size_t(c)] : QVariant(); };
+    auto cell = [&](const std::vector<QVariant>& row, int c) { return c >= 0 && c < int(row.size()) ? row[size_t(c)] : QVariant(); };
 
     // Totals per group node and the grand total (last slot).
     std::vector<std::vector<double>> tot(size_t(N + 1), std::vector<double>(size_t(v + 1), 0.0));

@@ -140,6 +140,7 @@ TEST(Cls_Onscreen, TwoLineCaptionsShareUpperCells)
     QTemporaryDir dir;
     auto e = Engine({{1, 1, 0, "Soap", 1}}, dir.path());
     e->RstData.columns << "V1";
+    e->RstData.rows[0].push_back(2);
     e->strFields = "Name,Amt,Qty,Rate,V1";
     e->strCaption = "Item|Opening,Qty|Opening,Value|Closing,Qty|Closing,Value";
     e->strColSize = "20,10,10,10,10";
