@@ -2,7 +2,14 @@
 
 #include "reportengine/mdlOnscreen.h"
 #include "reportengine/ui/CR_Form.h"
+#include "reportengine/ui/Onscreen.h"
 #include "reportengine/ui/RptLedger.h"
+#include "reportengine/ClsDataBase.h"
+#include "platform/msg/MsgBox.h"
+#include "session/company/clsCompany.h"
+#include "shared/general/SessionState.h"
+#include <QGuiApplication>
+#include <QScreen>
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/ui/MdiChildren.h"
 
@@ -28,6 +35,49 @@ void ShowChild(QWidget* w, bool maximised)
 
 void RegisterWindows()
 {
+    mdlOnscreen::RegisterTreeViewer([](const mdlOnscreen::TreeWindowArgs& a) {
+        auto e = std::make_unique<Cls_Onscreen>();
+        e->Rptid = a.reportId;
+        e->RptCaption = a.caption;
+        e->ZoomFound = a.zoomFound;
+        e->m_compName = a.compName.isEmpty() ? gCompanyName : a.compName;
+        e->m_CompAddr = a.compAddr.isEmpty() ? gCompanyAddress : a.compAddr;
+        if (a.rows)
+            e->RstData = *static_cast<const reports::DataSet*>(a.rows);
+        if (a.lists) {
+            const auto& l = *static_cast<const ColumnLists*>(a.lists);
+            e->strColSize = l.strColSize, e->strNumCols = l.strNumCols, e->strTotals = l.strTotals;
+            e->strCaption = l.strCaption, e->strFields = l.strFields, e->strColAlign = l.strColAlign;
+            e->strFormates = l.strFormates, e->strcoldecimals = l.strcoldecimals;
+            e->strcolvisible = l.strcolvisible, e->strSuppressZero = l.strSuppressZero;
+        }
+        if (a.prv)
+            e->HeadOpt = a.prv->HeadOpt, e->HeadOptVal = a.prv->HeadOptVal;
+        const QScreen* scr = QGuiApplication::primaryScreen();
+        e->AvailableChars = Cls_Onscreen::AvailableCharsFor(15000, scr ? scr->geometry().width() : 1024);
+        try {
+            if (gCoreConn)
+                e->GetDatabase(*gCoreConn);
+        } catch (const std::exception&) {
+            e->Emphasis = false; // an old layout database: plain text
+        }
+        auto* w = new Onscreen;
+        w->HeadOpt = e->HeadOpt;
+        w->HeadOptVal = e->HeadOptVal;
+        try {
+            if (!e->LoadValues())
+                MsgBox(QStringLiteral("The text copy of this report could not be written"), vbInformation);
+        } catch (const std::exception& ex) {
+            MsgBox(QString::fromUtf8(ex.what()), vbInformation);
+        }
+        w->Obj = std::move(e);
+        w->prv = a.prv;
+        w->Objparams = a.params;
+        w->FrmCaption = a.caption;
+        w->Load();
+        ShowChild(w, true);
+    });
+
     // Send Mail of the report windows opens the mail window once that
     // registers; until then the button stays off.
     CR_Form::SetSendMail([](QWidget*, const QString& message, const QString& attachment) {

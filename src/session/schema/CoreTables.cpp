@@ -234,6 +234,7 @@ void DeclareCoreTables(QList<Table>& out)
                 {"Carry_Fwd", ColType::Integer, 0, 0},
             })
             .Col("Module_Id", ColType::Integer, 0, 0) // the rights tree's module
+            .Col("key_field", ColType::Integer, 0, 0) // 1: tree report text prints without emphasis codes
             .Key({"DD_ID"})
             .Idx({"Module_Id", "Scr_Status"})
             .Idx({"DD_Type", "Task_Type", "DD_Name"})

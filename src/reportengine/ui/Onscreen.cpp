@@ -1,0 +1,219 @@
+#include "reportengine/ui/Onscreen.h"
+
+#include "platform/msg/MsgBox.h"
+#include "reportengine/ClsPreivew.h"
+#include "reportengine/mdlOnscreen.h"
+#include "shared/general/WindowRegistry.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kDailySales = 51400;
+constexpr int kReceiptsRegister = 13230, kPaymentsRegister = 53250;
+constexpr int kTagRole = Qt::UserRole + 1;
+constexpr int kZoomRole = Qt::UserRole + 2;
+} // namespace
+
+Onscreen::Onscreen(QWidget* parent)
+    : QWidget(parent)
+{
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    auto* top = new QVBoxLayout(this);
+    auto* head = new QGridLayout;
+    Lbl_Caption = new QLabel(this);
+    QFont big = font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() + 3);
+    Lbl_Caption->setFont(big);
+    head->addWidget(Lbl_Caption, 0, 0, 1, 4);
+    for (int i = 0; i < 5; ++i) {
+        Lbl_Pcaption[i] = new QLabel(this);
+        Lbl_Pvalue[i] = new QLabel(this);
+        Lbl_Pcaption[i]->hide();
+        Lbl_Pvalue[i]->hide();
+        head->addWidget(Lbl_Pcaption[i], 1 + i / 2, (i % 2) * 2);
+        head->addWidget(Lbl_Pvalue[i], 1 + i / 2, (i % 2) * 2 + 1);
+    }
+    top->addLayout(head);
+    for (QLabel*& l : Lbl_ColCaption) {
+        l = new QLabel(this);
+        l->setFont(fixed);
+        l->setStyleSheet(QStringLiteral("background:#dfe7f1; font-weight:bold;"));
+        top->addWidget(l);
+    }
+    TV_Accounts = new QTreeWidget(this);
+    TV_Accounts->setFont(fixed);
+    TV_Accounts->setHeaderHidden(true);
+    TV_Accounts->setColumnCount(1);
+    TV_Accounts->setIndentation(QFontMetrics(fixed).horizontalAdvance(QLatin1Char(' ')) * 2);
+    TV_Accounts->installEventFilter(this);
+    top->addWidget(TV_Accounts, 1);
+    Lbl_Footer = new QLabel(this);
+    Lbl_Footer->setFont(fixed);
+    Lbl_Footer->setStyleSheet(QStringLiteral("background:#dfe7f1; font-weight:bold;"));
+    top->addWidget(Lbl_Footer);
+
+    auto* band = new QHBoxLayout;
+    CmdDeignPreview = new QPushButton(QStringLiteral("&Design Preview"), this);
+    band->addWidget(CmdDeignPreview);
+    band->addWidget(new QLabel(QStringLiteral("No. of Records. "), this));
+    Lbl_Rec_Value = new QLabel(this);
+    band->addWidget(Lbl_Rec_Value);
+    band->addStretch(1);
+    CmdPreview = new QPushButton(QStringLiteral("Pre&view"), this);
+    CmdTxtPrint = new QPushButton(QStringLiteral("Te&xt Print"), this);
+    CmdRefresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    cmdclose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdhelp = new QPushButton(QStringLiteral("&Help"), this);
+    // From the right: Help, Close, Refresh, Text Print, Preview; a hidden
+    // button leaves no gap.
+    for (QPushButton* b : {CmdPreview, CmdTxtPrint, CmdRefresh, cmdclose, cmdhelp})
+        band->addWidget(b);
+    top->addLayout(band);
+    CmdDeignPreview->hide();
+
+    connect(TV_Accounts, &QTreeWidget::itemExpanded, this, &Onscreen::Swap);
+    connect(TV_Accounts, &QTreeWidget::itemCollapsed, this, &Onscreen::Swap);
+    connect(TV_Accounts, &QTreeWidget::itemDoubleClicked, this, [this] { ZoomSelected(); });
+    connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
+    connect(CmdTxtPrint, &QPushButton::clicked, this, &Onscreen::TextPrint);
+    connect(CmdRefresh, &QPushButton::clicked, this, &Onscreen::Refresh);
+    connect(CmdPreview, &QPushButton::clicked, this, [this] {
+        if (prv) {
+            auto copy = prv;
+            int show = 1;
+            mdlOnscreen::ShowPreview(copy, show);
+        }
+    });
+}
+
+void Onscreen::Load()
+{
+    if (Obj) {
+        const QFontMetrics fm(TV_Accounts->font());
+        const int chars = Obj->AvailableChars;
+        std::vector<QTreeWidgetItem*> items;
+        items.reserve(Obj->Nodes.size());
+        TV_Accounts->setUpdatesEnabled(false);
+        for (const Cls_Onscreen::Node& n : Obj->Nodes) {
+            auto* it = n.parent >= 0 ? new QTreeWidgetItem(items[size_t(n.parent)])
+                                     : new QTreeWidgetItem(TV_Accounts);
+            it->setText(0, n.text);
+            it->setData(0, kTagRole, n.tag);
+            it->setData(0, kZoomRole, n.zoomKey);
+            if (n.altBack)
+                it->setBackground(0, QColor(0xEC, 0xF5, 0xFF));
+            if (n.fore.isValid())
+                it->setForeground(0, n.fore);
+            items.push_back(it);
+        }
+        // Expanding swaps texts; the rows start open, showing their own text.
+        {
+            const QSignalBlocker quiet(TV_Accounts);
+            for (QTreeWidgetItem* it : items)
+                if (it->childCount() > 0)
+                    it->setExpanded(true);
+        }
+        TV_Accounts->setUpdatesEnabled(true);
+        Lbl_ColCaption[0]->setText(Obj->ScrCapLine1);
+        Lbl_ColCaption[1]->setText(Obj->ScrCapLine2);
+        Lbl_ColCaption[1]->setVisible(Obj->TwoLineCaptions);
+        Lbl_Footer->setText(Obj->FooterLine);
+        Lbl_Rec_Value->setText(QString::number(Obj->RecordCount));
+        File_Name = Obj->File_Name;
+        setMinimumWidth(std::min(fm.horizontalAdvance(QString(chars, QLatin1Char('W'))) / 2 + 80, 1200));
+        Obj.reset();
+    }
+    Lbl_Caption->setText(FrmCaption);
+    setWindowTitle(FrmCaption);
+    if (!HeadOpt.isEmpty()) {
+        const QStringList caps = HeadOpt.split(QLatin1Char('|')), vals = HeadOptVal.split(QLatin1Char('|'));
+        if (caps.size() == vals.size()) {
+            const int shift = caps.size() <= 2 ? 2 : 0;
+            for (int i = 0; i < caps.size() && i + shift < 5; ++i) {
+                Lbl_Pcaption[i + shift]->setText(caps[i] + QStringLiteral("  "));
+                Lbl_Pvalue[i + shift]->setText(QStringLiteral(":  ") + vals[i]);
+                Lbl_Pcaption[i + shift]->show();
+                Lbl_Pvalue[i + shift]->show();
+            }
+        }
+    }
+    const int id = Rptid ? Rptid : (Objparams ? Objparams->Rptid : 0);
+    CmdDeignPreview->setVisible(id == kReceiptsRegister || id == kPaymentsRegister);
+    CmdRefresh->setVisible(id != kDailySales);
+}
+
+void Onscreen::Swap(QTreeWidgetItem* item)
+{
+    if (!item || item->childCount() == 0)
+        return;
+    const QString text = item->text(0);
+    item->setText(0, item->data(0, kTagRole).toString());
+    item->setData(0, kTagRole, text);
+}
+
+void Onscreen::ZoomSelected()
+{
+    QTreeWidgetItem* it = TV_Accounts->currentItem();
+    if (!it || it->childCount() > 0 || it->data(0, kZoomRole).toDouble() <= 0)
+        return;
+    registry::Call(QStringLiteral("TreeReportZoom"),
+                   {{QStringLiteral("Objparams"), QVariant::fromValue(Objparams)},
+                    {QStringLiteral("ZoomKey"), it->data(0, kZoomRole)},
+                    {QStringLiteral("RowText"), it->text(0)}});
+}
+
+bool Onscreen::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == TV_Accounts && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            ZoomSelected();
+            return true;
+        }
+        if (k == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Onscreen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void Onscreen::TextPrint()
+{
+    if (File_Name.isEmpty() || !QFile::exists(File_Name))
+        return;
+    registry::Print(QStringLiteral("PrintTextFile"), {{QStringLiteral("Path"), File_Name}});
+}
+
+void Onscreen::Refresh()
+{
+    if (!Objparams || !registry::HasReportRoutine(Objparams->Rptid))
+        return;
+    try {
+        registry::RunReport(Objparams->Rptid, {{QStringLiteral("Objparams"), QVariant::fromValue(Objparams)},
+                                               {QStringLiteral("optscreen"), 0}});
+        close();
+    } catch (const std::exception& e) {
+        // The old window stays as it was.
+        MsgBox(QString::fromUtf8(e.what()), vbInformation);
+    }
+}
