@@ -1,4 +1,5 @@
 #include "documents/ItemFill.h"
+#include "documents/GridEntry.h"
 #include "documents/DocCalc.h"
 #include "platform/db/DbError.h"
 #include "shared/general/mdlGeneral.h"
@@ -166,14 +167,7 @@ FillResult PlaceItem(StockDocument& doc, int row, const ItemListRow& item, const
         const int chargeSet = GetItemChargeSet(c, s, item);
         const int account = int(NullToNum(
             c.Scalar(QStringLiteral("SELECT Act_ID FROM Ttype_Acnt WHERE TT_ID = ? AND Ic_Id = ?"), {s.ttId, item.icId})));
-        QString params;
-        if (f.itemParamsOn) {
-            QStringList pairs;
-            c.ForEachRow(QStringLiteral("SELECT pm_id, pm_default FROM PM_Set WHERE pm_belongs = 'I' AND "
-                                        "pm_belongs_id = ? ORDER BY pm_id"),
-                         {item.icId}, [&](const db::Row& r) { pairs << r.GetString(0) << r.GetString(1); });
-            params = pairs.join(QLatin1Char(','));
-        }
+        const QString params = ItemParamDefaults(c, item.icId, f.itemParamsOn);
         double stock = 0;
         if (s.showStock != 0) {
             StockQuery q;

@@ -93,9 +93,9 @@ protected:
         gCompanyConn.reset();
         t.reset();
     }
-    QLineEdit* EditCode(Stk_Tran* w, int row)
+    QLineEdit* EditCode(Stk_Tran* w, int row, int col = lc::Code)
     {
-        const QModelIndex idx = w->ItemGrid()->model()->index(row - 1, lc::Code);
+        const QModelIndex idx = w->ItemGrid()->model()->index(row - 1, col);
         w->ItemGrid()->setCurrentIndex(idx);
         w->ItemGrid()->edit(idx);
         return qobject_cast<QLineEdit*>(w->ItemGrid()->indexWidget(idx));
@@ -146,6 +146,60 @@ TEST_P(StkTranLinesTest, CodeCellFillsLines)
     EXPECT_EQ(static_cast<QLabel*>(w->Control("Lbl_NetAmt"))->text(), "3,106.11");
     const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
     w->grab().save(dir + "/stk_tran_two_lines.png");
+}
+
+TEST_P(StkTranLinesTest, TypingLinesAndQuantityBox)
+{
+    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->resize(1200, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    StockDocument& doc = w->Doc();
+    for (int row = 1; row <= 3; ++row) {
+        ASSERT_EQ(w->FillItemLine(row, row == 2 ? QStringLiteral("O'NEIL") : QStringLiteral("P1")).next, FillNext::Placed);
+        RecomputeLine(doc, row, lc::Qty, double(row));
+    }
+
+    // Typed letters: all capitals in the code cell, a capital first in the
+    // name cell; a leading blank is refused.
+    QLineEdit* box = EditCode(w, 4);
+    ASSERT_NE(box, nullptr);
+    QTest::keyClicks(box, " ab\"");
+    EXPECT_EQ(box->text(), "AB");
+    QTest::keyClick(box, Qt::Key_Escape);
+    QLineEdit* nameBox = EditCode(w, 4, lc::ItemName);
+    ASSERT_NE(nameBox, nullptr);
+    QTest::keyClicks(nameBox, " ab");
+    EXPECT_EQ(nameBox->text(), "Ab");
+    QTest::keyClick(nameBox, Qt::Key_Escape);
+
+    // A quantity typed into its box recomputes the line.
+    QLineEdit* qtyBox = EditCode(w, 3, lc::Qty);
+    ASSERT_NE(qtyBox, nullptr);
+    qtyBox->selectAll();
+    QTest::keyClicks(qtyBox, "4");
+    const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
+    w->grab().save(dir + "/stk_tran_three_lines_qty_box.png");
+    QTest::keyClick(qtyBox, Qt::Key_Tab);
+    EXPECT_DOUBLE_EQ(doc.lines.Num(3, lc::Qty), 4);
+    EXPECT_DOUBLE_EQ(doc.lines.Num(3, lc::Amount), 4 * 1234.5);
+
+    // The row menu: delete line 2, the others numbered again.
+    w->ItemGrid()->setCurrentIndex(w->ItemGrid()->model()->index(1, lc::Code));
+    const int rows = doc.lines.Rows();
+    EXPECT_TRUE(w->ChildCommand(childcmd::DeleteRow, {}));
+    EXPECT_TRUE(doc.lines.Line(2).hidden);
+    EXPECT_TRUE(w->ItemGrid()->isRowHidden(1));
+    EXPECT_EQ(doc.lines.Rows(), rows + 1);
+    EXPECT_EQ(doc.lines.DisplayText(3, lc::SNo), "2.");
+    delete w;
+
+    // A document opened read-only offers no editor.
+    w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}, {"ReadOnlyDocument", true}}, *t->conn, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->show();
+    EXPECT_EQ(EditCode(w, 1), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StkTranLinesTest, AllEngines(), EngineName);

@@ -1,5 +1,6 @@
 #include "documents/ui/Stk_Tran.h"
 #include "documents/ui/Stk_TranDelegates.h"
+#include "documents/GridEntry.h"
 #include "platform/db/DbError.h"
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
@@ -46,7 +47,16 @@ bool Is(const QString& v, const char* name) { return v.compare(QLatin1String(nam
 // The grid's headings and alignments for the type, over the line model.
 class GridHeadings : public QIdentityProxyModel {
 public:
-    GridHeadings(const ItemGridFormat* f, QObject* parent) : QIdentityProxyModel(parent), m_format(f) {}
+    GridHeadings(const ItemGridFormat* f, const bool* readOnly, QObject* parent)
+        : QIdentityProxyModel(parent), m_format(f), m_readOnly(readOnly)
+    {
+    }
+    // A document opened for viewing gets no editor in any cell.
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        const Qt::ItemFlags f = QIdentityProxyModel::flags(index);
+        return *m_readOnly ? f & ~Qt::ItemIsEditable : f;
+    }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
         if (o == Qt::Horizontal) {
@@ -61,13 +71,12 @@ public:
     {
         if (role == Qt::TextAlignmentRole && index.column() != linecol::SNo)
             return QVariant::fromValue(m_format->Alignment(index.column()));
-        if (role == Qt::DisplayRole && index.column() == linecol::SNo)
-            return QStringLiteral("%1.").arg(index.row() + 1);
         return QIdentityProxyModel::data(index, role);
     }
 
 private:
     const ItemGridFormat* m_format;
+    const bool* m_readOnly;
 };
 
 QLabel* Label(const QString& text, const char* name)
@@ -334,7 +343,7 @@ bool Stk_Tran::Load()
     m_taskId = DocTaskId(s, m_transId);
 
     BuildControls();
-    m_gridProxy = new GridHeadings(&m_format, this);
+    m_gridProxy = new GridHeadings(&m_format, &m_readOnly, this);
     m_gridProxy->setSourceModel(&m_doc->lines);
     for (int i = 0; i < kGridRows; ++i)
         m_doc->lines.AddRow();
@@ -621,18 +630,35 @@ bool Stk_Tran::ChildCommand(const QString& name, const QVariantList& args)
         return false;
     const int row = FG_Items->currentIndex().isValid() ? FG_Items->currentIndex().row() + 1 : 0;
     if (name == childcmd::DeleteRow) {
-        if (row > 0 && m_doc->lines.Num(row, linecol::AdjustedQty) == 0) {
-            m_doc->lines.RemoveLine(row);
+        if (row <= 0 || m_readOnly)
+            return true;
+        DeleteContext ctx;
+        ctx.lineTable = m_settings->inward ? QStringLiteral("Stock_Recd") : QStringLiteral("Stock_Delv");
+        ctx.conn = &m_conn;
+        DeleteResult r;
+        try {
+            r = DeleteItemRow(*m_doc, row, ctx);
+        } catch (const db::DbError& e) {
+            MsgBox(e.Message(), vbInformation);
+            return true;
+        }
+        if (!r.message.isEmpty()) {
+            MsgBox(r.message, vbInformation, r.title);
+            return true;
+        }
+        if (r.deleted) {
             FG_Items->setRowHidden(row - 1, true);
-            m_doc->lines.AddRow();
-            m_doc->flags.DocChanged = true;
+            if (Fra_Rate)
+                Fra_Rate->setEnabled(r.lastLine < 1);
+            ShowFillTotals();
         }
         return true;
     }
     if (name == childcmd::InsertRow) {
-        const bool before = args.value(0).toBool();
-        m_doc->lines.InsertRow(row > 0 ? (before ? row : row + 1) : 1);
-        m_doc->flags.DocChanged = true;
+        if (m_readOnly)
+            return true;
+        const int at = InsertItemRow(*m_doc, row > 0 ? row : 1, row > 0 ? args.value(0).toBool() : true);
+        FG_Items->setCurrentIndex(m_gridProxy->index(at - 1, linecol::Code));
         return true;
     }
     return false;

@@ -3,6 +3,8 @@
 #include "documents/DocCalc.h"
 #include "documents/ui/Stk_Tran.h"
 #include "documents/ui/Stk_TranDelegates.h"
+#include "documents/ui/Stk_Tran_Editors.h"
+#include "documents/GridEntry.h"
 #include "platform/db/DbError.h"
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
@@ -68,6 +70,10 @@ protected:
         QWidget* w = documentsui::TextCellDelegate::createEditor(parent, option, index);
         if (w)
             w->setProperty("vjRow", index.row() + 1);
+        if (auto* box = qobject_cast<QLineEdit*>(w)) {
+            box->setMaxLength(15);
+            documentsui::InstallNameKeyFilter(box, true);
+        }
         return w;
     }
 
@@ -85,6 +91,10 @@ void Stk_Tran::SetupItemLines()
         linecol::Code, new CodeCellDelegate(
                            FG_Items, [this](int row, const QString& code) { FillItemLine(row, code); },
                            [this](int row) { PickItem(row); }));
+    FG_Items->setItemDelegateForColumn(linecol::ItemName, new documentsui::NameCellDelegate(FG_Items));
+    for (int col = linecol::Pieces; col < kShownColumns; ++col)
+        if (col != linecol::Batch && col != linecol::NetAmount)
+            FG_Items->setItemDelegateForColumn(col, new documentsui::LineNumberDelegate(*m_doc, FG_Items));
 }
 
 FillInputs Stk_Tran::LineFillInputs(int column) const
