@@ -1,4 +1,5 @@
 #include "setup/PreferencesRules.h"
+#include "masters/AccountKinds.h"
 #include "platform/db/Recordset.h"
 
 namespace prefs {
@@ -120,14 +121,10 @@ QString MailUserName(const QString& address, const QString& current)
 
 lists::PickQuery DefaultGroupPickQuery()
 {
-    lists::PickQuery q;
-    q.select = QStringLiteral(
-        "SELECT Accmst.Act_Id, Accmst.Act_Code, Accmst.Act_Name AS Name, AccAdr.Act_Town, ' ' AS Balance, "
-        "AccAdr.Person, AccAdr.Add_Line1, AccAdr.Add_Line2, AccAdr.Act_District, AccAdr.Act_cstno, "
-        "AccAdr.Act_sstno, AccAdr.d20b, AccAdr.Act_credit, AccAdr.Act_CrDays "
-        "FROM Accmst LEFT JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id");
+    // The columns of the account lists, over groups instead of ledgers.
+    lists::PickQuery q = masters::FindAccountsQuery(QString());
     q.where = QStringLiteral("Accmst.Act_Cat = 'G' AND Accmst.Act_MG IN ('A', 'L')");
-    q.orderBy = QStringLiteral("Act_Name, Act_Code");
+    q.params.clear();
     return q;
 }
 

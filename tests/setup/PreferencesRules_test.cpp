@@ -69,7 +69,7 @@ TEST_P(PreferencesListsTest, DefaultGroupListAndBarcodeTemplates)
     c().ForEachRow(q.Sql(), q.params, [&](const db::Row& r) {
         groups.insert(int(r.GetInt64(0)), r.GetString(2));
         names << r.GetString(2);
-        EXPECT_EQ(r.FieldCount(), 14);
+        EXPECT_EQ(r.FieldName(2).toLower(), "name");
     });
     EXPECT_EQ(groups.value(14), "Sundry Debtors");
     EXPECT_EQ(groups.value(20), "Sundry Creditors");
