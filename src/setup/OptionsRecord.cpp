@@ -1,5 +1,6 @@
 #include "setup/OptionsRecord.h"
 #include "platform/db/Dialect.h"
+#include "setup/VatCommodities.h"
 #include "shared/general/mdlGeneral.h"
 
 #include <cmath>
@@ -158,8 +159,8 @@ std::vector<Field> Build()
         List("SMS_Vendor", 6, "cmbSMSVenderID", "SMS Vender ID", {"0", "1", "2"}),
         Tick("ActChklist_Designreport", 6, "chkActChklist_Dignreport", "Show Account check List design report"),
         Tick("ShowChqRemainder", 6, "ChkShowChqRemainder", "Show Bank Deposits Cheques Remainder"),
-        F("VAT5Per_Commodityname", K::Text, 7, "cmbVAT5Commodity", "VAT 5% Commodity:"),
-        F("VAT145Per_Commodityname", K::Text, 7, "cmbVAT145Commodity", "VAT 14.5% Commodity:"),
+        Field{"VAT5Per_Commodityname", K::Text, 7, "cmbVAT5Commodity", "VAT 5% Commodity:", VatCommodities(), QString()},
+        Field{"VAT145Per_Commodityname", K::Text, 7, "cmbVAT145Commodity", "VAT 14.5% Commodity:", VatCommodities(), QString()},
         Tick("RateInc_Exclu_LessType_Takes_DiffCalc_Sales", 7, "ChkRateInc_Exclu_LessType_Takes_DiffCalc_Sales", "Rate Inclusive/Exclusive Less Type Takes Different Calculation in Sales"),
         Tick("showClsstk_Trans_ItemsList", 6, "ChkshowClsstk_Trans_ItemsList", "Show Cls.Stk in Transactions in ItemsList"),
         Tick("ShowPlumberInv", 6, "ChkShowPlumberInv", "Show Plumber selection in Inventory"),

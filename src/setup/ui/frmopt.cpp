@@ -2,13 +2,19 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
+#include "setup/PreferencesRules.h"
 #include "setup/PreferencesSave.h"
+#include "shared/controls/ui/KeyFilters.h"
+#include "shared/general/mdlGeneral.h"
+#include "shared/lists/ui/SelectAcnt_SSF.h"
 #include "shared/general/SessionState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <QTimer>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,6 +34,15 @@ const char* const kTabs[] = {"&1- Alerts", "&2-General ", "&3- Invoice Entry", "
                              "&5- Statutory Info", "&6 - Options", "&7.Others", "&8.Email"};
 const char* const kStatutory[][2] = {{"txtcto", "CTO"}, {"txtpname", "Name"}, {"txtsof", "S/o/ D/o / W/o"},
                                      {"txtmgr", "Manager"}, {"txtstat", "Designation"}};
+// Boxes whose whole text is selected on entry.
+const char* const kSelectOnEntry[] = {"Txt_ReportPack", "Txt_Size", "txtcto", "txtmgr", "txtpname", "txtsof", "txtstat"};
+
+bool IsGroupPick(const Field& f)
+{
+    return QLatin1String(f.column) == QLatin1String("Def_SunDtrAct_ID")
+           || QLatin1String(f.column) == QLatin1String("Def_SunCtrAct_ID");
+}
+bool IsBarcode(const Field& f) { return QLatin1String(f.control) == QLatin1String("Cmb_barcode"); }
 } // namespace
 
 frmopt::frmopt(db::ConnectionPtr company, db::ConnectionPtr core, prefs::LedgerByTag ledgerByTag, QWidget* parent)
@@ -39,6 +54,7 @@ frmopt::frmopt(db::ConnectionPtr company, db::ConnectionPtr core, prefs::LedgerB
     Build();
     m_loaded = prefs::LoadOptions(*m_company);
     Show(m_loaded);
+    WireRules();
     const prefs::Locks l = prefs::LoadLocks(*m_company, gFyEnd, m_loaded.archiveFrom);
     m_controls.value(QStringLiteral("OPT_FLD27"))->setEnabled(!l.branch);
     m_controls.value(QStringLiteral("opt_Fld17"))->setEnabled(!l.batch);
@@ -76,7 +92,10 @@ QWidget* frmopt::Control(const Field& f)
             auto* group = new QButtonGroup(box);
             for (int i = 0; i < f.choices.size(); ++i) {
                 auto* b = new QRadioButton(f.choices.at(i));
-                b->setObjectName(QLatin1String(f.control) + QStringLiteral("(%1)").arg(i));
+                // The scheduling buttons are Option1..Option3; other groups are arrays.
+                b->setObjectName(QLatin1String(f.control) == QLatin1String("Option")
+                                     ? QStringLiteral("Option%1").arg(i + 1)
+                                     : QLatin1String(f.control) + QStringLiteral("(%1)").arg(i));
                 group->addButton(b, i);
                 lay->addWidget(b);
             }
@@ -88,7 +107,9 @@ QWidget* frmopt::Control(const Field& f)
         }
         break;
     default: {
-        if (!f.choices.isEmpty()) {
+        if (IsBarcode(f)) {
+            w = new QComboBox; // filled from the label templates
+        } else if (!f.choices.isEmpty()) {
             auto* c = new QComboBox;
             c->setEditable(true);
             c->addItems(f.choices);
@@ -97,6 +118,10 @@ QWidget* frmopt::Control(const Field& f)
             auto* e = new QLineEdit;
             if (f.kind == K::Secret)
                 e->setEchoMode(QLineEdit::Password);
+            if (IsGroupPick(f)) {
+                e->setReadOnly(true);
+                e->setProperty("Tag", QStringLiteral("0"));
+            }
             w = e;
         }
     }
@@ -117,7 +142,30 @@ void frmopt::Build()
         auto* scroll = new QScrollArea;
         scroll->setWidget(page);
         scroll->setWidgetResizable(true);
-        SSTab1->addTab(scroll, QString::fromUtf8(t));
+        const int tab = int(forms.size()) - 1;
+        if (tab >= 6) {
+            SSTab1->addTab(scroll, QString::fromUtf8(t));
+            continue;
+        }
+        // Tabs 1 to 6 carry a Quick Info line under their controls.
+        auto* holder = new QWidget;
+        auto* lay = new QVBoxLayout(holder);
+        lay->addWidget(scroll, 1);
+        auto* cap = new QLabel(QStringLiteral("Quick Info"));
+        cap->setObjectName(QStringLiteral("Lbl_RemindCap(%1)").arg(tab));
+        QFont bold = cap->font();
+        bold.setBold(true);
+        cap->setFont(bold);
+        auto* info = new QLabel;
+        info->setObjectName(QStringLiteral("Lbl_Reminders(%1)").arg(tab));
+        info->setWordWrap(true);
+        info->setMinimumHeight(info->fontMetrics().lineSpacing() * 3);
+        info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        info->setFrameShape(QFrame::StyledPanel);
+        m_reminders << info;
+        lay->addWidget(cap);
+        lay->addWidget(info);
+        SSTab1->addTab(holder, QString::fromUtf8(t));
     }
     for (const char* const* s : kStatutory) {
         auto* e = new QLineEdit;
@@ -140,12 +188,20 @@ void frmopt::Build()
             gst->addWidget(new QLabel(QStringLiteral("GST Apply Date")));
             gst->addWidget(dtpgstapplydate);
             forms.at(f.tab)->addRow(fraGST);
+        } else if (IsGroupPick(f)) {
+            auto* box = static_cast<QLineEdit*>(w);
+            const bool debtors = QLatin1String(f.control) == QLatin1String("txtSunDtrAct");
+            (debtors ? txtSunDtrAct : txtSunCtrAct) = box;
+            QWidget* row = debtors ? GroupPickRow(box, CmdDefSunDtrAct, QStringLiteral("Select Default Sundry Debtors Group"))
+                                   : GroupPickRow(box, CmdDefSunCtrAct, QStringLiteral("Select Default Sundry Creditors Group"));
+            forms.at(f.tab)->addRow(QString::fromLatin1(f.caption), row);
         } else if (labelled) {
             forms.at(f.tab)->addRow(QString::fromLatin1(f.caption), w);
         } else {
             forms.at(f.tab)->addRow(w);
         }
     }
+    FillBarcodes();
     cmddefitemacts = new QPushButton(QStringLiteral("Set Defaults  Item Acocounts"));
     forms.at(7)->addRow(cmddefitemacts);
     connect(cmddefitemacts, &QPushButton::clicked, this, [this] {
@@ -190,6 +246,13 @@ void frmopt::Show(const prefs::OptionsRecord& r)
         else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             if (auto* b = g->findChild<QButtonGroup*>(); b && b->button(index))
                 b->button(index)->setChecked(true);
+        } else if (IsBarcode(f)) {
+            auto* c = static_cast<QComboBox*>(w);
+            c->setCurrentIndex(std::max(0, c->findData(v.toInt())));
+        } else if (IsGroupPick(f)) {
+            auto* e = static_cast<QLineEdit*>(w);
+            e->setProperty("Tag", QString::number(v.toInt()));
+            e->setText(v.toInt() > 0 ? prefs::AccountName(*m_company, v.toInt()) : QString());
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
             if (c->isEditable()) {
                 if (!v.toString().trimmed().isEmpty())
@@ -217,6 +280,10 @@ prefs::OptionsRecord frmopt::Record() const
         QVariant v;
         if (auto* c = qobject_cast<QCheckBox*>(w))
             v = c->isChecked() ? 1 : 0;
+        else if (IsBarcode(f))
+            v = static_cast<QComboBox*>(w)->currentData().toInt(); // no entry chosen: 0
+        else if (IsGroupPick(f))
+            v = w->property("Tag").toString().toInt();
         else if (auto* g = qobject_cast<QGroupBox*>(w)) {
             const int id = g->findChild<QButtonGroup*>()->checkedId();
             v = f.kind == K::Columns ? (id == 1 ? 132 : 80) : (id < 0 ? f.def.toInt() : id);
@@ -225,7 +292,7 @@ prefs::OptionsRecord frmopt::Record() const
                 : f.kind == K::Decimals ? QVariant(c->currentText().toInt())
                                         : QVariant(c->currentIndex() < 0 ? f.def.toInt() : c->currentIndex());
         else if (auto* e = qobject_cast<QLineEdit*>(w))
-            v = f.kind == K::Number ? QVariant(e->text().toDouble()) : f.kind == K::Whole ? QVariant(e->text().toInt()) : QVariant(e->text());
+            v = f.kind == K::Number ? QVariant(QString(e->text()).remove(QLatin1Char(',')).toDouble()) : f.kind == K::Whole ? QVariant(e->text().toInt()) : QVariant(e->text());
         r.values.insert(QLatin1String(f.column), v);
     }
     auto text = [&](int i) { return static_cast<QLineEdit*>(m_controls.value(QLatin1String(kStatutory[i][0])))->text(); };
@@ -261,4 +328,148 @@ int frmopt::VisibleTabs() const
     for (int i = 0; i < SSTab1->count(); ++i)
         n += SSTab1->isTabVisible(i) ? 1 : 0;
     return n;
+}
+
+QWidget* frmopt::GroupPickRow(QLineEdit* box, QPushButton*& button, const QString& tip)
+{
+    auto* row = new QWidget;
+    auto* lay = new QHBoxLayout(row);
+    lay->setContentsMargins(0, 0, 0, 0);
+    button = new QPushButton(QStringLiteral("A"));
+    button->setObjectName(box == txtSunDtrAct ? QStringLiteral("CmdDefSunDtrAct") : QStringLiteral("CmdDefSunCtrAct"));
+    button->setToolTip(tip);
+    button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("AAA")) + 12);
+    lay->addWidget(box, 1);
+    lay->addWidget(button);
+    connect(button, &QPushButton::clicked, this, [this, box] { PickGroup(box); });
+    return row;
+}
+
+// Picks an account group into a default-group box: the list opens on the
+// present choice; closing it without a choice empties the box.
+void frmopt::PickGroup(QLineEdit* box)
+{
+    gSelectedId = box->property("Tag").toString().toInt();
+    gSelectedName.clear();
+    SelectAcnt_SSF pick(this);
+    pick.WithBal = false;
+    if (!pick.FillGrid(prefs::DefaultGroupPickQuery()))
+        return; // reported by the list; the box keeps its group
+    const lists::PickResult r = pick.Pick();
+    box->setProperty("Tag", QString::number(r.chosen ? r.id : 0));
+    box->setText(r.chosen ? r.name : QString());
+}
+
+void frmopt::FillBarcodes()
+{
+    auto* c = static_cast<QComboBox*>(m_controls.value(QStringLiteral("BarcodeID")));
+    c->clear();
+    c->addItem(QStringLiteral(" "), 0);
+    const prefs::BarcodeTemplates t = prefs::LoadBarcodeTemplates(*m_company);
+    if (!t.ok)
+        MsgBox(t.error, vbExclamation, QStringLiteral("Company Default Preferences"));
+    for (const prefs::BarcodeTemplate& b : t.rows)
+        c->addItem(b.title, b.id);
+    c->setCurrentIndex(0);
+}
+
+void frmopt::WireRules()
+{
+    // Boxes that show or hide other fields while ticked; applied once to
+    // what the loading showed, then on every change.
+    auto form = [](QWidget* w) {
+        for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+            if (auto* f = qobject_cast<QFormLayout*>(p->layout()))
+                return f;
+        return static_cast<QFormLayout*>(nullptr);
+    };
+    const std::pair<const char*, const char*> rules[] = {
+        {"opt_fld30", "opt_Fld40"}, // Chk_DisStructure: Fra_DisStructure
+        {"Opt_Fld3", "SrNoTo_Edit"}, // Chk_SrNo: Chk_SrNoTo_Edit
+        {"opt_fld24", "Opt_fld22"},  // chk_third: Lbl_ReportPack and Txt_ReportPack
+    };
+    for (const auto& [box, dependent] : rules) {
+        auto* c = static_cast<QCheckBox*>(m_controls.value(QLatin1String(box)));
+        QWidget* d = m_controls.value(QLatin1String(dependent));
+        QFormLayout* f = form(d);
+        auto apply = [f, d](bool on) {
+            if (f)
+                f->setRowVisible(d, on);
+            else
+                d->setVisible(on);
+        };
+        apply(c->isChecked());
+        connect(c, &QCheckBox::toggled, this, apply);
+    }
+
+    for (const QString& name : prefs::QuickInfoControls()) {
+        auto* w = findChild<QWidget*>(name);
+        if (!w)
+            continue;
+        if (name.startsWith(QLatin1String("OPT_CREDIT"))) {
+            auto* b = static_cast<QRadioButton*>(w);
+            connect(b, &QRadioButton::toggled, this, [this, name](bool on) {
+                if (on)
+                    WriteQuickInfo(name);
+            });
+            if (b->isChecked())
+                WriteQuickInfo(name);
+        } else {
+            w->installEventFilter(this);
+        }
+    }
+    for (const char* name : kSelectOnEntry)
+        findChild<QLineEdit*>(QLatin1String(name))->installEventFilter(this);
+    for (const char* const* s : kStatutory)
+        Stnd_Varables::AttachNameFilter(findChild<QLineEdit*>(QLatin1String(s[0])), true, true);
+    findChild<QLineEdit*>(QStringLiteral("Txt_Rate"))->installEventFilter(this);
+    findChild<QLineEdit*>(QStringLiteral("txtFromMailAddr"))->installEventFilter(this);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmopt::TabSwitched);
+}
+
+void frmopt::WriteQuickInfo(const QString& control)
+{
+    const prefs::QuickInfoText q = prefs::QuickInfo(control);
+    if (q.hasText && q.tab >= 0 && q.tab < m_reminders.size())
+        m_reminders.at(q.tab)->setText(q.text);
+}
+
+void frmopt::TabSwitched(int tab)
+{
+    setWindowTitle(prefs::TabCaption(QString::fromUtf8(kTabs[tab])));
+    QString target = prefs::TabFocusControl(tab);
+    if (tab == 0)
+        for (const char* name : {"Option1", "Option2", "Option3"})
+            if (auto* b = findChild<QRadioButton*>(QLatin1String(name)); b && b->isVisible() && b->isChecked()) {
+                target = QLatin1String(name);
+                break;
+            }
+    if (target.isEmpty())
+        return;
+    if (QWidget* w = findChild<QWidget*>(target)) {
+        w->setFocus(Qt::TabFocusReason);
+        WriteQuickInfo(target); // also when the window is not active and gets no focus event
+    }
+}
+
+bool frmopt::eventFilter(QObject* watched, QEvent* event)
+{
+    const QString name = watched->objectName();
+    if (event->type() == QEvent::FocusIn) {
+        WriteQuickInfo(name);
+        for (const char* n : kSelectOnEntry)
+            if (name == QLatin1String(n)) {
+                auto* e = static_cast<QLineEdit*>(watched);
+                QTimer::singleShot(0, e, [e] { e->setSelection(0, int(e->text().size())); });
+            }
+    } else if (event->type() == QEvent::FocusOut) {
+        if (name == QLatin1String("Txt_Rate")) {
+            auto* e = static_cast<QLineEdit*>(watched);
+            e->setText(mdlGeneral::FormatAmount(QString(e->text()).remove(QLatin1Char(',')).toDouble(), 2, false, gCurrencyFormat));
+        } else if (name == QLatin1String("txtFromMailAddr")) {
+            auto* user = findChild<QLineEdit*>(QStringLiteral("txtUsername"));
+            user->setText(prefs::MailUserName(static_cast<QLineEdit*>(watched)->text(), user->text()));
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
