@@ -22,20 +22,6 @@ using testsupport::ScriptedMsgBox;
 namespace {
 
 // Runs f on the modal window that the next exec() shows.
-void WhenModalShows(std::function<void(QWidget*)> f)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [f, tries, poll] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*tries < 200) {
-            QTimer::singleShot(10, *poll);
-            return;
-        }
-        f(w);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 void Shot(QWidget* w, const QString& name)
 {
@@ -124,7 +110,7 @@ TEST_P(BillWindowsTest, UnadjustedWindow)
     EXPECT_EQ(f.grdOutStandDebit->item(0, 4)->text(), "500.00");
     // The picker closed without a choice: 0, and no name.
     gSelectedName = "left over";
-    WhenModalShows([](QWidget* w) {
+    testsupport::WhenModalShows([](QWidget* w) {
         if (w)
             static_cast<QDialog*>(w)->reject();
     });

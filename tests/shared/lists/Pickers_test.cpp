@@ -26,20 +26,6 @@ using namespace listfixtures;
 namespace {
 
 // Runs f on the modal window that the next exec() shows.
-void WhenModalShows(std::function<void(QWidget*)> f)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [f, tries, poll] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*tries < 200) {
-            QTimer::singleShot(10, *poll);
-            return;
-        }
-        f(w);
-    };
-    QTimer::singleShot(0, *poll);
-}
 
 // The item pick list of the item side, as the pickers see it: it runs the
 // statement it is given, then "chooses" a row.
