@@ -288,6 +288,7 @@ void frmReceipts::BuildUi()
     lineBal->addWidget(new QLabel(QStringLiteral("Account Balance"), this));
     m_lineBalance = new QLabel(this);
     m_lineBalance->setObjectName(QStringLiteral("LblAccbal"));
+    m_lineBalance->setMinimumWidth(160);
     lineBal->addWidget(m_lineBalance);
     lineBal->addStretch();
     top->addLayout(lineBal);
@@ -492,7 +493,7 @@ bool frmReceipts::EditorKey(QKeyEvent* e)
         }
         return false;
     case Qt::Key_F5:
-        if (kind == EditorKind::Amount && col == c.amount) {
+        if (kind == EditorKind::Amount) {
             OpenAnalysis(row);
             return true;
         }
@@ -550,8 +551,6 @@ void frmReceipts::OpenAccountList(int row, bool fromCode)
         m_dirty = true;
         m_nav->Refresh();
         m_nav->MoveTo(row, m_v->Cols().amount);
-    } else if (m_nav->Row() == row) {
-        m_nav->Refresh();
     }
     ShowEditor();
 }
@@ -607,6 +606,7 @@ void frmReceipts::OpenAnalysis(int row)
     const int acc = m_v->Line(row).accountId;
     if (acc < 2 || !registry::HasService(QStringLiteral("frmapmvalues")))
         return;
+    const int at = m_nav->Col();
     m_nav->CommitEditor();
     const int col = m_v->Type().AnalysisColumn();
     const QVariant out = registry::Call(QStringLiteral("frmapmvalues"),
@@ -618,7 +618,7 @@ void frmReceipts::OpenAnalysis(int row)
         m_v->SetText(row, col, out.toString());
         m_dirty = true;
     }
-    m_nav->MoveTo(row, m_v->Cols().amount);
+    m_nav->MoveTo(row, at);
     ShowEditor();
 }
 
