@@ -2,7 +2,10 @@
 #include "support/PgTestServer.h"
 #include "platform/msg/MsgBox.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
+#include <QWidget>
 #include <QFileInfo>
 #include <atomic>
 #include <unistd.h>
@@ -137,6 +140,21 @@ void ResetGlobals()
 {
     for (const auto& r : Resets())
         r();
+}
+
+void WhenModalShows(std::function<void(QWidget*)> f)
+{
+    auto tries = std::make_shared<int>(0);
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [f, tries, poll] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w && ++*tries < 200) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        f(w);
+    };
+    QTimer::singleShot(0, *poll);
 }
 
 } // namespace testsupport

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // Readable QString values in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -74,6 +76,10 @@ int AddReset(std::function<void()> reset);
 
 // One line from a pipe (a child process's report), without its newline.
 QString ReadLine(int fd);
+
+// Runs f on the modal window that the next exec() shows (null when none
+// shows within about two seconds).
+void WhenModalShows(std::function<void(QWidget*)> f);
 
 } // namespace testsupport
 

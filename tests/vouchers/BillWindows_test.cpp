@@ -21,21 +21,7 @@ using testsupport::ScriptedMsgBox;
 
 namespace {
 
-// Runs f on the modal window that the next exec() shows.
-void WhenModalShows(std::function<void(QWidget*)> f)
-{
-    auto tries = std::make_shared<int>(0);
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [f, tries, poll] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w && ++*tries < 200) {
-            QTimer::singleShot(10, *poll);
-            return;
-        }
-        f(w);
-    };
-    QTimer::singleShot(0, *poll);
-}
+using testsupport::WhenModalShows;
 
 void Shot(QWidget* w, const QString& name)
 {
