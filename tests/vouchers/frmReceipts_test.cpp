@@ -188,6 +188,26 @@ TEST_P(FrmReceiptsTest, AccountListFromF2AndFromAnUnknownCode)
     PickInList("Arun");
     QTest::keyClick(f->LineEditor(), Qt::Key_Return);
     EXPECT_EQ(f->Model().Line(2).accountId, kPartyA);
+    // A character in the account column of a line without an account
+    // opens the list, and so does a double-click there.
+    QTest::keyClicks(f->LineEditor(), "400");
+    QTest::keyClick(f->LineEditor(), Qt::Key_Return);
+    QTest::keyClick(f->LineEditor(), Qt::Key_Return);
+    ASSERT_EQ(f->Navigator().Row(), 3);
+    f->Navigator().MoveTo(3, c0.account);
+    f->LineEditor()->setFocus();
+    PickInList("Bala");
+    QTest::keyClick(f->LineEditor(), Qt::Key_B);
+    EXPECT_EQ(f->Model().Line(3).accountId, kPartyB);
+    QTest::keyClicks(f->LineEditor(), "300");
+    QTest::keyClick(f->LineEditor(), Qt::Key_Return);
+    QTest::keyClick(f->LineEditor(), Qt::Key_Return);
+    ASSERT_EQ(f->Navigator().Row(), 4);
+    f->Navigator().MoveTo(4, c0.account);
+    ASSERT_EQ(f->Navigator().Col(), c0.account);
+    PickInList("Arun");
+    QTest::mouseDClick(f->LineEditor(), Qt::LeftButton);
+    EXPECT_EQ(f->Model().Line(4).accountId, kPartyA);
 }
 
 // The header account pick: a cancel changes nothing; a choice takes id and

@@ -322,6 +322,7 @@ void frmReceipts::BuildUi()
         if (out != s)
             m_ext->setText(out);
     });
+    connect(m_date, &QDateEdit::dateChanged, this, [this] { ShowHeaderBalance(); });
     connect(m_series, &QLineEdit::editingFinished, this, [this] {
         if (m_series->text().trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Voucher Series should not be empty.."), vbCritical, kTitle);
@@ -411,6 +412,14 @@ bool frmReceipts::HandleKey(QKeyEvent* e)
         m_hotKeys->Key(mdl012::KeyCodeOf(e->key()), mdl012::ShiftCodeOf(int(e->modifiers())), mode);
     if (now != mode) {
         m_v->header.viewMode = now;
+        if (now == QLatin1String("0") && !m_o.edmode) {
+            // The separate series numbers on its own.
+            const NumberProposal p = GetNextVoucherNo(m_conn, *m_v, m_v->Type().ztseries, false);
+            if (p.changed) {
+                m_series->setText(p.series);
+                m_number->setText(QString::number(p.number));
+            }
+        }
         ShowHeaderBalance();
         return true;
     }
@@ -436,6 +445,16 @@ bool frmReceipts::HandleKey(QKeyEvent* e)
 
 bool frmReceipts::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == m_editor && e->type() == QEvent::MouseButtonDblClick) {
+        // A double-click opens the list of the column: accounts, narrations.
+        const LineColumns& c = m_v->Cols();
+        m_nav->SetEditorText(m_editor->text());
+        if (m_nav->Col() == c.account)
+            OpenAccountList(m_nav->Row(), false);
+        else if (m_nav->Col() == c.narration)
+            OpenNarrationList(m_nav->Row());
+        return m_nav->Col() == c.account || m_nav->Col() == c.narration;
+    }
     if (o == m_editor && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (HandleKey(k) || EditorKey(k))
