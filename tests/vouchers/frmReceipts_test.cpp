@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QDateEdit>
 #include <QHeaderView>
 #include <QTest>
 #include <QTimer>
@@ -354,20 +355,40 @@ TEST_P(FrmReceiptsTest, DocumentParameters)
 {
     Type(69, "R", 0);
     c().Execute("UPDATE TTYPES SET Cash_naccno = 6 WHERE TT_ID = 69");
-    c().Execute("INSERT INTO Ttype_Prm (Tt_id, Pid, Pname, Type) VALUES (69, 1, 'Lot', 0), (69, 2, 'Checked', 2)");
+    c().Execute("INSERT INTO Ttype_Prm (Tt_id, Pid, Pname, Type) VALUES (69, 1, 'Lot', 0), (69, 2, 'Checked', 2), "
+                "(69, 3, 'Due', 3)");
     frmReceipts* f = OpenNew(69, "R", "Cash Receipt ( New )");
     ASSERT_NE(f, nullptr);
     QTableWidget* p = f->Parameters();
     ASSERT_TRUE(p->isVisible());
-    ASSERT_EQ(p->rowCount(), 2);
+    ASSERT_EQ(p->rowCount(), 3);
     p->item(0, 1)->setText("150000");
     EXPECT_EQ(p->item(0, 1)->text(), f->Model().paramValues.value(0));
     EXPECT_TRUE(f->Model().paramValues.value(0) == "1,50,000.00" || f->Model().paramValues.value(0) == "150,000.00");
     p->item(1, 1)->setCheckState(Qt::Checked);
     EXPECT_EQ(f->Model().paramValues.value(1), "True");
+    // The number box shows the plain number again; the date box leaves dd/MMM/yyyy.
+    auto openEditor = [&](int row) -> QWidget* {
+        p->setCurrentCell(row, 1);
+        p->editItem(p->item(row, 1));
+        for (QWidget* w : p->viewport()->findChildren<QWidget*>())
+            if (w->isVisible() && (qobject_cast<QLineEdit*>(w) || qobject_cast<QDateEdit*>(w)))
+                return w;
+        return nullptr;
+    };
+    auto* num = qobject_cast<QLineEdit*>(openEditor(0));
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->text(), "150000");
+    QTest::keyClick(num, Qt::Key_Return);
+    auto* due = qobject_cast<QDateEdit*>(openEditor(2));
+    ASSERT_NE(due, nullptr);
+    due->setDate(QDate(2015, 4, 5));
+    QTest::keyClick(due, Qt::Key_Return);
+    QApplication::processEvents(); // the view commits a closed editor queued
+    EXPECT_EQ(f->Model().paramValues.value(2), "05/Apr/2015");
     TypeLine(f, "AT", "100");
     QTest::keyClick(f->LineEditor(), Qt::Key_F3);
-    EXPECT_EQ(Count("SELECT COUNT(*) FROM PVALUES"), 2);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM PVALUES"), 3);
     EXPECT_EQ(p->item(1, 1)->text(), ""); // cleared for the next voucher
 }
 

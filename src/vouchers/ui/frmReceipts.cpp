@@ -8,6 +8,8 @@
 #include "vouchers/VoucherEntry.h"
 
 #include <QCloseEvent>
+#include <QDoubleValidator>
+#include <QStyledItemDelegate>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,6 +57,57 @@ public:
 private:
     QStringList m_heads;
     QList<int> m_amounts;
+};
+// The editors of the document parameters: a plain number for a number
+// (grouping comes back when it is left), a date picker for a date, at most
+// 255 characters of text; a logical is its check box.
+class ParamDelegate : public QStyledItemDelegate {
+public:
+    ParamDelegate(std::function<int(int row)> kindOf, QObject* parent)
+        : QStyledItemDelegate(parent), m_kindOf(std::move(kindOf))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const int kind = m_kindOf(i.row());
+        if (kind == 2)
+            return nullptr;
+        if (kind >= 3) {
+            auto* d = new QDateEdit(parent);
+            d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+            d->setCalendarPopup(true);
+            return d;
+        }
+        auto* e = new QLineEdit(parent);
+        if (kind == 0) {
+            e->setValidator(new QDoubleValidator(0, 999999999.99, 2, e));
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            e->setMaxLength(255);
+        }
+        (void)o;
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        const QString text = i.data().toString();
+        if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+            const QDate at = CellDate(text);
+            d->setDate(at.isValid() ? at : QDate::currentDate());
+        } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            e->setText(m_kindOf(i.row()) == 0 ? QString::number(ParamNumberValue(text), 'g', 15) : text);
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        if (auto* d = qobject_cast<QDateEdit*>(editor))
+            m->setData(i, ParamDateText(d->date()));
+        else if (auto* e = qobject_cast<QLineEdit*>(editor))
+            m->setData(i, e->text());
+    }
+
+private:
+    std::function<int(int)> m_kindOf;
 };
 } // namespace
 
@@ -695,6 +748,9 @@ void frmReceipts::BuildParameters()
             value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_params->setItem(r, 1, value);
     }
+    m_params->setItemDelegateForColumn(
+        1, new ParamDelegate([this](int row) { return m_paramDefs[size_t(row)].kind; }, m_params));
+    m_params->setEditTriggers(QAbstractItemView::AllEditTriggers);
     m_params->setVisible(!m_paramDefs.empty());
     connect(m_params, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (!m_fillingParams && it->column() == 1)
