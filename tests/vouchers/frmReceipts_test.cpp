@@ -387,6 +387,11 @@ TEST_P(FrmReceiptsTest, DocumentParameters)
     QApplication::processEvents(); // the view commits a closed editor queued
     EXPECT_EQ(f->Model().paramValues.value(2), "05/Apr/2015");
     TypeLine(f, "AT", "100");
+    const QString dir = qEnvironmentVariable("VJ_SHOTS");
+    if (!dir.isEmpty()) {
+        QDir().mkpath(dir);
+        f->grab().save(QDir(dir).filePath("frmReceipts_parameters.png"));
+    }
     QTest::keyClick(f->LineEditor(), Qt::Key_F3);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM PVALUES"), 3);
     EXPECT_EQ(p->item(1, 1)->text(), ""); // cleared for the next voucher
