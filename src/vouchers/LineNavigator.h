@@ -36,6 +36,9 @@ public:
     void MoveTo(int row, int col);
     // An editor key with the caret position; true when the cursor moved.
     bool Key(NavKey key, int caret);
+    // Opens the current cell's editor again from the line (after a list
+    // filled it), without writing the editor back.
+    void Refresh() { Enter(); }
     // Writes the open editor into its cell (Save, focus leaving the grid).
     void CommitEditor();
     int lastMoveRight() const { return m_moveRight; }

@@ -1,6 +1,8 @@
 #include "vouchers/VoucherEntry.h"
+#include "acntsql/clsSQLACNT.h"
 #include "shared/general/mdlGeneral.h"
 #include "platform/db/Recordset.h"
+#include <QLocale>
 #include <cmath>
 
 namespace vouchers {
@@ -268,6 +270,244 @@ Balance FormatBalance(double balance, bool currencyFormat)
     b.text = mdlGeneral::FormatAmount(std::fabs(balance), 2, false, currencyFormat);
     b.side = balance >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr");
     return b;
+}
+
+} // namespace vouchers
+
+// ---- Lookups and balances of the entry window ------------------------------
+
+namespace vouchers {
+
+namespace {
+clsSQLACNT SqlOf(db::Connection& conn)
+{
+    clsSQLACNT q;
+    q.DbtypeName = conn.IsPostgres() ? 1 : 0;
+    return q;
+}
+
+double SumOf(db::Connection& conn, const acntsql::Statement& s)
+{
+    if (s.IsEmpty())
+        return 0;
+    return conn.Scalar(s.text, s.values).toDouble();
+}
+} // namespace
+
+lists::PickQuery LineAccountListQuery(db::Connection& conn, const VoucherType& t, int headerAccountId,
+                                      int salestype, const QString& modes)
+{
+    const acntsql::Book book = t.dbsave == 1 ? acntsql::Book::TcBook : acntsql::Book::DayBook;
+    const acntsql::Statement s = SqlOf(conn).GetREC008(book, {}, acntsql::PostingFilter{modes, 0}, 0);
+    lists::PickQuery q;
+    q.select = QStringLiteral("SELECT * FROM (") + s.text + QStringLiteral(") r");
+    q.params = s.values;
+    QVariantList admit;
+    q.where = QStringLiteral("r.Act_Id IN (SELECT a.Act_Id FROM Accmst a WHERE a.Act_Id > 0") +
+              AdmissionSql(t, headerAccountId, salestype, admit) + QStringLiteral(")");
+    q.params += admit;
+    q.orderBy = QStringLiteral("Act_Name");
+    return q;
+}
+
+lists::PickQuery HeaderAccountListQuery(const Voucher& v)
+{
+    const VoucherType& t = v.Type();
+    lists::PickQuery q;
+    q.select = QStringLiteral(
+        "SELECT Accmst.Act_Id, Accmst.Act_Code, Accmst.Act_Name AS Name, AccAdr.Act_Town, '' AS Balance, "
+        "AccAdr.Person, AccAdr.Add_Line1, AccAdr.Add_Line2, AccAdr.Act_District, AccAdr.act_cstno, "
+        "AccAdr.act_sstno, AccAdr.d20b, AccAdr.d21b, AccAdr.Act_Credit, AccAdr.Act_CrDays "
+        "FROM Accmst LEFT JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id");
+    QStringList ids;
+    for (int r = 1; r <= v.GetLastLineRow(); ++r)
+        if (v.Line(r).accountId > 0) {
+            ids << QStringLiteral("?");
+            q.params << v.Line(r).accountId;
+        }
+    const QString notLines =
+        ids.isEmpty() ? QString() : QStringLiteral(" AND Accmst.Act_Id NOT IN (") + ids.join(',') + ')';
+    if (IsNotes(t)) {
+        q.where = QStringLiteral("Accmst.Act_Cat = 'A' AND Accmst.Act_Type IN ('Customer','Supplier',"
+                                 "'Customer-Supplier') AND ") +
+                  (t.dbsave == 1 ? QStringLiteral("Accmst.Act_CA > 0")
+                                 : QStringLiteral("(Accmst.Act_CA IS NULL OR Accmst.Act_CA = 0)")) +
+                  notLines;
+    } else {
+        q.where = QStringLiteral("Accmst.Act_Type = ?") + notLines;
+        q.params.prepend((t.trmode == 0 || t.trmode == 2) ? QStringLiteral("Cash") : QStringLiteral("Bank"));
+    }
+    q.orderBy = QStringLiteral("Act_Name");
+    return q;
+}
+
+bool ApplyHeaderPick(Voucher& v, const lists::PickResult& r)
+{
+    if (!r.chosen || r.id <= 0)
+        return false;
+    v.header.accountId = r.id;
+    v.header.accountName = r.name;
+    return true;
+}
+
+bool ApplyLinePick(db::Connection& conn, Voucher& v, int row, const lists::PickResult& r)
+{
+    const int was = v.Line(row).accountId;
+    const int result = r.chosen ? r.id : was;
+    const LineColumns& c = v.Cols();
+    if (result != was)
+        v.SetText(row, v.Type().AnalysisColumn(), QString());
+    if (result > 0 && v.Text(row, c.narration).trimmed().isEmpty())
+        v.SetText(row, c.narration, DefaultNarration(conn, v.Type().docType, r.chosen ? r.name : v.Text(row, c.account), true));
+    if (result < 1 || result == was)
+        return false;
+    const QString town =
+        conn.Scalar(QStringLiteral("SELECT MAX(Act_Town) FROM AccAdr WHERE Act_id = ?"), {result}).toString();
+    v.Line(row).accountId = result;
+    v.SetText(row, c.code, r.code);
+    v.SetText(row, c.account, r.name);
+    v.SetText(row, c.town, town);
+    return true;
+}
+
+bool ApplyNarrationPick(db::Connection& conn, Voucher& v, int row, int salestype, const QString& narration,
+                        const lists::PickResult& account)
+{
+    if (narration.trimmed().isEmpty())
+        return false;
+    const LineColumns& c = v.Cols();
+    v.SetText(row, c.narration, narration);
+    if (v.Line(row).accountId > 0 || !account.chosen || account.id <= 0)
+        return true;
+    AccountFacts f;
+    bool found = false;
+    conn.ForEachRow(QStringLiteral("SELECT Act_Id, Act_Type, Act_MG, Act_Cat, Act_CA FROM Accmst WHERE Act_Id = ?"),
+                    {account.id}, [&](const db::Row& x) {
+                        f = AccountFacts{int(x.GetInt64(0)), x.GetString(1), x.GetString(2), x.GetString(3),
+                                         x.Field(4)};
+                        found = true;
+                    });
+    if (found && AdmitsLineAccount(v.Type(), v.header.accountId, salestype, f)) {
+        v.Line(row).accountId = account.id;
+        v.SetText(row, c.account, account.name);
+        v.SetText(row, c.code, account.code);
+    }
+    return true;
+}
+
+double HeaderAccountBalance(db::Connection& conn, int accountId, const QDate& date, const QString& modes)
+{
+    const clsSQLACNT q = SqlOf(conn);
+    const acntsql::PostingFilter f{modes, 0};
+    const QDate asOn = date.addDays(1);
+    if (accountId == 6)
+        return SumOf(conn, q.GetCashRec001(asOn, f)) - SumOf(conn, q.GetCashPay001(asOn, f));
+    return SumOf(conn, q.GetBAL003(accountId, asOn, acntsql::Book::DayBook, f));
+}
+
+double LineAccountBalance(db::Connection& conn, int accountId, const QDate& date, const QString& modes, int branch)
+{
+    return SumOf(conn, SqlOf(conn).GetBAL003(accountId, date.addDays(1), acntsql::Book::DayBook,
+                                             acntsql::PostingFilter{modes, branch}));
+}
+
+QString LineBalanceText(double balance, bool currencyFormat)
+{
+    const Balance b = FormatBalance(balance, currencyFormat);
+    return b.text + QLatin1Char(' ') + b.side + QLatin1Char(' ');
+}
+
+QString ModeHotKeys::Key(int keyCode, int shift, const QString& mode)
+{
+    if (!m_on || !m_check)
+        return mode;
+    const qint64 k = (qint64(keyCode) << 8) | shift;
+    if (m_plain.contains(k))
+        return mode;
+    int key = keyCode, sh = shift;
+    const QString out = m_check(key, sh, mode);
+    // A hot key either changes the mode or is taken (zeroed); any other
+    // key is asked about once.
+    if (out == mode && key == keyCode && sh == shift)
+        m_plain.insert(k);
+    return out;
+}
+
+std::vector<DocParameter> LoadDocParameters(db::Connection& conn, int tid)
+{
+    std::vector<DocParameter> out;
+    conn.ForEachRow(QStringLiteral("SELECT Pname, Type FROM Ttype_Prm WHERE Tt_id = ? ORDER BY Pid"), {tid},
+                    [&](const db::Row& r) { out.push_back({r.GetString(0), int(r.GetInt64(1))}); });
+    return out;
+}
+
+QString ParamNumberText(double value, bool currencyFormat)
+{
+    if (std::fabs(value) < 0.005)
+        return {};
+    return mdlGeneral::FormatAmount(value, 2, false, currencyFormat);
+}
+
+QString ParamLogicalText(bool checked) { return checked ? QStringLiteral("True") : QStringLiteral("False"); }
+
+QString ParamDateText(const QDate& d)
+{
+    return d.isValid() ? QLocale::c().toString(d, QStringLiteral("dd/MMM/yyyy")) : QString();
+}
+
+double ParamNumberValue(const QString& cell)
+{
+    QString s = cell;
+    s.remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    return s.toDouble();
+}
+
+QDate CellDate(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    for (const char* f : {"dd/MMM/yyyy", "dd/MM/yyyy", "yyyy-MM-dd", "d/M/yyyy"}) {
+        const QDate d = QLocale::c().toDate(t, QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    return {};
+}
+
+QVariantMap ChequeArgs(const Voucher& v, int row)
+{
+    const VoucherHeader& h = v.header;
+    auto date = [&](int col) { const QDate d = CellDate(v.Text(row, col)); return d.isValid() ? QVariant(d) : QVariant(); };
+    return {{QStringLiteral("Srno"), 0},
+            {QStringLiteral("SaveData"), false},
+            {QStringLiteral("btype"), v.Text(row, vcol::ChqType)},
+            {QStringLiteral("ChqDate"), date(vcol::ChqDate)},
+            {QStringLiteral("DepositDate"), date(vcol::DepositDate)},
+            {QStringLiteral("HonDate"), date(vcol::HrDate)},
+            {QStringLiteral("chqno"), v.Text(row, vcol::ChqNo)},
+            {QStringLiteral("BankName"), v.Text(row, vcol::BankName)},
+            {QStringLiteral("BankPlace"), v.Text(row, vcol::BankPlace)},
+            {QStringLiteral("ChqStatus"), v.Text(row, vcol::Status)},
+            {QStringLiteral("Rec_Pay"), v.Type().docType == QLatin1String("R")},
+            {QStringLiteral("billno"), (h.series + h.number + h.extn).trimmed()},
+            {QStringLiteral("BillDate"), QLocale::c().toString(h.date, QStringLiteral("dd/MMM/yyyy"))},
+            {QStringLiteral("Mode"), h.mode},
+            {QStringLiteral("FrmType"), 0}};
+}
+
+void TakeCheque(Voucher& v, int row, const QVariantMap& answer)
+{
+    if (answer.isEmpty())
+        return; // cancelled: the line keeps its details
+    v.SetText(row, vcol::ChqType, answer.value(QStringLiteral("btype")).toString());
+    v.SetText(row, vcol::ChqDate, ParamDateText(answer.value(QStringLiteral("ChqDate")).toDate()));
+    v.SetText(row, vcol::DepositDate, ParamDateText(answer.value(QStringLiteral("DepositDate")).toDate()));
+    v.SetText(row, vcol::HrDate, ParamDateText(answer.value(QStringLiteral("HonDate")).toDate()));
+    v.SetText(row, vcol::ChqNo, answer.value(QStringLiteral("chqno")).toString());
+    v.SetText(row, vcol::BankName, answer.value(QStringLiteral("BankName")).toString());
+    v.SetText(row, vcol::BankPlace, answer.value(QStringLiteral("BankPlace")).toString());
+    v.SetText(row, vcol::Status, answer.value(QStringLiteral("ChqStatus")).toString());
 }
 
 } // namespace vouchers

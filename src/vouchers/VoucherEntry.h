@@ -1,7 +1,10 @@
 #pragma once
 #include "platform/db/Connection.h"
+#include "shared/lists/PickListQuery.h"
 #include "vouchers/Voucher.h"
 #include <QChar>
+#include <QSet>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,5 +76,84 @@ struct Balance {
     QString text, side;
 };
 Balance FormatBalance(double balance, bool currencyFormat);
+
+} // namespace vouchers
+
+// ---- Lookups and balances of the entry window ------------------------------
+namespace vouchers {
+
+// The account list of a line: the book's accounts with their balances
+// (rows of the view-mode set modes; empty: all), narrowed by the same
+// admission rule the typed code obeys.  Every value is bound.
+lists::PickQuery LineAccountListQuery(db::Connection& conn, const VoucherType& t, int headerAccountId,
+                                      int salestype, const QString& modes);
+
+// The header accounts the user may choose: cash (trmode 0, 2) or bank
+// accounts for receipts, payments and journals; for debit and credit notes
+// the parties of the type's book.  The lines' accounts are left out.
+lists::PickQuery HeaderAccountListQuery(const Voucher& v);
+
+// A header account pick: false (and nothing changed) when it was cancelled
+// or gave no account, else the id and name are taken together.
+bool ApplyHeaderPick(Voucher& v, const lists::PickResult& r);
+
+// A line account pick: the analysis split goes when the account changes; a
+// blank narration takes the list default; nothing more for a cancel or the
+// line's own account.  True when the line took a new account.
+bool ApplyLinePick(db::Connection& conn, Voucher& v, int row, const lists::PickResult& r);
+
+// A pick from the standard narration list: the text (when not blank) and,
+// for a line without an account, the narration's account when the line
+// may take it.  True when anything changed.
+bool ApplyNarrationPick(db::Connection& conn, Voucher& v, int row, int salestype, const QString& narration,
+                        const lists::PickResult& account);
+
+// The header account's balance before the day after date, on every branch:
+// the cash account (6) from the cash receipts and payments, any other from
+// its day-book rows.  modes: the view-mode set (empty: all rows).
+double HeaderAccountBalance(db::Connection& conn, int accountId, const QDate& date, const QString& modes);
+// A line account's balance before the day after date, of one branch (0: all).
+double LineAccountBalance(db::Connection& conn, int accountId, const QDate& date, const QString& modes, int branch);
+// The line balance as the caption shows it: "1,200.00 Cr ".
+QString LineBalanceText(double balance, bool currencyFormat);
+
+// The view-mode hot keys of one window.  The check reads the company's key
+// table, so a key once found not to be a hot key is remembered; with view
+// modes off no key changes the mode.
+class ModeHotKeys {
+public:
+    using Check = std::function<QString(int& keyCode, int& shift, const QString& mode)>;
+    ModeHotKeys(bool viewModesOn, Check check) : m_on(viewModesOn), m_check(std::move(check)) {}
+    // The mode after the key (mode itself when the key is no hot key).
+    QString Key(int keyCode, int shift, const QString& mode);
+
+private:
+    bool m_on;
+    Check m_check;
+    QSet<qint64> m_plain;
+};
+
+// The document parameters of a type, in order (row r is parameter r + 1).
+struct DocParameter {
+    QString name;
+    int kind = 0;   // 0 number, 1 text, 2 logical, else date
+};
+std::vector<DocParameter> LoadDocParameters(db::Connection& conn, int tid);
+// The text a parameter editor leaves in its cell: a number with two
+// decimals (empty for zero), the text (at most 255), "True"/"False", a
+// date as dd/MMM/yyyy (empty for no date).
+QString ParamNumberText(double value, bool currencyFormat);
+QString ParamLogicalText(bool checked);
+QString ParamDateText(const QDate& d);
+// What the number editor starts with: the cell's value without grouping.
+double ParamNumberValue(const QString& cell);
+
+// A date cell: "05/Apr/2015", "05/04/2015" or ISO; empty or not a date: null.
+QDate CellDate(const QString& text);
+
+// The cheque details dialog's arguments for a bank line, and its answer
+// written back into the line's cheque cells (dates as dd/MMM/yyyy).
+QVariantMap ChequeArgs(const Voucher& v, int row);
+void TakeCheque(Voucher& v, int row, const QVariantMap& answer);
 
 } // namespace vouchers

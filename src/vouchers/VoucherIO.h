@@ -61,6 +61,9 @@ posting::RowKinds VoucherRowKinds();
 
 // ---- Save ------------------------------------------------------------------
 enum class SaveCommand { Save, SaveAndPrint };
+// The voucher task's New right (a new voucher) or Edit right (edit true):
+// the context's hook, else the logged-in user's rights.
+bool HasVoucherRight(const VoucherContext& ctx, bool edit);
 enum class Focus { None, Date, HeaderAccount, Series, Number, LineCode, LastCell, Close };
 struct VoucherSaveResult {
     bool saved = false;

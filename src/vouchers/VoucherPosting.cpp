@@ -1,5 +1,6 @@
 #include "shared/general/mdlGeneral.h"
 #include "vouchers/VoucherIO.h"
+#include "vouchers/VoucherEntry.h"
 
 #include <cmath>
 
@@ -10,21 +11,6 @@ using posting::BookRow;
 namespace {
 
 constexpr int kCash = 6;
-
-// A cheque date cell: "05/Apr/2015", "05/04/2015" or ISO; empty or not a
-// date: null.
-QDate CellDate(const QString& text)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty())
-        return {};
-    for (const char* f : {"dd/MMM/yyyy", "dd/MM/yyyy", "yyyy-MM-dd", "d/M/yyyy"}) {
-        const QDate d = QLocale::c().toDate(t, QLatin1String(f));
-        if (d.isValid())
-            return d;
-    }
-    return {};
-}
 
 struct Letters {
     QString line, opposite, header;

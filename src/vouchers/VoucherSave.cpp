@@ -78,6 +78,11 @@ bool LineHasEntry(const Voucher& v, int row)
 
 } // namespace
 
+bool HasVoucherRight(const VoucherContext& ctx, bool edit)
+{
+    return ctx.hasRight ? ctx.hasRight(edit) : UserTasks::HasRight(kVoucherTask, edit ? UserTasks::Edit : UserTasks::New);
+}
+
 VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, Voucher& v, SaveCommand cmd)
 {
     VoucherHeader& h = v.header;
@@ -85,9 +90,7 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
     const LineColumns& c = v.Cols();
     const bool save = cmd == SaveCommand::Save;
 
-    const bool allowed = ctx.hasRight ? ctx.hasRight(h.edmode)
-                                      : UserTasks::HasRight(kVoucherTask, h.edmode ? UserTasks::Edit : UserTasks::New);
-    if (!allowed)
+    if (!HasVoucherRight(ctx, h.edmode))
         return Refuse(h.edmode ? QStringLiteral("You have no right to change this voucher.")
                                : QStringLiteral("You have no right to create this voucher."),
                       vbInformation, kTitle, Focus::None);

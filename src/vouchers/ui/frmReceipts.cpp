@@ -1,11 +1,15 @@
 #include "vouchers/ui/frmReceipts.h"
 #include "platform/msg/MsgBox.h"
+#include "session/login/mdl012.h"
+#include "shared/lists/ui/SelectAcnt_SSF.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "vouchers/VoucherEntry.h"
 
 #include <QCloseEvent>
+#include <QDoubleValidator>
+#include <QStyledItemDelegate>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QTableWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -50,6 +58,57 @@ private:
     QStringList m_heads;
     QList<int> m_amounts;
 };
+// The editors of the document parameters: a plain number for a number
+// (grouping comes back when it is left), a date picker for a date, at most
+// 255 characters of text; a logical is its check box.
+class ParamDelegate : public QStyledItemDelegate {
+public:
+    ParamDelegate(std::function<int(int row)> kindOf, QObject* parent)
+        : QStyledItemDelegate(parent), m_kindOf(std::move(kindOf))
+    {
+    }
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const int kind = m_kindOf(i.row());
+        if (kind == 2)
+            return nullptr;
+        if (kind >= 3) {
+            auto* d = new QDateEdit(parent);
+            d->setDisplayFormat(QStringLiteral("dd/MMM/yyyy"));
+            d->setCalendarPopup(true);
+            return d;
+        }
+        auto* e = new QLineEdit(parent);
+        if (kind == 0) {
+            e->setValidator(new QDoubleValidator(0, 999999999.99, 2, e));
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        } else {
+            e->setMaxLength(255);
+        }
+        (void)o;
+        return e;
+    }
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        const QString text = i.data().toString();
+        if (auto* d = qobject_cast<QDateEdit*>(editor)) {
+            const QDate at = CellDate(text);
+            d->setDate(at.isValid() ? at : QDate::currentDate());
+        } else if (auto* e = qobject_cast<QLineEdit*>(editor)) {
+            e->setText(m_kindOf(i.row()) == 0 ? QString::number(ParamNumberValue(text), 'g', 15) : text);
+        }
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        if (auto* d = qobject_cast<QDateEdit*>(editor))
+            m->setData(i, ParamDateText(d->date()));
+        else if (auto* e = qobject_cast<QLineEdit*>(editor))
+            m->setData(i, e->text());
+    }
+
+private:
+    std::function<int(int)> m_kindOf;
+};
 } // namespace
 
 frmReceipts::frmReceipts(const Opening& o, db::Connection& conn, QWidget* parent)
@@ -73,6 +132,11 @@ bool frmReceipts::Load()
     m_ctx.viewModesOn = gViewModesOn;
     m_ctx.currencyFormat = gCurrencyFormat;
     ReadVoucherOptions(m_conn, m_ctx);
+    if (m_o.hasRight)
+        m_ctx.hasRight = m_o.hasRight;
+    m_hotKeys = std::make_unique<ModeHotKeys>(m_ctx.viewModesOn, [](int& key, int& shift, const QString& mode) {
+        return mdl012::CheckModeHotKey(key, shift, mode, true, 1, true);
+    });
     if (m_o.edmode) {
         const QVariant tid =
             m_conn.Scalar(QStringLiteral("SELECT TT_ID FROM Doc_Header WHERE Doc_Id = ?"), {m_o.Doc_id});
@@ -103,6 +167,9 @@ bool frmReceipts::Load()
     const bool billNoOn =
         !m_conn.Scalar(QStringLiteral("SELECT Opt_Fld35 FROM Sysprm")).toString().trimmed().isEmpty();
     m_widths = BaseColumnWidths(*m_v, billNoOn);
+    m_paramDefs = LoadDocParameters(m_conn, type.tid);
+    while (m_v->paramValues.size() < int(m_paramDefs.size()))
+        m_v->paramValues << QString();
     NewNavigator();
     BuildUi();
     if (!m_o.edmode)
@@ -117,24 +184,28 @@ void frmReceipts::NewNavigator()
     m_nav = std::make_unique<LineNavigator>(*m_v, m_widths, m_ctx.currencyFormat);
     m_nav->resolveCode = [this](int row, const QString& code) {
         const LineAccountResult r = ResolveLineAccount(m_conn, *m_v, row, code, m_salestype);
-        if (!r.message.isEmpty())
+        if (!r.message.isEmpty()) {
             MsgBox(r.message, vbInformation, kTitle);
+            m_refused = true; // the box is emptied; no list
+            m_nav->SetEditorText(QString());
+        }
+        if (r.filled)
+            ShowLineBalance(m_v->Line(row).accountId);
         return r.filled;
+    };
+    m_nav->accountList = [this](int row) {
+        if (m_refused)
+            return;
+        m_pendingList = row;
+        m_pendingFromCode = m_nav->Col() == m_v->Cols().code;
     };
     m_nav->totals = [this] { ShowTotals(); };
     m_nav->chequeDetails = [this](int row) {
         // The cheque details dialog, when its library has registered it.
         if (!registry::HasService(QStringLiteral("frmBankDet")))
             return;
-        QVariantMap a{{QStringLiteral("Mode"), m_v->Type().dbsave},
-                      {QStringLiteral("Rec_Pay"), m_v->Type().docType == QLatin1String("R")},
-                      {QStringLiteral("BillDate"), m_v->header.date}};
-        for (int c = vcol::ChqType; c <= vcol::HrDate; ++c)
-            a.insert(QString::number(c), m_v->Text(row, c));
-        const QVariantMap out = registry::Call(QStringLiteral("frmBankDet"), a).toMap();
-        for (int c = vcol::ChqType; c <= vcol::HrDate; ++c)
-            if (out.contains(QString::number(c)))
-                m_v->SetText(row, c, out.value(QString::number(c)).toString());
+        ReadHeader();
+        TakeCheque(*m_v, row, registry::Call(QStringLiteral("frmBankDet"), ChequeArgs(*m_v, row)).toMap());
     };
 }
 
@@ -173,8 +244,15 @@ void frmReceipts::BuildUi()
     else
         m_accCaption->setText(t.trmode == 1 ? QStringLiteral("Bank Account") : QStringLiteral("Cash Account"));
     m_account = new QLabel(this);
+    m_account->setObjectName(QStringLiteral("TxtAccount"));
     m_account->setFrameShape(QFrame::StyledPanel);
+    m_cmdAccount = new QPushButton(QStringLiteral("..."), this);
+    m_cmdAccount->setObjectName(QStringLiteral("CmdAccount"));
+    m_cmdAccount->setMaximumWidth(30);
+    m_cmdAccount->setFocusPolicy(Qt::NoFocus);
+    connect(m_cmdAccount, &QPushButton::clicked, this, &frmReceipts::PickHeaderAccount);
     m_balance = new QLabel(this);
+    m_balance->setObjectName(QStringLiteral("lblbalance"));
     m_narration = new QLineEdit(this);
     m_narration->setMaxLength(249);
     head->addWidget(new QLabel(QStringLiteral("Voucher No."), this), 0, 0);
@@ -187,15 +265,23 @@ void frmReceipts::BuildUi()
     head->addWidget(new QLabel(QStringLiteral("Date"), this), 0, 2);
     head->addWidget(m_date, 0, 3);
     head->addWidget(m_accCaption, 1, 0);
-    head->addWidget(m_account, 1, 1);
+    auto* acc = new QHBoxLayout;
+    acc->addWidget(m_account, 1);
+    acc->addWidget(m_cmdAccount);
+    head->addLayout(acc, 1, 1);
     head->addWidget(m_balance, 1, 2, 1, 2);
     head->addWidget(new QLabel(QStringLiteral("Narration"), this), 2, 0);
     head->addWidget(m_narration, 2, 1, 1, 3);
     head->setColumnStretch(1, 1);
-    top->addLayout(head);
+    BuildParameters();
+    auto* headRow = new QHBoxLayout;
+    headRow->addLayout(head, 1);
+    headRow->addWidget(m_params);
+    top->addLayout(headRow);
     if (t.IsJournal()) {
         m_accCaption->hide();
         m_account->hide();
+        m_cmdAccount->hide();
         m_balance->hide();
     }
 
@@ -229,26 +315,46 @@ void frmReceipts::BuildUi()
         ShowEditor();
     });
 
-    auto* foot = new QHBoxLayout;
-    m_help = new QLabel(this);
-    m_gross = new QLabel(this);
-    m_discount = new QLabel(this);
-    m_net = new QLabel(this);
-    foot->addWidget(m_help, 1);
+    // The totals stand under their columns (PlaceTotals).
+    m_foot = new QWidget(this);
+    m_foot->setFixedHeight(24);
+    m_help = new QLabel(m_foot);
+    m_gross = new QLabel(m_foot);
+    m_discount = new QLabel(m_foot);
+    m_net = new QLabel(m_foot);
+    m_net->setObjectName(QStringLiteral("lbltotal"));
     for (QLabel* l : {m_gross, m_discount, m_net}) {
-        l->setMinimumWidth(110);
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        foot->addWidget(l);
+        QFont bf = l->font();
+        bf.setBold(true);
+        l->setFont(bf);
     }
     if (!m_v->lineDiscountOn && !t.IsJournal()) {
         m_gross->hide();
         m_discount->hide();
     }
-    top->addLayout(foot);
+    top->addWidget(m_foot);
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, &frmReceipts::PlaceTotals);
+    connect(m_grid->horizontalHeader(), &QHeaderView::geometriesChanged, this, &frmReceipts::PlaceTotals);
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &frmReceipts::PlaceTotals);
+    auto* lineBal = new QHBoxLayout;
+    lineBal->addWidget(new QLabel(QStringLiteral("Account Balance"), this));
+    m_lineBalance = new QLabel(this);
+    m_lineBalance->setObjectName(QStringLiteral("LblAccbal"));
+    m_lineBalance->setMinimumWidth(160);
+    lineBal->addWidget(m_lineBalance);
+    lineBal->addStretch();
+    top->addLayout(lineBal);
     auto* buttons = new QHBoxLayout;
     m_save = new QPushButton(QStringLiteral("&Save"), this);
     m_savePrint = new QPushButton(QStringLiteral("Save && &Print"), this);
     m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_cmdNarration = new QPushButton(QStringLiteral("&Narrations (F4)"), this);
+    m_cmdNarration->setFocusPolicy(Qt::NoFocus);
+    // The standard narration list comes with its own library.
+    m_cmdNarration->setEnabled(registry::HasService(QStringLiteral("frmselnartion")));
+    connect(m_cmdNarration, &QPushButton::clicked, this, [this] { OpenNarrationList(m_nav->Row()); });
+    buttons->addWidget(m_cmdNarration);
     buttons->addStretch();
     for (QPushButton* b : {m_save, m_savePrint, m_close})
         buttons->addWidget(b);
@@ -257,7 +363,7 @@ void frmReceipts::BuildUi()
     connect(m_savePrint, &QPushButton::clicked, this, [this] { Save(true); });
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     // The buttons follow the right the save checks again.
-    const bool right = m_ctx.hasRight ? m_ctx.hasRight(m_o.edmode) : true;
+    const bool right = HasVoucherRight(m_ctx, m_o.edmode);
     m_save->setVisible(right && !m_o.ReadOnlyDocument);
     m_savePrint->setVisible(right && !m_o.ReadOnlyDocument);
 
@@ -269,6 +375,7 @@ void frmReceipts::BuildUi()
         if (out != s)
             m_ext->setText(out);
     });
+    connect(m_date, &QDateEdit::dateChanged, this, [this] { ShowHeaderBalance(); });
     connect(m_series, &QLineEdit::editingFinished, this, [this] {
         if (m_series->text().trimmed().isEmpty()) {
             MsgBox(QStringLiteral("Voucher Series should not be empty.."), vbCritical, kTitle);
@@ -287,7 +394,17 @@ void frmReceipts::Bind()
     m_date->setDate(h.date.isValid() ? h.date : QDate::currentDate());
     m_account->setText(h.accountName);
     m_narration->setText(h.narration);
+    m_fillingParams = true;
+    for (int r = 0; r < int(m_paramDefs.size()); ++r) {
+        QTableWidgetItem* it = m_params->item(r, 1);
+        const QString value = m_v->paramValues.value(r);
+        if (m_paramDefs[size_t(r)].kind == 2)
+            it->setCheckState(value == QLatin1String("True") ? Qt::Checked : Qt::Unchecked);
+        it->setText(value);
+    }
+    m_fillingParams = false;
     ShowTotals();
+    ShowHeaderBalance();
 }
 
 void frmReceipts::ReadHeader()
@@ -343,6 +460,22 @@ void frmReceipts::ShowEditor()
 
 bool frmReceipts::HandleKey(QKeyEvent* e)
 {
+    const QString mode = m_v->header.viewMode;
+    const QString now =
+        m_hotKeys->Key(mdl012::KeyCodeOf(e->key()), mdl012::ShiftCodeOf(int(e->modifiers())), mode);
+    if (now != mode) {
+        m_v->header.viewMode = now;
+        if (now == QLatin1String("0") && !m_o.edmode) {
+            // The separate series numbers on its own.
+            const NumberProposal p = GetNextVoucherNo(m_conn, *m_v, m_v->Type().ztseries, false);
+            if (p.changed) {
+                m_series->setText(p.series);
+                m_number->setText(QString::number(p.number));
+            }
+        }
+        ShowHeaderBalance();
+        return true;
+    }
     switch (e->key()) {
     case Qt::Key_F3:
         if (m_save->isVisible() && m_save->isEnabled())
@@ -365,9 +498,19 @@ bool frmReceipts::HandleKey(QKeyEvent* e)
 
 bool frmReceipts::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == m_editor && e->type() == QEvent::MouseButtonDblClick) {
+        // A double-click opens the list of the column: accounts, narrations.
+        const LineColumns& c = m_v->Cols();
+        m_nav->SetEditorText(m_editor->text());
+        if (m_nav->Col() == c.account)
+            OpenAccountList(m_nav->Row(), false);
+        else if (m_nav->Col() == c.narration)
+            OpenNarrationList(m_nav->Row());
+        return m_nav->Col() == c.account || m_nav->Col() == c.narration;
+    }
     if (o == m_editor && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        if (HandleKey(k))
+        if (HandleKey(k) || EditorKey(k))
             return true;
         NavKey key;
         switch (k->key()) {
@@ -384,13 +527,296 @@ bool frmReceipts::eventFilter(QObject* o, QEvent* e)
         const int caret = m_editor->hasSelectedText() && key == NavKey::Right ? int(m_editor->text().size())
                           : m_editor->hasSelectedText()                       ? 0
                                                                               : m_editor->cursorPosition();
-        if (m_nav->Key(key, caret)) {
-            ShowEditor();
-            return true;
+        m_refused = false;
+        const bool moved = m_nav->Key(key, caret);
+        if (m_refused) {
+            m_refused = false;
+            m_editor->clear();
         }
+        if (moved)
+            ShowEditor();
+        RunPendingList();
+        if (moved)
+            return true;
         return key == NavKey::Enter || key == NavKey::ShiftEnter || key == NavKey::Up || key == NavKey::Down;
     }
     return QWidget::eventFilter(o, e);
+}
+
+bool frmReceipts::EditorKey(QKeyEvent* e)
+{
+    const LineColumns& c = m_v->Cols();
+    const int col = m_nav->Col();
+    const int row = m_nav->Row();
+    const EditorKind kind = m_nav->Editor().kind;
+    switch (e->key()) {
+    case Qt::Key_F2:
+        if (kind == EditorKind::Line && (col == c.code || col == c.account)) {
+            m_nav->SetEditorText(m_editor->text());
+            OpenAccountList(row, col == c.code);
+            return true;
+        }
+        return false;
+    case Qt::Key_F4:
+        if (kind == EditorKind::Line && col == c.narration) {
+            m_nav->SetEditorText(m_editor->text());
+            OpenNarrationList(row);
+            return true;
+        }
+        return false;
+    case Qt::Key_F5:
+        if (kind == EditorKind::Amount) {
+            OpenAnalysis(row);
+            return true;
+        }
+        return false;
+    default:
+        break;
+    }
+    // A character in the account column of a line without an account opens
+    // the list (the box is locked there).
+    if (kind == EditorKind::Line && col == c.account && m_v->Line(row).accountId <= 0 && !e->text().isEmpty() &&
+        e->text().at(0).isPrint() && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        OpenAccountList(row, false);
+        return true;
+    }
+    return false;
+}
+
+void frmReceipts::RunPendingList()
+{
+    if (m_pendingList <= 0)
+        return;
+    const int row = m_pendingList;
+    m_pendingList = 0;
+    OpenAccountList(row, m_pendingFromCode);
+}
+
+QString frmReceipts::Modes() const { return m_ctx.viewModesOn ? m_v->header.viewMode : QString(); }
+
+void frmReceipts::OpenAccountList(int row, bool fromCode)
+{
+    const int header = m_v->header.accountId;
+    try {
+        if (!m_lineList || m_lineListFor != header) {
+            auto list = std::make_unique<SelectAcnt_SSF>(this);
+            list->FormHide = true;
+            list->WithBal = true;
+            list->AccountOnly = false;
+            list->Acttinno = true;
+            if (!list->FillGrid(LineAccountListQuery(m_conn, m_v->Type(), header, m_salestype, Modes())))
+                return;
+            m_lineList = std::move(list);
+            m_lineListFor = header;
+        }
+    } catch (const db::DbError& e) {
+        MsgBox(e.Description(), vbInformation, kTitle);
+        return;
+    }
+    gSelectedId = m_v->Line(row).accountId;
+    const QString preset = m_nav->Row() == row ? m_nav->Editor().text : QString();
+    (fromCode ? m_lineList->Txt_Code : m_lineList->Txt_Name)->setText(preset);
+    const lists::PickResult r = m_lineList->Pick();
+    const bool filled = ApplyLinePick(m_conn, *m_v, row, r);
+    ShowLineBalance(m_v->Line(row).accountId);
+    if (filled) {
+        m_dirty = true;
+        m_nav->Refresh();
+        m_nav->MoveTo(row, m_v->Cols().amount);
+    }
+    ShowEditor();
+}
+
+void frmReceipts::OpenNarrationList(int row)
+{
+    // The standard narration list: the narration in, the chosen one (and
+    // the account it belongs to) back; empty when cancelled.
+    if (!registry::HasService(QStringLiteral("frmselnartion")))
+        return;
+    const QVariantMap out =
+        registry::Call(QStringLiteral("frmselnartion"),
+                       {{QStringLiteral("NarrationText"), m_v->Text(row, m_v->Cols().narration)},
+                        {QStringLiteral("Current"), m_nav->Row() == row ? m_nav->Editor().text : QString()}})
+            .toMap();
+    lists::PickResult acc;
+    acc.id = out.value(QStringLiteral("SelectedId")).toInt();
+    acc.chosen = acc.id > 0;
+    acc.code = out.value(QStringLiteral("SelectedCode")).toString();
+    acc.name = out.value(QStringLiteral("SelectedName")).toString();
+    if (m_nav->Row() == row)
+        m_nav->CommitEditor();
+    if (ApplyNarrationPick(m_conn, *m_v, row, m_salestype, out.value(QStringLiteral("NarrationText")).toString(), acc))
+        m_dirty = true;
+    m_nav->MoveTo(row, m_v->Cols().narration);
+    ShowEditor();
+}
+
+void frmReceipts::PickHeaderAccount()
+{
+    SelectAcnt_SSF list(this);
+    list.AccountOnly = false;
+    list.FormHide = true;
+    gSelectedId = std::max(0, m_v->header.accountId);
+    try {
+        if (!list.FillGrid(HeaderAccountListQuery(*m_v)))
+            return;
+    } catch (const db::DbError& e) {
+        MsgBox(e.Description(), vbInformation, kTitle);
+        return;
+    }
+    // A cancelled pick leaves the header account as it was.
+    if (!ApplyHeaderPick(*m_v, list.Pick()))
+        return;
+    m_account->setText(m_v->header.accountName);
+    m_dirty = true;
+    ShowHeaderBalance();
+    ShowEditor();
+}
+
+void frmReceipts::OpenAnalysis(int row)
+{
+    const int acc = m_v->Line(row).accountId;
+    if (acc < 2 || !registry::HasService(QStringLiteral("frmapmvalues")))
+        return;
+    const int at = m_nav->Col();
+    m_nav->CommitEditor();
+    const int col = m_v->Type().AnalysisColumn();
+    const QVariant out = registry::Call(QStringLiteral("frmapmvalues"),
+                                        {{QStringLiteral("AccNo"), acc},
+                                         {QStringLiteral("AccName"), m_v->Text(row, m_v->Cols().account)},
+                                         {QStringLiteral("Amount"), m_v->Num(row, m_v->Cols().amount)},
+                                         {QStringLiteral("Values"), m_v->Text(row, col)}});
+    if (out.isValid() && out.toString() != m_v->Text(row, col)) {
+        m_v->SetText(row, col, out.toString());
+        m_dirty = true;
+    }
+    m_nav->MoveTo(row, at);
+    ShowEditor();
+}
+
+void frmReceipts::ShowHeaderBalance()
+{
+    if (m_v->Type().IsJournal() || m_v->header.accountId <= 0) {
+        m_balance->clear();
+        return;
+    }
+    try {
+        const Balance b = FormatBalance(
+            HeaderAccountBalance(m_conn, m_v->header.accountId, m_date->date(), Modes()), m_ctx.currencyFormat);
+        m_balance->setText(b.text + QLatin1Char(' ') + b.side);
+    } catch (const db::DbError& e) {
+        m_balance->setText(QStringLiteral("0.00"));
+        MsgBox(e.Description(), vbInformation, QStringLiteral("GetAccountBal"));
+    }
+}
+
+void frmReceipts::ShowLineBalance(int accountId)
+{
+    if (accountId <= 0) {
+        m_lineBalance->clear();
+        return;
+    }
+    try {
+        m_lineBalance->setText(LineBalanceText(
+            LineAccountBalance(m_conn, accountId, m_date->date(), Modes(), 0), m_ctx.currencyFormat));
+    } catch (const db::DbError& e) {
+        m_lineBalance->setText(QStringLiteral("0.00"));
+        MsgBox(e.Description(), vbInformation, QStringLiteral("GetAccountBal"));
+    }
+}
+
+void frmReceipts::BuildParameters()
+{
+    m_params = new QTableWidget(int(m_paramDefs.size()), 2, this);
+    m_params->setObjectName(QStringLiteral("grdparam"));
+    m_params->horizontalHeader()->hide();
+    m_params->verticalHeader()->hide();
+    m_params->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_params->setColumnWidth(0, 120);
+    m_params->setFixedWidth(300);
+    m_params->setMaximumHeight(110);
+    for (int r = 0; r < int(m_paramDefs.size()); ++r) {
+        auto* name = new QTableWidgetItem(m_paramDefs[size_t(r)].name);
+        name->setFlags(Qt::ItemIsEnabled);
+        m_params->setItem(r, 0, name);
+        auto* value = new QTableWidgetItem;
+        if (m_paramDefs[size_t(r)].kind == 2) {
+            value->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            value->setCheckState(Qt::Unchecked);
+        }
+        if (m_paramDefs[size_t(r)].kind == 0)
+            value->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_params->setItem(r, 1, value);
+    }
+    m_params->setItemDelegateForColumn(
+        1, new ParamDelegate([this](int row) { return m_paramDefs[size_t(row)].kind; }, m_params));
+    m_params->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    m_params->setVisible(!m_paramDefs.empty());
+    connect(m_params, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (!m_fillingParams && it->column() == 1)
+            ParameterEdited(it->row());
+    });
+}
+
+void frmReceipts::ParameterEdited(int row)
+{
+    QTableWidgetItem* it = m_params->item(row, 1);
+    QString text;
+    switch (m_paramDefs[size_t(row)].kind) {
+    case 0: text = ParamNumberText(ParamNumberValue(it->text()), m_ctx.currencyFormat); break;
+    case 1: text = it->text().left(255); break;
+    case 2: text = ParamLogicalText(it->checkState() == Qt::Checked); break;
+    default: text = ParamDateText(CellDate(it->text())); break;
+    }
+    m_fillingParams = true;
+    it->setText(text);
+    m_fillingParams = false;
+    m_v->paramValues[row] = text;
+    m_dirty = true;
+}
+
+void frmReceipts::PlaceTotals()
+{
+    if (!m_foot)
+        return;
+    const LineColumns& c = m_v->Cols();
+    const int left = m_grid->viewport()->mapTo(this, QPoint(0, 0)).x() - m_foot->x();
+    int helpRight = m_foot->width();
+    auto place = [&](QLabel* l, int col) {
+        if (l->isHidden() && l != m_net)
+            return;
+        if (m_grid->isColumnHidden(col)) {
+            l->setGeometry(0, 0, 0, 0);
+            return;
+        }
+        const int x = left + m_grid->columnViewportPosition(col);
+        l->setGeometry(x, 0, m_grid->columnWidth(col) - 4, m_foot->height());
+        helpRight = std::min(helpRight, x);
+    };
+    if (m_v->Type().IsJournal()) {
+        place(m_gross, c.amount);
+        place(m_discount, c.discount);
+        place(m_net, c.netAmount);
+    } else {
+        if (!m_gross->isHidden()) {
+            place(m_gross, c.amount);
+            place(m_discount, c.discount);
+        }
+        place(m_net, c.netAmount);
+    }
+    m_help->setGeometry(0, 0, std::max(0, helpRight - 8), m_foot->height());
+}
+
+void frmReceipts::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    PlaceTotals();
+}
+
+void frmReceipts::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    PlaceTotals();
 }
 
 void frmReceipts::keyPressEvent(QKeyEvent* e)

@@ -3,6 +3,8 @@
 #include "session/login/LoginChecks.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <limits>
 #include <QFile>
 #include <QFileInfo>
 
@@ -194,11 +196,16 @@ TEST(CredentialCheck, AnUnknownUserTakesAsLongAsAWrongPassword)
     auto timed = [&](const QString& user) {
         QElapsedTimer t;
         t.start();
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(login::CheckCredential(*core, user, "wrong").outcome, login::Credential::Refused);
+        EXPECT_EQ(login::CheckCredential(*core, user, "wrong").outcome, login::Credential::Refused);
         return t.nsecsElapsed();
     };
-    const qint64 wrongPassword = timed("admin");
-    const qint64 unknownUser = timed("nobody");
+    // The fastest of several alternating tries of each, so that a busy
+    // machine does not decide the comparison.
+    qint64 wrongPassword = std::numeric_limits<qint64>::max();
+    qint64 unknownUser = std::numeric_limits<qint64>::max();
+    for (int i = 0; i < 5; ++i) {
+        wrongPassword = std::min(wrongPassword, timed("admin"));
+        unknownUser = std::min(unknownUser, timed("nobody"));
+    }
     EXPECT_GT(unknownUser, wrongPassword / 2);
 }
