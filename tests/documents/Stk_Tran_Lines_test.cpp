@@ -202,6 +202,67 @@ TEST_P(StkTranLinesTest, TypingLinesAndQuantityBox)
     EXPECT_EQ(EditCode(w, 1), nullptr);
 }
 
+// The editor over the current cell, or the grid when the cell has none.
+QWidget* Focused(Stk_Tran* w)
+{
+    QWidget* e = w->ItemGrid()->indexWidget(w->ItemGrid()->currentIndex());
+    return e ? e : w->ItemGrid();
+}
+
+std::pair<int, int> Cell(Stk_Tran* w)
+{
+    const QModelIndex i = w->ItemGrid()->currentIndex();
+    return {i.row() + 1, i.column()};
+}
+
+TEST_P(StkTranLinesTest, TypingLinesByKeysOnly)
+{
+    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->resize(1200, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    StockDocument& doc = w->Doc();
+    QTableView* grid = w->ItemGrid();
+    grid->setCurrentIndex(grid->model()->index(0, lc::Code));
+
+    const char* codes[] = {"P1", "O'NEIL", "P1"};
+    for (int row = 1; row <= 3; ++row) {
+        auto* box = qobject_cast<QLineEdit*>(Focused(w));
+        ASSERT_NE(box, nullptr) << row;
+        EXPECT_EQ(Cell(w), std::make_pair(row, int(lc::Code)));
+        QTest::keyClicks(box, codes[row - 1]);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return doc.lines.Line(row).itemId > 0; }, 3000)) << row;
+        // Enter walks on to the quantity; type it, then Enter on to the next row.
+        for (int n = 0; n < 40 && Cell(w).second != lc::Qty; ++n)
+            QTest::keyClick(Focused(w), Qt::Key_Return);
+        ASSERT_EQ(Cell(w), std::make_pair(row, int(lc::Qty)));
+        box = qobject_cast<QLineEdit*>(Focused(w));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClicks(box, QByteArray::number(row));
+        if (row == 3) {
+            const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
+            w->grab().save(dir + "/stk_tran_typed_three_lines.png");
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(doc.lines.Num(row, lc::Qty), row);
+        for (int n = 0; n < 40 && Cell(w).first == row; ++n)
+            QTest::keyClick(Focused(w), Qt::Key_Return);
+        ASSERT_EQ(Cell(w), std::make_pair(row + 1, int(lc::Code)));
+    }
+    // Walking through the cells with Enter changed none of them.
+    EXPECT_EQ(doc.lines.DisplayText(1, lc::Amount), "1,234.50");
+    EXPECT_EQ(doc.lines.DisplayText(2, lc::Amount), "100.00");
+    EXPECT_EQ(doc.lines.DisplayText(3, lc::Amount), "3,703.50");
+    EXPECT_EQ(doc.lines.DisplayText(3, lc::NetAmount), "4,407.17");
+    // The totals strip follows every typed value, with no other refresh.
+    auto label = [&](const char* n) { return static_cast<QLabel*>(w->Control(n))->text(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblQtyTot").toDouble() == 6; }, 2000)) << label("lblQtyTot").toStdString();
+    EXPECT_EQ(label("LblGross"), "5,037.98");
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StkTranLinesTest, AllEngines(), EngineName);
 
 } // namespace

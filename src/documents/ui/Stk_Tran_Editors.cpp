@@ -67,8 +67,8 @@ void LineNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     const int row = index.row() + 1;
     if (row > m_doc.lines.LineCount() || !documents::RowHasItem(m_doc, row))
         return;
-    if (box->text() == model->data(index, Qt::DisplayRole).toString())
-        return; // nothing typed
+    if (!box->isModified() || box->text() == model->data(index, Qt::DisplayRole).toString())
+        return; // nothing typed: walking through a cell changes nothing
     if (box->validator() && !box->hasAcceptableInput()) {
         // Beyond the cell's limits: the line stays as it was.
         const auto* v = qobject_cast<const QDoubleValidator*>(box->validator());
