@@ -263,6 +263,65 @@ TEST_P(StkTranLinesTest, TypingLinesByKeysOnly)
     EXPECT_EQ(label("LblGross"), "5,037.98");
 }
 
+TEST_P(StkTranLinesTest, KeysWalkTheWindowsGrid)
+{
+    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->resize(1200, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    StockDocument& doc = w->Doc();
+    QTableView* grid = w->ItemGrid();
+    for (int row = 1; row <= 3; ++row) {
+        ASSERT_EQ(w->FillItemLine(row, QStringLiteral("P1")).next, FillNext::Placed);
+        RecomputeLine(doc, row, lc::Qty, 2.0);
+    }
+    // Columns this type hides, shown here for the walk.
+    for (int col : {lc::TradeType, lc::SaleType, lc::Mrp, lc::SaleRatePrice, lc::GstRate, lc::Oth8}) {
+        grid->setColumnHidden(col, false);
+        grid->setColumnWidth(col, 40);
+    }
+    grid->setColumnHidden(lc::Discount, true);
+
+    struct Case {
+        int row, col;
+        bool shift;
+        int toRow, toCol;
+    } cases[] = {
+        {1, lc::Amount, true, 1, lc::Mrp},
+        {1, lc::SaleType, true, 1, lc::ItemName}, // to column 3, the unit, which is never entered
+        {1, lc::DiscPct, false, 1, lc::GstRate},  // column 23 hidden
+        {3, lc::Code, true, 2, lc::Oth8},
+    };
+    for (const Case& c : cases) {
+        grid->setCurrentIndex(grid->model()->index(c.row - 1, c.col));
+        ASSERT_EQ(Cell(w), std::make_pair(c.row, c.col));
+        QTest::keyClick(Focused(w), Qt::Key_Return, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(Cell(w), std::make_pair(c.toRow, c.toCol)) << c.row << "," << c.col;
+    }
+
+    // Entering the net amount of an unfinished line: the cursor stays on it,
+    // in the code box.
+    grid->setCurrentIndex(grid->model()->index(3, lc::Code));
+    grid->setCurrentIndex(grid->model()->index(3, lc::NetAmount));
+    EXPECT_EQ(Cell(w), std::make_pair(4, int(lc::Code)));
+    EXPECT_NE(qobject_cast<QLineEdit*>(Focused(w)), nullptr);
+
+    // The free quantity cannot pass the line's quantity.
+    grid->setCurrentIndex(grid->model()->index(0, lc::Free));
+    auto* box = qobject_cast<QLineEdit*>(Focused(w));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(w->CurrentEntry().maxVal, 2);
+    box->selectAll();
+    QTest::keyClicks(box, "5");
+    ScriptedMsgBox::Instance().Expect("The value must be between -2 and 2.");
+    QTest::keyClick(box, Qt::Key_Return);
+    ScriptedMsgBox::Instance().VerifyDone();
+    EXPECT_EQ(doc.lines.Num(1, lc::Free), 0);
+    QTest::keyClick(Focused(w), Qt::Key_Up); // Up on a line: one row up, the grid still usable
+    EXPECT_EQ(Cell(w).first, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, StkTranLinesTest, AllEngines(), EngineName);
 
 } // namespace

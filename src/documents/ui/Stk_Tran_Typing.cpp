@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -150,10 +151,9 @@ CellEntryState Stk_Tran::EntryState(int row, int col, int fromRow) const
     st.movingBack = m_movingBack;
     st.readOnly = m_readOnly;
     st.editMode = m_edmode;
-    st.widths = m_colWidths;
+    // The widths as the grid shows them (twips).
     for (int c = 0; c < kShownColumns; ++c)
-        if (FG_Items->isColumnHidden(c))
-            st.widths[c] = 0;
+        st.widths[c] = FG_Items->isColumnHidden(c) ? 0 : std::max(1, FG_Items->columnWidth(c)) * 15;
     if (row >= 1 && row <= m_doc->lines.LineCount())
         st.stockShown = m_doc->lines.Num(row, linecol::Stock);
     st.stopBillNegStock = gStopBillNegStock != 0;
