@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -82,9 +83,13 @@ protected:
     }
     void TearDown() override
     {
+        // Windows first gathered: deleting one takes its popups (the combos') with it.
+        QList<QPointer<Stk_Tran>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
+            if (auto* st = qobject_cast<Stk_Tran*>(w))
+                windows << st;
+        for (const QPointer<Stk_Tran>& w : windows)
+            delete w.data();
         registry::Clear();
         mdlGeneral::ReleaseAllEditLocks();
         ScriptedMsgBox::Instance().Reset();
