@@ -3,6 +3,7 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
+#include "session/login/LoginOptions.h"
 #include "session/schema/Schema.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
@@ -94,6 +95,7 @@ protected:
         mdlGeneral::ReleaseAllEditLocks();
         ScriptedMsgBox::Instance().Reset();
         gGSTOn = 0;
+        gStopBillNegStock = 0;
         gUserType.clear();
         gCompanyConn.reset();
         t.reset();
@@ -325,6 +327,34 @@ TEST_P(StkTranLinesTest, KeysWalkTheWindowsGrid)
     EXPECT_EQ(doc.lines.Num(1, lc::Free), 0);
     QTest::keyClick(Focused(w), Qt::Key_Up); // Up on a line: one row up, the grid still usable
     EXPECT_EQ(Cell(w).first, 1);
+}
+
+TEST_P(StkTranLinesTest, WindowSettingsReachTheEditors)
+{
+    // The discount set from MRP less rate takes no typing; billing stops on no stock.
+    t->conn->Execute("UPDATE Sysprm SET SetDiscAmt_MRP_Minus_SRate = 1");
+    gStopBillNegStock = 1;
+    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    ASSERT_NE(w, nullptr);
+    w->resize(1200, 600);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    StockDocument& doc = w->Doc();
+    ASSERT_EQ(w->FillItemLine(1, QStringLiteral("P1")).next, FillNext::Placed);
+    RecomputeLine(doc, 1, lc::Qty, 2.0);
+    struct Case {
+        int col;
+        double stock;
+        bool typing;
+    } cases[] = {{lc::Qty, 0, false}, {lc::Qty, 5, true}, {lc::DiscPct, 5, false}, {lc::Rate, 5, true}};
+    for (const Case& c : cases) {
+        doc.lines.Line(1).Set(lc::Stock, c.stock);
+        QLineEdit* box = EditCode(w, 1, c.col);
+        ASSERT_NE(box, nullptr) << c.col;
+        EXPECT_EQ(!box->isReadOnly(), c.typing) << c.col << " stock " << c.stock;
+        QTest::keyClick(box, Qt::Key_Escape);
+        w->ItemGrid()->setCurrentIndex(w->ItemGrid()->model()->index(0, lc::Code));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StkTranLinesTest, AllEngines(), EngineName);
