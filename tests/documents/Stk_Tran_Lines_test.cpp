@@ -100,6 +100,16 @@ protected:
         gCompanyConn.reset();
         t.reset();
     }
+    // A new sales document, shown.
+    Stk_Tran* OpenShown()
+    {
+        Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+        if (!w)
+            return nullptr;
+        w->resize(1200, 600);
+        w->show();
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
     QLineEdit* EditCode(Stk_Tran* w, int row, int col = lc::Code)
     {
         const QModelIndex idx = w->ItemGrid()->model()->index(row - 1, col);
@@ -112,11 +122,8 @@ protected:
 
 TEST_P(StkTranLinesTest, CodeCellFillsLines)
 {
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
 
     // A typed code, Enter: the item goes on the line.
@@ -157,11 +164,8 @@ TEST_P(StkTranLinesTest, CodeCellFillsLines)
 
 TEST_P(StkTranLinesTest, TypingLinesAndQuantityBox)
 {
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
     for (int row = 1; row <= 3; ++row) {
         ASSERT_EQ(w->FillItemLine(row, row == 2 ? QStringLiteral("O'NEIL") : QStringLiteral("P1")).next, FillNext::Placed);
@@ -224,11 +228,8 @@ std::pair<int, int> Cell(Stk_Tran* w)
 
 TEST_P(StkTranLinesTest, TypingLinesByKeysOnly)
 {
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
     QTableView* grid = w->ItemGrid();
     grid->setCurrentIndex(grid->model()->index(0, lc::Code));
@@ -272,11 +273,8 @@ TEST_P(StkTranLinesTest, TypingLinesByKeysOnly)
 
 TEST_P(StkTranLinesTest, KeysWalkTheWindowsGrid)
 {
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
     QTableView* grid = w->ItemGrid();
     for (int row = 1; row <= 3; ++row) {
@@ -334,11 +332,8 @@ TEST_P(StkTranLinesTest, WindowSettingsReachTheEditors)
     // The discount set from MRP less rate takes no typing; billing stops on no stock.
     t->conn->Execute("UPDATE Sysprm SET SetDiscAmt_MRP_Minus_SRate = 1");
     gStopBillNegStock = 1;
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
     ASSERT_EQ(w->FillItemLine(1, QStringLiteral("P1")).next, FillNext::Placed);
     RecomputeLine(doc, 1, lc::Qty, 2.0);
