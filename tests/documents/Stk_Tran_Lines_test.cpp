@@ -312,6 +312,13 @@ TEST_P(StkTranLinesTest, KeysWalkTheWindowsGrid)
     EXPECT_EQ(Cell(w), std::make_pair(4, int(lc::Code)));
     EXPECT_NE(qobject_cast<QLineEdit*>(Focused(w)), nullptr);
 
+    // A cell without an editor takes no typing.
+    grid->setCurrentIndex(grid->model()->index(0, lc::HsnCode));
+    ASSERT_EQ(w->CurrentEntry().editor, EditorKind::None);
+    QTest::keyClicks(grid, "77");
+    EXPECT_EQ(doc.lines.Line(1).Text(lc::HsnCode), "3208");
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr);
+
     // The free quantity cannot pass the line's quantity.
     grid->setCurrentIndex(grid->model()->index(0, lc::Free));
     auto* box = qobject_cast<QLineEdit*>(Focused(w));

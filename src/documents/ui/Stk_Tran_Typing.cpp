@@ -119,8 +119,7 @@ void Stk_Tran::SetupTyping()
         FG_Items->setItemDelegateForColumn(col, new ChoiceCellDelegate(*m_doc, choices, FG_Items));
     // The editors are placed by the entry rules, not by the view on its own.
     if (!m_readOnly)
-        FG_Items->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                                  QAbstractItemView::AnyKeyPressed);
+        FG_Items->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     FG_Items->installEventFilter(this);
     connect(FG_Items->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current, const QModelIndex& previous) {
@@ -238,6 +237,10 @@ bool Stk_Tran::GridKey(QObject* o, QKeyEvent* e)
     if (auto* combo = qobject_cast<QComboBox*>(o))
         k.comboListOpen = combo->view() && combo->view()->isVisible();
     KeyOutcome out = RunKeyRules(m_keyRules, *m_doc, k);
+    const bool noEditor = m_entry.editor == EditorKind::None || m_entry.row != k.row || m_entry.col != k.col;
+    if (o == FG_Items && noEditor && !out.consumed && out.row == k.row && out.col == k.col && !e->text().isEmpty() &&
+        e->text().at(0).isPrint())
+        return true; // a cell without an editor takes no typing
     if (!out.consumed && !out.ended && k.focus == KeyFocus::NumberBox)
         out = RunKeyRules(NumberBoxRules(), *m_doc, k);
     QAbstractItemDelegate* delegate = FG_Items->itemDelegateForIndex(cur);
