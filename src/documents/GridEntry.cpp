@@ -483,4 +483,40 @@ QString SizeTyped(StockDocument& doc, int row, const QString& text)
     return size;
 }
 
+std::vector<ComboChoice> SaleTypeChoices(db::Connection& c)
+{
+    std::vector<ComboChoice> out;
+    if (!c.TableExists(QStringLiteral("Sale_Types")))
+        return out;
+    for (db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT Sale_Type, Sale_Text FROM Sale_Types ORDER BY Sale_Type"));
+         !rs.Eof(); rs.MoveNext())
+        out.push_back({int(mdlGeneral::NullToNum(rs.Field(0))), mdlGeneral::NullToStr(rs.Field(1))});
+    return out;
+}
+
+std::vector<ComboChoice> TradeTypeChoices() { return {{0, QStringLiteral("Second")}, {1, QStringLiteral("First")}}; }
+
+void ComboChosen(StockDocument& doc, int row, int col, const ComboChoice& choice)
+{
+    const QString& text = choice.text;
+    if (row < 1 || row > doc.lines.LineCount())
+        return;
+    if (col == Size) {
+        SizeTyped(doc, row, text);
+        return;
+    }
+    DocLine& l = doc.lines.Line(row);
+    if (col == SaleType) {
+        l.cell[SaleType] = text;
+        l.Set(SaleTypeId, choice.id);
+    } else if (col == TradeType) {
+        l.cell[TradeType] = text;
+        l.Set(TradeTypeCode, choice.id);
+    } else {
+        return;
+    }
+    doc.flags.DocChanged = true;
+    doc.lines.RowChanged(row);
+}
+
 } // namespace documents

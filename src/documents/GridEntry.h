@@ -148,6 +148,18 @@ QString SetLineParamDefaults(db::Connection& c, StockDocument& doc, int row, boo
 // quality-code option); the first is the one selected.
 QStringList FillSizeList(db::Connection& c, const StockDocument& doc, int row, bool qualityCodeOn);
 
+// The choices of the sale-type and trade-type combos: the sale types in
+// their order, and the two trade types ("Second" 0, "First" 1).
+struct ComboChoice {
+    int id = 0;
+    QString text;
+};
+std::vector<ComboChoice> SaleTypeChoices(db::Connection& c);
+std::vector<ComboChoice> TradeTypeChoices();
+// A choice made in a combo cell (sale type, trade type or size) goes on the
+// line with the values that follow from it; other columns are left alone.
+void ComboChosen(StockDocument& doc, int row, int col, const ComboChoice& choice);
+
 constexpr int kSizeMaxLength = 15;
 // A size typed into the size cell: kept to 15 characters; under a quantity
 // equation the quantity and amount follow.  Returns the size kept.

@@ -245,6 +245,23 @@ TEST_P(GridLineServices, ParamsAndSizes)
     EXPECT_EQ(FillSizeList(c, doc, 1, false), (QStringList{"10", "12"}));
     EXPECT_TRUE(FillSizeList(c, doc, 2, false).isEmpty());
     EXPECT_EQ(FillSizeList(c, doc, 2, true), (QStringList{"Q9"}));
+
+    // The combos: sale types in their order, a choice with its number on the line.
+    schema::EnsureTable(c, *schema::FindTable(QStringLiteral("SALE_TYPES"), schema::DbKind::Company));
+    c.Execute("DELETE FROM Sale_Types");
+    c.Execute("INSERT INTO Sale_Types (Sale_Type, Sale_Text) VALUES (4, 'Sample'), (0, 'Normal')");
+    const std::vector<ComboChoice> sale = SaleTypeChoices(c);
+    ASSERT_EQ(sale.size(), 2u);
+    EXPECT_EQ(sale[0].text, "Normal");
+    EXPECT_EQ(sale[1].id, 4);
+    ComboChosen(doc, 1, lc::SaleType, sale[1]);
+    EXPECT_EQ(doc.lines.Line(1).Text(lc::SaleType), "Sample");
+    EXPECT_DOUBLE_EQ(doc.lines.Num(1, lc::SaleTypeId), 4);
+    ComboChosen(doc, 1, lc::TradeType, TradeTypeChoices()[1]);
+    EXPECT_EQ(doc.lines.Line(1).Text(lc::TradeType), "First");
+    EXPECT_DOUBLE_EQ(doc.lines.Num(1, lc::TradeTypeCode), 1);
+    ComboChosen(doc, 1, lc::Size, {0, QStringLiteral("12")});
+    EXPECT_EQ(doc.lines.Line(1).Text(lc::Size), "12");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GridLineServices, AllEngines(), EngineName);

@@ -3,6 +3,7 @@
 #include "platform/msg/MsgBox.h"
 #include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
+#include "session/login/LoginOptions.h"
 #include "session/schema/Schema.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 
@@ -82,16 +84,31 @@ protected:
     }
     void TearDown() override
     {
+        // Windows first gathered: deleting one takes its popups (the combos') with it.
+        QList<QPointer<Stk_Tran>> windows;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
+            if (auto* st = qobject_cast<Stk_Tran*>(w))
+                windows << st;
+        for (const QPointer<Stk_Tran>& w : windows)
+            delete w.data();
         registry::Clear();
         mdlGeneral::ReleaseAllEditLocks();
         ScriptedMsgBox::Instance().Reset();
         gGSTOn = 0;
+        gStopBillNegStock = 0;
         gUserType.clear();
         gCompanyConn.reset();
         t.reset();
+    }
+    // A new sales document, shown.
+    Stk_Tran* OpenShown()
+    {
+        Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+        if (!w)
+            return nullptr;
+        w->resize(1200, 600);
+        w->show();
+        return QTest::qWaitForWindowExposed(w) ? w : nullptr;
     }
     QLineEdit* EditCode(Stk_Tran* w, int row, int col = lc::Code)
     {
@@ -105,11 +122,8 @@ protected:
 
 TEST_P(StkTranLinesTest, CodeCellFillsLines)
 {
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
 
     // A typed code, Enter: the item goes on the line.
@@ -150,11 +164,8 @@ TEST_P(StkTranLinesTest, CodeCellFillsLines)
 
 TEST_P(StkTranLinesTest, TypingLinesAndQuantityBox)
 {
-    Stk_Tran* w = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", false}}, *t->conn, nullptr);
+    Stk_Tran* w = OpenShown();
     ASSERT_NE(w, nullptr);
-    w->resize(1200, 600);
-    w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
     StockDocument& doc = w->Doc();
     for (int row = 1; row <= 3; ++row) {
         ASSERT_EQ(w->FillItemLine(row, row == 2 ? QStringLiteral("O'NEIL") : QStringLiteral("P1")).next, FillNext::Placed);
@@ -200,6 +211,152 @@ TEST_P(StkTranLinesTest, TypingLinesAndQuantityBox)
     ASSERT_NE(w, nullptr);
     w->show();
     EXPECT_EQ(EditCode(w, 1), nullptr);
+}
+
+// The editor over the current cell, or the grid when the cell has none.
+QWidget* Focused(Stk_Tran* w)
+{
+    QWidget* e = w->ItemGrid()->indexWidget(w->ItemGrid()->currentIndex());
+    return e ? e : w->ItemGrid();
+}
+
+std::pair<int, int> Cell(Stk_Tran* w)
+{
+    const QModelIndex i = w->ItemGrid()->currentIndex();
+    return {i.row() + 1, i.column()};
+}
+
+TEST_P(StkTranLinesTest, TypingLinesByKeysOnly)
+{
+    Stk_Tran* w = OpenShown();
+    ASSERT_NE(w, nullptr);
+    StockDocument& doc = w->Doc();
+    QTableView* grid = w->ItemGrid();
+    grid->setCurrentIndex(grid->model()->index(0, lc::Code));
+
+    const char* codes[] = {"P1", "O'NEIL", "P1"};
+    for (int row = 1; row <= 3; ++row) {
+        auto* box = qobject_cast<QLineEdit*>(Focused(w));
+        ASSERT_NE(box, nullptr) << row;
+        EXPECT_EQ(Cell(w), std::make_pair(row, int(lc::Code)));
+        QTest::keyClicks(box, codes[row - 1]);
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return doc.lines.Line(row).itemId > 0; }, 3000)) << row;
+        // Enter walks on to the quantity; type it, then Enter on to the next row.
+        for (int n = 0; n < 40 && Cell(w).second != lc::Qty; ++n)
+            QTest::keyClick(Focused(w), Qt::Key_Return);
+        ASSERT_EQ(Cell(w), std::make_pair(row, int(lc::Qty)));
+        box = qobject_cast<QLineEdit*>(Focused(w));
+        ASSERT_NE(box, nullptr);
+        box->selectAll();
+        QTest::keyClicks(box, QByteArray::number(row));
+        if (row == 3) {
+            const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
+            w->grab().save(dir + "/stk_tran_typed_three_lines.png");
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(doc.lines.Num(row, lc::Qty), row);
+        for (int n = 0; n < 40 && Cell(w).first == row; ++n)
+            QTest::keyClick(Focused(w), Qt::Key_Return);
+        ASSERT_EQ(Cell(w), std::make_pair(row + 1, int(lc::Code)));
+    }
+    // Walking through the cells with Enter changed none of them.
+    EXPECT_EQ(doc.lines.DisplayText(1, lc::Amount), "1,234.50");
+    EXPECT_EQ(doc.lines.DisplayText(2, lc::Amount), "100.00");
+    EXPECT_EQ(doc.lines.DisplayText(3, lc::Amount), "3,703.50");
+    EXPECT_EQ(doc.lines.DisplayText(3, lc::NetAmount), "4,407.17");
+    // The totals strip follows every typed value, with no other refresh.
+    auto label = [&](const char* n) { return static_cast<QLabel*>(w->Control(n))->text(); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblQtyTot").toDouble() == 6; }, 2000)) << label("lblQtyTot").toStdString();
+    EXPECT_EQ(label("LblGross"), "5,037.98");
+}
+
+TEST_P(StkTranLinesTest, KeysWalkTheWindowsGrid)
+{
+    Stk_Tran* w = OpenShown();
+    ASSERT_NE(w, nullptr);
+    StockDocument& doc = w->Doc();
+    QTableView* grid = w->ItemGrid();
+    for (int row = 1; row <= 3; ++row) {
+        ASSERT_EQ(w->FillItemLine(row, QStringLiteral("P1")).next, FillNext::Placed);
+        RecomputeLine(doc, row, lc::Qty, 2.0);
+    }
+    // Columns this type hides, shown here for the walk.
+    for (int col : {lc::TradeType, lc::SaleType, lc::Mrp, lc::SaleRatePrice, lc::GstRate, lc::Oth8}) {
+        grid->setColumnHidden(col, false);
+        grid->setColumnWidth(col, 40);
+    }
+    grid->setColumnHidden(lc::Discount, true);
+
+    struct Case {
+        int row, col;
+        bool shift;
+        int toRow, toCol;
+    } cases[] = {
+        {1, lc::Amount, true, 1, lc::Mrp},
+        {1, lc::SaleType, true, 1, lc::ItemName}, // to column 3, the unit, which is never entered
+        {1, lc::DiscPct, false, 1, lc::GstRate},  // column 23 hidden
+        {3, lc::Code, true, 2, lc::Oth8},
+    };
+    for (const Case& c : cases) {
+        grid->setCurrentIndex(grid->model()->index(c.row - 1, c.col));
+        ASSERT_EQ(Cell(w), std::make_pair(c.row, c.col));
+        QTest::keyClick(Focused(w), Qt::Key_Return, c.shift ? Qt::ShiftModifier : Qt::NoModifier);
+        EXPECT_EQ(Cell(w), std::make_pair(c.toRow, c.toCol)) << c.row << "," << c.col;
+    }
+
+    // Entering the net amount of an unfinished line: the cursor stays on it,
+    // in the code box.
+    grid->setCurrentIndex(grid->model()->index(3, lc::Code));
+    grid->setCurrentIndex(grid->model()->index(3, lc::NetAmount));
+    EXPECT_EQ(Cell(w), std::make_pair(4, int(lc::Code)));
+    EXPECT_NE(qobject_cast<QLineEdit*>(Focused(w)), nullptr);
+
+    // A cell without an editor takes no typing.
+    grid->setCurrentIndex(grid->model()->index(0, lc::HsnCode));
+    ASSERT_EQ(w->CurrentEntry().editor, EditorKind::None);
+    QTest::keyClicks(grid, "77");
+    EXPECT_EQ(doc.lines.Line(1).Text(lc::HsnCode), "3208");
+    EXPECT_EQ(grid->indexWidget(grid->currentIndex()), nullptr);
+
+    // The free quantity cannot pass the line's quantity.
+    grid->setCurrentIndex(grid->model()->index(0, lc::Free));
+    auto* box = qobject_cast<QLineEdit*>(Focused(w));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(w->CurrentEntry().maxVal, 2);
+    box->selectAll();
+    QTest::keyClicks(box, "5");
+    ScriptedMsgBox::Instance().Expect("The value must be between -2 and 2.");
+    QTest::keyClick(box, Qt::Key_Return);
+    ScriptedMsgBox::Instance().VerifyDone();
+    EXPECT_EQ(doc.lines.Num(1, lc::Free), 0);
+    QTest::keyClick(Focused(w), Qt::Key_Up); // Up on a line: one row up, the grid still usable
+    EXPECT_EQ(Cell(w).first, 1);
+}
+
+TEST_P(StkTranLinesTest, WindowSettingsReachTheEditors)
+{
+    // The discount set from MRP less rate takes no typing; billing stops on no stock.
+    t->conn->Execute("UPDATE Sysprm SET SetDiscAmt_MRP_Minus_SRate = 1");
+    gStopBillNegStock = 1;
+    Stk_Tran* w = OpenShown();
+    ASSERT_NE(w, nullptr);
+    StockDocument& doc = w->Doc();
+    ASSERT_EQ(w->FillItemLine(1, QStringLiteral("P1")).next, FillNext::Placed);
+    RecomputeLine(doc, 1, lc::Qty, 2.0);
+    struct Case {
+        int col;
+        double stock;
+        bool typing;
+    } cases[] = {{lc::Qty, 0, false}, {lc::Qty, 5, true}, {lc::DiscPct, 5, false}, {lc::Rate, 5, true}};
+    for (const Case& c : cases) {
+        doc.lines.Line(1).Set(lc::Stock, c.stock);
+        QLineEdit* box = EditCode(w, 1, c.col);
+        ASSERT_NE(box, nullptr) << c.col;
+        EXPECT_EQ(!box->isReadOnly(), c.typing) << c.col << " stock " << c.stock;
+        QTest::keyClick(box, Qt::Key_Escape);
+        w->ItemGrid()->setCurrentIndex(w->ItemGrid()->model()->index(0, lc::Code));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StkTranLinesTest, AllEngines(), EngineName);

@@ -123,6 +123,8 @@ bool Stk_Tran::eventFilter(QObject* o, QEvent* e)
 {
     if (FG_Items && o == FG_Items->viewport() && e->type() == QEvent::Resize)
         SetItemGridWidths();
+    if (e->type() == QEvent::KeyPress && GridKey(o, static_cast<QKeyEvent*>(e)))
+        return true;
     return QWidget::eventFilter(o, e);
 }
 

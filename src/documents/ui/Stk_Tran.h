@@ -1,11 +1,13 @@
 #pragma once
 #include "documents/ItemFill.h"
 #include "documents/ItemGrid.h"
+#include "documents/GridEntry.h"
 #include "documents/StockDocument.h"
 #include "session/mainwindow/ActiveChildCommands.h"
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QComboBox;
@@ -13,6 +15,7 @@ class QDateEdit;
 class QFrame;
 class QGroupBox;
 class QIdentityProxyModel;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -91,6 +94,11 @@ public:
     // items whose name or code holds `typed`; true when an item was placed.
     bool PickItem(int row, const QString& typed = {});
 
+    // ---- typing in the grid (Stk_Tran_Typing.cpp) -------------------------
+    // What entering the current cell decided: where the cursor rests and
+    // which editor, with its limits, is over it.
+    const documents::CellEntry& CurrentEntry() const { return m_entry; }
+
     // Opens a stock document (the window registry's "OpenStockDocument").
     // Existing documents need their edit lock: taken here unless the
     // caller hands it over in EdFileId.  Returns the window, or null when
@@ -123,6 +131,12 @@ private:
     documents::FillInputs LineFillInputs(int column) const;
     void ShowFillTotals();
     QString LockKey() const;
+    void SetupTyping();
+    documents::CellEntryState EntryState(int row, int col, int fromRow) const;
+    void CellEntered(const QModelIndex& current, int fromRow);
+    void PlaceEditor(const QModelIndex& at);
+    bool GridKey(QObject* o, QKeyEvent* e);
+    void ScheduleTotals();
     void WireHeader();
     void ShowPartyBalance(int actId);
     void ShowHeaderParty();
@@ -147,6 +161,9 @@ private:
     bool m_loaded = false;
     documents::LineFillCache m_fill;
     bool m_fillLoaded = false;
+    std::vector<documents::KeyRule> m_keyRules; // the screen's keys, tried in order
+    documents::CellEntry m_entry;
+    bool m_movingBack = false, m_entering = false, m_totalsPending = false;
 
     QLabel* Lbl_Head = nullptr;
     QLabel *Lbl_Date = nullptr, *Lbl_Number = nullptr, *LblStock_Point = nullptr, *Lbl_branch = nullptr;

@@ -4,6 +4,9 @@
 #include "documents/DocCalc.h"
 #include "shared/general/Stnd_Varables.h"
 
+#include "platform/msg/MsgBox.h"
+
+#include <QDoubleValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -64,8 +67,16 @@ void LineNumberDelegate::setModelData(QWidget* editor, QAbstractItemModel* model
     const int row = index.row() + 1;
     if (row > m_doc.lines.LineCount() || !documents::RowHasItem(m_doc, row))
         return;
-    if (box->text() == model->data(index, Qt::DisplayRole).toString())
-        return; // nothing typed
+    if (!box->isModified() || box->text() == model->data(index, Qt::DisplayRole).toString())
+        return; // nothing typed: walking through a cell changes nothing
+    if (box->validator() && !box->hasAcceptableInput()) {
+        // Beyond the cell's limits: the line stays as it was.
+        const auto* v = qobject_cast<const QDoubleValidator*>(box->validator());
+        MsgBox(v ? QStringLiteral("The value must be between %1 and %2.").arg(v->bottom()).arg(v->top())
+                 : QStringLiteral("The value typed is not a number."),
+               vbInformation);
+        return;
+    }
     documents::RecomputeLine(m_doc, row, index.column(), box->text());
     m_doc.lines.RowChanged(row);
 }

@@ -95,6 +95,7 @@ void Stk_Tran::SetupItemLines()
     for (int col = linecol::Pieces; col < kShownColumns; ++col)
         if (col != linecol::Batch && col != linecol::NetAmount)
             FG_Items->setItemDelegateForColumn(col, new documentsui::LineNumberDelegate(*m_doc, FG_Items));
+    SetupTyping();
 }
 
 FillInputs Stk_Tran::LineFillInputs(int column) const
