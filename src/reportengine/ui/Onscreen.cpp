@@ -2,7 +2,11 @@
 
 #include "platform/msg/MsgBox.h"
 #include "reportengine/ClsPreivew.h"
+#include "reportengine/ReceiptsRegisterPreview.h"
 #include "reportengine/TreeReportRoutes.h"
+#include "reportengine/ui/CR_Form.h"
+#include "platform/files/Settings.h"
+#include "session/company/clsCompany.h"
 #include "reportengine/mdlOnscreen.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/clsGeneral.h"
@@ -93,6 +97,7 @@ Onscreen::Onscreen(QWidget* parent)
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
     connect(CmdTxtPrint, &QPushButton::clicked, this, &Onscreen::TextPrint);
     connect(CmdRefresh, &QPushButton::clicked, this, &Onscreen::Refresh);
+    connect(CmdDeignPreview, &QPushButton::clicked, this, &Onscreen::Receipts_Reg_Report);
     connect(CmdPreview, &QPushButton::clicked, this, [this] {
         if (prv) {
             auto copy = prv;
@@ -270,4 +275,23 @@ void Onscreen::Refresh()
         }
     }
     // Given up: the old window stays.
+}
+
+void Onscreen::Receipts_Reg_Report()
+{
+    if (!prv || !gInfoConn)
+        return;
+    try {
+        const receiptsreg::Preview p = receiptsreg::Build(*gInfoConn, prv->Qry, settings::AssetsFolder(),
+                                                          gCompanyName, gCompanyAddress, prv->RptName1);
+        if (!p.spec) {
+            MsgBox(p.message, vbInformation, QStringLiteral("VJ Vendora+ "));
+            return;
+        }
+        CR_Form* f = CR_Form::DefaultInstance();
+        f->GetFrm = true;
+        f->ShowReady(*p.spec, prv->RptName1);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbInformation, QStringLiteral("CmdDeignPreview_Click"));
+    }
 }

@@ -45,6 +45,8 @@ public:
     // task right on the report.
     std::function<bool(int reportId)> RightCheck;
     void Refresh();
+    // The design preview of the receipts and payments registers.
+    void Receipts_Reg_Report();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
