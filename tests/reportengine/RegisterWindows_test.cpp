@@ -1,4 +1,5 @@
 #include "platform/files/Settings.h"
+#include "platform/reports/ReportRender.h"
 #include "reportengine/ReceiptsRegisterPreview.h"
 #include "reportengine/ui/Col_Settings.h"
 #include "reportengine/ui/frmRegSetup.h"
@@ -143,6 +144,9 @@ TEST_P(ReceiptsPreview, GroupRowsBecomeHeadings)
     const reports::ReportResult r = reports::RunReport(*p.spec);
     ASSERT_TRUE(r.doc) << r.error.toStdString();
     EXPECT_EQ(r.doc->PageCount(), 1);
+    const QString dir = qEnvironmentVariable("VJ_SHOTS");
+    if (!dir.isEmpty() && GetParam() == Engine::SQLite)
+        reports::RenderPage(*r.doc, 0, 96).save(QDir(dir).filePath("Receipts_Register.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ReceiptsPreview, AllEngines(), EngineName);
