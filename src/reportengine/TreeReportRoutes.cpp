@@ -1,6 +1,7 @@
 #include "reportengine/TreeReportRoutes.h"
 
 #include "session/login/UserTasks.h"
+#include "shared/general/WindowRegistry.h"
 
 #include <QDate>
 #include <cmath>
@@ -161,9 +162,15 @@ ReportRun ZoomUnchecked(db::Connection* conn, const ClsRptParams& p, const QStri
     case 13239:
         return ClosingStock(p, tail, p.M_Packtype, QStringLiteral("0"), p.M_StockType, 0);
     case 13245: {
-        // The salesman's parties are gathered by the ledger routine itself.
+        // The salesman's parties, from the accounts level through the registry.
+        const QString parties = registry::Call(QStringLiteral("GetPartyIdsBySalesmen"),
+                                               {{"Salesmen", key}, {"ShortName", false}, {"Branches", QString()},
+                                                {"Accounts", QString()}, {"Receivables", false}, {"Areas", QString()}})
+                                    .toString();
+        if (parties.isEmpty())
+            return {};
         return Run(kLedger,
-                   {{"SalesmanIds", key}, {"RptStartDate", p.m_FromDate}, {"RptEnddate", p.m_ToDate},
+                   {{"Act_Ids", parties}, {"RptStartDate", p.m_FromDate}, {"RptEnddate", p.m_ToDate},
                     {"sMode", QString()}, {"Mode", 0}, {"PrintTown", false}, {"movedonly", false},
                     {"BranchId", p.m_branchId}, {"WithRunningbal", true}, {"DebitFirst", true}, {"QtyColumn", 0},
                     {"ContinuesPages", true}, {"PrintPageIndex", 0}, {"StartingPage", 1}, {"AcNameOrder", true},

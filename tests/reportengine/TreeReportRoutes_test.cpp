@@ -5,6 +5,7 @@
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -109,6 +110,16 @@ TEST(TreeReportRoutes, DrillDownByKey)
         EXPECT_EQ(r.message, c.message) << at;
         EXPECT_EQ(r.expandNode, c.message.startsWith("Group")) << at;
     }
+    // A salesman's parties come from the accounts level; none, no ledger.
+    EXPECT_TRUE(treeroutes::ZoomRun(nullptr, Params(13245), "3", 1).Empty());
+    registry::RegisterService("GetPartyIdsBySalesmen", [](const QVariantMap& a) {
+        return QVariant(a.value("Salesmen").toString() == "3" ? QString("20,21") : QString());
+    });
+    const ReportRun ledger = treeroutes::ZoomRun(nullptr, Params(13245), "3", 1);
+    EXPECT_EQ(ledger.reportId, 2500);
+    EXPECT_EQ(ledger.args.value("Act_Ids").toString(), "20,21");
+    registry::Unregister("GetPartyIdsBySalesmen");
+
     const ReportRun item = treeroutes::ZoomRun(nullptr, Params(13232), "I17", 1);
     EXPECT_EQ(item.args.value("Ic_ids").toString(), "17");
     const ReportRun sales = treeroutes::ZoomRun(nullptr, Params(50450), "I3|A9", 1);
@@ -216,6 +227,47 @@ TEST(TreeReportRefresh, WindowClosesOnlyAfterARun)
         EXPECT_EQ(got.value("Ic_ids").toString(), "4,5");
         EXPECT_NE(got.value("Objparams").value<ClsRptParamsPtr>(), params) << "a new record for the new window";
     }
+    registry::UnregisterReport(13234);
+}
+
+
+// The window: a group row of the closing stock refuses to drill down.
+TEST(TreeReportZoom, GroupRowOfClosingStock)
+{
+    QTemporaryDir dir;
+    int runs = 0;
+    registry::RegisterReportRoutine(13234, [&](const registry::Vars&) { ++runs; });
+    auto e = std::make_unique<Cls_Onscreen>();
+    e->Rptid = 13232;
+    e->RstData.columns = {"Name", "Lvlno", "indx", "Hid", "Qty", "ZoomCol"};
+    e->RstData.rows = {{"Soaps", 1, "G5", 0, 0, 1}, {"Lux 100g", 1, "I7", 0, 12, 7}};
+    e->strFields = "Name,Qty";
+    e->strCaption = "Item|Qty";
+    e->strColSize = "30,12";
+    e->strColAlign = "0,1";
+    e->strcolvisible = "0,1";
+    e->strcoldecimals = "0,0";
+    e->strNumCols = "1";
+    e->strFormates = "1";
+    e->strTotals = "1";
+    e->strSuppressZero = "1";
+    e->TextFolder = dir.path();
+    e->LoadValues();
+    Onscreen w;
+    w.Obj = std::move(e);
+    w.Objparams = std::make_shared<ClsRptParams>(Params(13232));
+    w.RightCheck = [](int) { return true; };
+    w.Load();
+    w.show();
+    ScriptedMsgBox::Instance().Reset();
+    ScriptedMsgBox::Instance().Expect("Group Record will not Get Zooming");
+    w.TV_Accounts->setCurrentItem(w.TV_Accounts->topLevelItem(0));
+    w.ZoomSelected();
+    ScriptedMsgBox::Instance().VerifyDone();
+    EXPECT_EQ(runs, 0);
+    w.TV_Accounts->setCurrentItem(w.TV_Accounts->topLevelItem(1));
+    w.ZoomSelected();
+    EXPECT_EQ(runs, 1);
     registry::UnregisterReport(13234);
 }
 
