@@ -4,6 +4,7 @@
 #include "shared/general/WindowRegistry.h"
 
 #include <QDate>
+#include <QLocale>
 #include <cmath>
 #include <exception>
 
@@ -136,8 +137,9 @@ ReportRun ZoomUnchecked(db::Connection* conn, const ClsRptParams& p, const QStri
         return conn ? AccountZoom(*conn, p, key) : ReportRun{};
     case 13221: {
         QDate d = QDate::fromString(key, Qt::ISODate);
-        if (!d.isValid())
-            d = QDate::fromString(key, QStringLiteral("dd/MM/yyyy"));
+        for (const char* f : {"dd/MM/yyyy", "dd/MMM/yyyy", "dd-MMM-yyyy"})
+            if (!d.isValid())
+                d = QLocale::c().toDate(key, QString::fromLatin1(f));
         if (!d.isValid())
             return {};
         return Run(kDayBook,
