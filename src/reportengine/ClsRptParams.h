@@ -49,6 +49,7 @@ struct ClsRptParams {
     bool M_ChngCRColor = false;
     int M_rptTType = 0;
     bool M_Donotshowzerobalact = false;
+    QString M_GrpOrCat;          // 55000: "G" a group's, "C" a category's summary
 
     // Set by an option window reopened through Change Selection when it has
     // produced the new report (the old window then closes).

@@ -90,13 +90,15 @@ TEST(Onscreen, EnterDrillsDownOnLeavesOnly)
     QTemporaryDir dir;
     QVariantMap got;
     int calls = 0;
-    registry::RegisterService("TreeReportZoom", [&](const QVariantMap& a) {
+    registry::RegisterReportRoutine(13234, [&](const registry::Vars& a) {
         ++calls;
         got = a;
-        return QVariant();
     });
     Onscreen w;
     w.Obj = Demo(dir.path());
+    w.Objparams = std::make_shared<ClsRptParams>();
+    w.Objparams->Rptid = 13232;
+    w.RightCheck = [](int) { return true; };
     w.Load();
     w.show();
     QTreeWidgetItem* group = w.TV_Accounts->topLevelItem(0);
@@ -106,8 +108,10 @@ TEST(Onscreen, EnterDrillsDownOnLeavesOnly)
     w.TV_Accounts->setCurrentItem(group->child(0)->child(1));
     QTest::keyClick(w.TV_Accounts, Qt::Key_Return);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(got.value("ZoomKey").toInt(), 42);
-    registry::Unregister("TreeReportZoom");
+    // Row indx 4: the item id is the key after its first character.
+    EXPECT_EQ(got.value("Ic_ids").toString(), "");
+    EXPECT_EQ(got.value("Objparams").value<ClsRptParamsPtr>()->Rptid, 13234);
+    registry::UnregisterReport(13234);
 }
 
 } // namespace

@@ -2,7 +2,14 @@
 
 #include "platform/msg/MsgBox.h"
 #include "reportengine/ClsPreivew.h"
+#include "reportengine/ReceiptsRegisterPreview.h"
+#include "reportengine/TreeReportRoutes.h"
+#include "reportengine/ui/CR_Form.h"
+#include "platform/files/Settings.h"
+#include "session/company/clsCompany.h"
 #include "reportengine/mdlOnscreen.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/clsGeneral.h"
 #include "shared/general/WindowRegistry.h"
 
 #include <QFile>
@@ -22,6 +29,8 @@ constexpr int kDailySales = 51400;
 constexpr int kReceiptsRegister = 13230, kPaymentsRegister = 53250;
 constexpr int kTagRole = Qt::UserRole + 1;
 constexpr int kZoomRole = Qt::UserRole + 2;
+constexpr int kKeyRole = Qt::UserRole + 3;
+constexpr int kRefreshTries = 2;
 } // namespace
 
 Onscreen::Onscreen(QWidget* parent)
@@ -88,6 +97,7 @@ Onscreen::Onscreen(QWidget* parent)
     connect(cmdclose, &QPushButton::clicked, this, &QWidget::close);
     connect(CmdTxtPrint, &QPushButton::clicked, this, &Onscreen::TextPrint);
     connect(CmdRefresh, &QPushButton::clicked, this, &Onscreen::Refresh);
+    connect(CmdDeignPreview, &QPushButton::clicked, this, &Onscreen::Receipts_Reg_Report);
     connect(CmdPreview, &QPushButton::clicked, this, [this] {
         if (prv) {
             auto copy = prv;
@@ -111,6 +121,7 @@ void Onscreen::Load()
             it->setText(0, n.text);
             it->setData(0, kTagRole, n.tag);
             it->setData(0, kZoomRole, n.zoomKey);
+            it->setData(0, kKeyRole, n.key.mid(1));
             if (n.altBack)
                 it->setBackground(0, QColor(0xEC, 0xF5, 0xFF));
             if (n.fore.isValid())
@@ -165,12 +176,49 @@ void Onscreen::Swap(QTreeWidgetItem* item)
 void Onscreen::ZoomSelected()
 {
     QTreeWidgetItem* it = TV_Accounts->currentItem();
-    if (!it || it->childCount() > 0 || it->data(0, kZoomRole).toDouble() <= 0)
+    if (!it || it->childCount() > 0 || it->data(0, kZoomRole).toDouble() <= 0 || !Objparams)
         return;
-    registry::Call(QStringLiteral("TreeReportZoom"),
-                   {{QStringLiteral("Objparams"), QVariant::fromValue(Objparams)},
-                    {QStringLiteral("ZoomKey"), it->data(0, kZoomRole)},
-                    {QStringLiteral("RowText"), it->text(0)}});
+    const treeroutes::ReportRun r = treeroutes::ZoomRun(gCompanyConn.get(), *Objparams, it->data(0, kKeyRole).toString(),
+                                                        it->data(0, kZoomRole).toDouble());
+    if (!r.message.isEmpty())
+        MsgBox(r.message, vbInformation);
+    if (r.expandNode)
+        it->setExpanded(true);
+    if (r.documentId > 0 && gCompanyConn) {
+        clsGeneral::OpenDocument(r.documentId, *gCompanyConn);
+        return;
+    }
+    int id = r.reportId;
+    QVariantMap args = r.args;
+    if (r.askSalesOrExpenses) {
+        const int a = MsgBox(QStringLiteral("Which Report would you like to take ? \n\nYes -> for Sales Bills Register \n"
+                                            "No --> for Expenditure Detailed Report."),
+                             vbYesNoCancel | vbInformation, QStringLiteral("VJ Vendora+ "));
+        if (a == vbCancel)
+            return;
+        if (a == vbNo) {
+            id = r.altReportId;
+            args = r.altArgs;
+        }
+    }
+    RunRoutine(id, args);
+}
+
+bool Onscreen::RunRoutine(int id, const QVariantMap& args)
+{
+    if (id <= 0 || !registry::HasReportRoutine(id))
+        return false;
+    if (!treeroutes::MayRun(id, RightCheck)) {
+        MsgBox(QStringLiteral("You have no rights to this report"), vbInformation);
+        return false;
+    }
+    try {
+        return registry::RunReport(id, args);
+    } catch (const std::exception& e) {
+        // This window stays as it was.
+        MsgBox(QString::fromUtf8(e.what()), vbInformation);
+        return false;
+    }
 }
 
 bool Onscreen::eventFilter(QObject* o, QEvent* e)
@@ -206,14 +254,44 @@ void Onscreen::TextPrint()
 
 void Onscreen::Refresh()
 {
-    if (!Objparams || !registry::HasReportRoutine(Objparams->Rptid))
+    if (!Objparams || Objparams->Rptid == 0)
+        return;
+    const treeroutes::ReportRun r = treeroutes::RefreshRun(*Objparams);
+    if (r.reportId == 0 || !registry::HasReportRoutine(r.reportId))
+        return;
+    if (!treeroutes::MayRun(r.reportId, RightCheck)) {
+        MsgBox(QStringLiteral("You have no rights to this report"), vbInformation);
+        return;
+    }
+    for (int attempt = 1; attempt <= kRefreshTries; ++attempt) {
+        try {
+            registry::RunReport(r.reportId, r.args);
+            // The routine has shown the new report, or its own message when
+            // no rows remain: either way this one is done.
+            close();
+            return;
+        } catch (const std::exception& e) {
+            MsgBox(QString::fromUtf8(e.what()), vbInformation);
+        }
+    }
+    // Given up: the old window stays.
+}
+
+void Onscreen::Receipts_Reg_Report()
+{
+    if (!prv || !gInfoConn)
         return;
     try {
-        registry::RunReport(Objparams->Rptid, {{QStringLiteral("Objparams"), QVariant::fromValue(Objparams)},
-                                               {QStringLiteral("optscreen"), 0}});
-        close();
+        const receiptsreg::Preview p = receiptsreg::Build(*gInfoConn, prv->Qry, settings::AssetsFolder(),
+                                                          gCompanyName, gCompanyAddress, prv->RptName1);
+        if (!p.spec) {
+            MsgBox(p.message, vbInformation, QStringLiteral("VJ Vendora+ "));
+            return;
+        }
+        CR_Form* f = CR_Form::DefaultInstance();
+        f->GetFrm = true;
+        f->ShowReady(*p.spec, prv->RptName1);
     } catch (const std::exception& e) {
-        // The old window stays as it was.
-        MsgBox(QString::fromUtf8(e.what()), vbInformation);
+        MsgBox(QString::fromUtf8(e.what()), vbInformation, QStringLiteral("CmdDeignPreview_Click"));
     }
 }

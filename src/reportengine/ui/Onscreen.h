@@ -2,6 +2,7 @@
 #include "reportengine/ClsRptParams.h"
 #include "reportengine/Cls_Onscreen.h"
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -40,6 +41,12 @@ public:
 
     // Drill-down of the selected node (a leaf with a key only).
     void ZoomSelected();
+    // Who may run a report (drill-down and Refresh); unset: the user's
+    // task right on the report.
+    std::function<bool(int reportId)> RightCheck;
+    void Refresh();
+    // The design preview of the receipts and payments registers.
+    void Receipts_Reg_Report();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -48,5 +55,5 @@ protected:
 private:
     void Swap(QTreeWidgetItem* item);
     void TextPrint();
-    void Refresh();
+    bool RunRoutine(int id, const QVariantMap& args);
 };

@@ -2,6 +2,10 @@
 
 #include "reportengine/mdlOnscreen.h"
 #include "reportengine/ui/CR_Form.h"
+#include "reportengine/ui/Col_Settings.h"
+#include "reportengine/ui/frmRegSetup.h"
+#include "shared/general/mdlGeneral.h"
+#include <QApplication>
 #include "reportengine/ui/Onscreen.h"
 #include "reportengine/ui/RptLedger.h"
 #include "reportengine/ClsDataBase.h"
@@ -101,6 +105,34 @@ void RegisterWindows()
             ShowChild(w, true);
             w->Load();
         });
+    // The columns of a designed layout (mRpt_ID), on the core database.
+    registry::RegisterOpener(QStringLiteral("Col_Settings"), [](const registry::Vars& v) {
+        if (!gCoreConn)
+            return;
+        Col_Settings f(*gCoreConn, v.value(QStringLiteral("mRpt_ID")).toInt(), colsettings::MaySave(gUserId),
+                       QApplication::activeWindow());
+        f.exec();
+    });
+    // A user register: new (edmode false) or the register Reg_Id; the
+    // opener's edit lock LOCK_ID is released when the window closes.
+    registry::RegisterOpener(QStringLiteral("frmRegSetup"), [](const registry::Vars& v) {
+        const int regId = v.value(QStringLiteral("Reg_Id")).toInt();
+        const int lock = v.value(QStringLiteral("LOCK_ID")).toInt();
+        struct Release {
+            int id, lock;
+            ~Release()
+            {
+                if (lock > 0)
+                    mdlGeneral::ReleaseEditLock(QStringLiteral("RG%1").arg(id), lock);
+            }
+        } release{regId, lock};
+        if (!gCompanyConn)
+            return;
+        frmRegSetup f(*gCompanyConn, v.value(QStringLiteral("vtype")).toString(),
+                      v.value(QStringLiteral("edmode")).toBool() ? regId : 0,
+                      v.value(QStringLiteral("RegisterType")).toString(), QApplication::activeWindow());
+        f.exec();
+    });
 }
 
 } // namespace reportengineui
