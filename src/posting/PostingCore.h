@@ -46,6 +46,7 @@ struct BookRow {
     QString vtype;        // "" for an ordinary row
     QVariant entDate;
     QVariant entUid;
+    QVariant billQty;     // a stock document's quantity on the account
 };
 
 // The cheque details of one posting row (bnktran).

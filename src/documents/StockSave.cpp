@@ -1,0 +1,352 @@
+#include "documents/StockSave.h"
+#include "documents/DocCalc.h"
+#include "documents/DocNumber.h"
+#include "documents/StockPosting.h"
+#include "documents/clsInvTran.h"
+#include "platform/msg/MsgBox.h"
+#include "posting/NumberLock.h"
+#include "posting/PostingCore.h"
+#include "session/login/UserTasks.h"
+#include "shared/general/mdlGeneral.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace documents {
+
+using namespace linecol;
+
+namespace {
+
+const QString kTitle = QStringLiteral("VJ Vendora+ ");
+constexpr int kMaxNumberTries = 1000;
+
+SaveResult Refuse(const QString& message, int style = vbInformation)
+{
+    MsgBox(message, style, kTitle);
+    SaveResult r;
+    r.message = message;
+    return r;
+}
+
+QVariant Opt(int v) { return v > 0 ? QVariant(v) : db::Null(); }
+
+const QStringList kDelvCols = {
+    "Delv_Id",   "Doc_Id",     "Lnno",     "Ic_Id",       "Bill_Qty",   "Bill_Free",      "Trdtype",
+    "Sale_Type", "SRate",      "Discount", "Dis_value",   "Act_id",     "Bl_value",       "Bl_Netval",
+    "Sp_Id",     "Dc_DelvId",  "Oth_Col1", "Oth_Col2",    "Oth_Col3",   "Oth_Col4",       "Oth_Col5",
+    "Oth_Col6",  "Item_Cd",    "Oth_Col8", "DcType",      "Bom_Type",   "Recd_Id",        "StockConv",
+    "Batch",     "Item_Description", "OrdDelv_Id", "VAT_Rate", "VAT_Amt", "VAT_ID",       "Rate_Type",
+    "MRP",       "SGST_ActID", "SGST_TaxID", "CGST_Tax",  "CGST_TaxAmt", "SGST_Tax",      "SGST_TaxAmt",
+    "HSNCODE",   "Cess_Tax",   "Cess_Amt", "Cess_ActID"};
+
+int Whole(double v) { return int(std::nearbyint(v)); }
+
+// The rows of the issue lines; `lines` gets the receipt lines they draw
+// from with the quantities drawn.
+struct IssueLines {
+    std::vector<QVariantList> rows;
+    QHash<qint64, std::pair<double, double>> drawn;  // Recd_Id -> qty, free
+};
+
+IssueLines GatherIssueLines(const StockDocument& doc, int docId, qint64 firstLineId, int last, int spId)
+{
+    const bool challan = doc.S().vouchType.compare(QLatin1String("Delivery Challan"), Qt::CaseInsensitive) == 0;
+    IssueLines out;
+    qint64 id = firstLineId;
+    int lnno = 0;
+    for (int r = 1; r <= last; ++r) {
+        const DocLine& l = doc.lines.Line(r);
+        if (l.hidden || l.itemId <= 0)
+            continue;
+        const int sp = Whole(l.Num(StockPointId)) > 0 ? Whole(l.Num(StockPointId)) : spId;
+        const int dcType = challan ? 1 : (l.Num(ChallanLineId) > 0 ? 2 : 0);
+        out.rows.push_back({id++, docId, ++lnno, l.itemId, l.Num(Qty), l.Num(Free), Whole(l.Num(TradeTypeCode)),
+                            Whole(l.Num(SaleTypeId)), l.Num(Rate), l.Num(DiscPct), l.Num(Discount),
+                            Whole(l.Num(AccountId)), l.Num(Amount), l.Num(NetAmount), sp,
+                            Whole(l.Num(ChallanLineId)), l.Text(Oth1), l.Text(Size), l.Text(Pieces), l.Text(Oth4),
+                            l.Text(SerialFrom), Whole(l.Num(SerialTo)), l.Num(CashDiscPct), l.Text(Oth8), dcType, 0,
+                            Whole(l.Num(RecdId)), Whole(l.Num(PackType)), l.Text(Batch), l.Text(Description),
+                            Whole(l.Num(OrderId)), l.Num(TaxRate), l.Num(TaxAmt), Whole(l.Num(TaxAccountId)),
+                            Whole(l.Num(RateType)), l.Num(Mrp), Whole(l.Num(SgstActId)), Whole(l.Num(SgstTaxId)),
+                            l.Num(CgstRate), l.Num(CgstAmt), l.Num(SgstRate), l.Num(SgstAmt), l.Text(HsnCode),
+                            l.Num(CessRate), l.Num(CessAmt), Whole(l.Num(CessActId))});
+        const qint64 recd = qint64(l.Num(RecdId));
+        if (recd > 0) {
+            auto& d = out.drawn[recd];
+            d.first += l.Num(Qty);
+            d.second += l.Num(Free);
+        }
+    }
+    return out;
+}
+
+// Moves the quantities drawn from receipt lines into their issued counters
+// (negative to give them back), one statement for the whole set.
+void MoveIssued(db::Connection& c, const QHash<qint64, std::pair<double, double>>& drawn, double sign)
+{
+    if (drawn.isEmpty())
+        return;
+    QStringList qtyCase, freeCase, ids;
+    QVariantList qv, fv, iv;
+    for (auto it = drawn.begin(); it != drawn.end(); ++it) {
+        qtyCase << QStringLiteral("WHEN ? THEN ?");
+        qv << it.key() << sign * it.value().first;
+        freeCase << QStringLiteral("WHEN ? THEN ?");
+        fv << it.key() << sign * it.value().second;
+        ids << QStringLiteral("?");
+        iv << it.key();
+    }
+    c.Execute(QStringLiteral("UPDATE Stock_Recd SET bla_qty = COALESCE(bla_qty, 0) + CASE Recd_Id %1 ELSE 0 END, "
+                             "bla_free = COALESCE(bla_free, 0) + CASE Recd_Id %2 ELSE 0 END WHERE Recd_Id IN (%3)")
+                  .arg(qtyCase.join(' '), freeCase.join(' '), ids.join(',')),
+              qv + fv + iv);
+}
+
+// What the stored lines of an edited document drew, given back first.
+QHash<qint64, std::pair<double, double>> StoredDraws(db::Connection& c, int docId)
+{
+    QHash<qint64, std::pair<double, double>> d;
+    for (db::Recordset rs = c.OpenRecordset(
+             QStringLiteral("SELECT Recd_Id, SUM(Bill_Qty), SUM(Bill_Free) FROM Stock_Delv WHERE Doc_Id = ? "
+                            "AND Recd_Id > 0 GROUP BY Recd_Id"),
+             {docId});
+         !rs.Eof(); rs.MoveNext())
+        d[rs.Field(0).toLongLong()] = {rs.Field(1).toDouble(), rs.Field(2).toDouble()};
+    return d;
+}
+
+} // namespace
+
+QString StockNumberLockKey(int ttId, const QString& series, int number, const QString& extn)
+{
+    return QStringLiteral("DH'%1'%2'%3'%4").arg(ttId).arg(series).arg(number).arg(extn);
+}
+
+DbSaveFlags DbSaveFlagsFor(int dbsave) { return {dbsave, dbsave == 0 ? -1 : 0}; }
+
+SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc)
+{
+    return SaveStockDocument(ctx, doc, StockSaveOptions{});
+}
+
+SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const StockSaveOptions& o)
+{
+    db::Connection& c = *ctx.conn;
+    const DocSettings& s = doc.S();
+    DocHeader& h = doc.header;
+    const bool edit = h.docId > 0;
+
+    const bool allowed = o.hasRight ? o.hasRight(edit)
+                                    : (o.taskId <= 0
+                                       || UserTasks::HasRight(o.taskId, edit ? UserTasks::Edit : UserTasks::New));
+    if (!allowed)
+        return Refuse(edit ? QStringLiteral("You have no right to change this document.")
+                           : QStringLiteral("You have no right to create this document."));
+    if (c.Scalar(QStringLiteral("SELECT COUNT(*) FROM TTYPES WHERE TT_ID = ?"), {s.ttId}).toInt() <= 0)
+        return Refuse(QStringLiteral("This Transaction Type was Removed by Another User.You can't save this Document"));
+    if (s.inward)
+        return Refuse(QStringLiteral("Receipt-side documents are not saved here yet."));
+
+    // Checks first: nothing is written and no lock is held when one refuses.
+    long count = 0;
+    const int last = GetLastItemRow(doc, &count);
+    if (last == 0 || count == 0)
+        return Refuse(QStringLiteral("Enter at least one item line before saving."));
+    for (int r = last + 1; r < doc.lines.Rows(); ++r)
+        if (!doc.lines.Line(r).hidden && IsItemRowValid(doc, r))
+            return Refuse(QStringLiteral("  Insufficient Values at   Sr. No  %1").arg(last + 1));
+    const DocTotals totals = CalcDocTotals(doc, true, last, true);
+    if (totals.docTotal < 0 || doc.netAmount < 0)
+        return Refuse(QStringLiteral("Net Amount should not be less than Zero"));
+    const bool posts = KindPosts(s.vouchType) && s.dbSave == 1;
+    StockPostingPlan plan;
+    if (KindPosts(s.vouchType)) {
+        for (int r = 1; r <= last; ++r)
+            if (!doc.lines.Line(r).hidden && doc.lines.Line(r).Num(AccountId) <= 0)
+                return Refuse(QStringLiteral("Posting Account not found at Sr. No  %1").arg(r));
+        if (h.mode != 0 && h.partyId <= 0)
+            return Refuse(QStringLiteral("Select a Party for this Document"));
+        plan = GatherStockPosting(doc);
+        for (const PostingEntry& e : plan.entries)
+            if (e.actId <= 0 && std::fabs(e.amount) >= 0.005)
+                return Refuse(QStringLiteral("A charge or tax of %1 has no posting account. Check your Account Settings")
+                                  .arg(std::fabs(e.amount), 0, 'f', 2));
+        if (!plan.balanced)
+            return Refuse(
+                QStringLiteral("Debit and Credit Amount were not Equal for Daybook. Check your Account Settings"));
+    }
+
+    // The number: the first from the typed one that no saved document has
+    // and whose lock this desktop gets.
+    const int typed = h.tno;
+    posting::NumberLock lock;
+    int number = typed;
+    bool got = false;
+    const NumberingOptions numbering;
+    for (int i = 0; i < kMaxNumberTries && !got; ++i, ++number) {
+        if (DocNoExists(c, s, numbering, h.series, number, h.extn, edit ? h.docId : 0))
+            continue;
+        if (!lock.TryTake(StockNumberLockKey(s.ttId, h.series, number, h.extn)))
+            continue;
+        // A moved number is looked at again under its lock.
+        if (number == typed || !DocNoExists(c, s, numbering, h.series, number, h.extn, edit ? h.docId : 0)) {
+            got = true;
+            break;
+        }
+        lock.Release();
+    }
+    if (!got)
+        return Refuse(QStringLiteral("No free document number was found after %1 tries; the document was not saved.")
+                          .arg(kMaxNumberTries),
+                      vbExclamation);
+
+    // Ids before the transaction: a failed save leaves a gap, never a duplicate.
+    const int lineCount = int(count);
+    const bool audit = edit && !o.donotSaveDeletedBills;
+    const posting::Book book = h.mode == 2 ? posting::Book::TcBook : posting::Book::DayBook;
+    QStringList names, incs;
+    if (!edit)
+        names << QStringLiteral("DOC_HEADER"), incs << QStringLiteral("1");
+    if (audit) {
+        posting::EnsureAuditCounter(c);
+        names << QStringLiteral("TMPDOC_HEADER"), incs << QStringLiteral("1");
+    }
+    names << QStringLiteral("STOCK_DELV") << (book == posting::Book::TcBook ? QStringLiteral("TCBOOK")
+                                                                            : QStringLiteral("DAYBOOK"));
+    incs << QString::number(std::max(lineCount, 1)) << QString::number(std::max(plan.RowCount(), 1));
+    const QStringList ids =
+        mdlGeneral::NextDocMaxIds(c, names.join(','), incs.join(',')).split(',', Qt::SkipEmptyParts);
+    if (ids.size() != names.size())
+        return Refuse(QStringLiteral("No ids could be reserved; the document was not saved."), vbCritical);
+    int k = 0;
+    const int docId = edit ? h.docId : ids[k++].toInt();
+    const qint64 auditId = audit ? ids[k++].toLongLong() : 0;
+    const qint64 firstLineId = ids[k++].toLongLong();
+    const qint64 firstSrNo = ids[k].toLongLong();
+
+    const QDateTime now = o.now ? o.now() : QDateTime::currentDateTime();
+    const int spId = h.spId > 0 ? h.spId : 1;
+    const int party = h.mode == 0 ? 6 : h.partyId;
+    const double billAmt = mdlGeneral::Round(doc.netAmount != 0 ? doc.netAmount : totals.docTotal, 2);
+    try {
+        db::Transaction tr(c);
+        if (edit)
+            posting::UpdateTmpDoc_Header(c,
+                                         {auditId, docId, 0, h.series, number, h.extn, party, billAmt, ctx.user.userId,
+                                          now},
+                                         o.donotSaveDeletedBills);
+        c.Execute(QStringLiteral("DELETE FROM Name_Tran WHERE Doc_Id = ?"), {docId});
+        c.Execute(QStringLiteral("DELETE FROM doc_split WHERE Doc_Id = ?"), {docId});
+
+        const DbSaveFlags flags = DbSaveFlagsFor(s.dbSave);
+        QStringList cols = {"Doc_Date", "Doc_DueDate", "Tt_Id",  "TSeries",  "TNo",     "TExtn",  "Act_ID",
+                            "Bill_Amt", "SP_ID",       "Bill_Time", "Mode", "Exclusive", "db_save", "TcBook",
+                            "Doc_Type", "Narration",   "Ent_Date", "Ent_Uid", "GST_Type", "Supp_Billno"};
+        const QDate due = h.mode == 0 || !h.dueDate.isValid() ? h.date : h.dueDate;
+        QVariantList vals = {h.date,
+                             due,
+                             s.ttId,
+                             h.series,
+                             number,
+                             h.extn,
+                             party,
+                             billAmt,
+                             spId,
+                             QLocale::c().toString(now.time(), QStringLiteral("hh:mm:ss AP")),
+                             h.mode,
+                             doc.flags.inclusive ? 1 : 0,
+                             flags.dbSave,
+                             flags.tcBook,
+                             0,
+                             h.narration,
+                             now,
+                             ctx.user.userId,
+                             s.firstOr,
+                             h.supBillNo};
+        if (h.branchId > 0)
+            cols << QStringLiteral("Branch_Id"), vals << h.branchId;
+        if (h.salesmanId > 0)
+            cols << QStringLiteral("Salesman_Id"), vals << h.salesmanId;
+        if (s.IsSales())
+            cols << QStringLiteral("Dc_Amt"), vals << h.received;
+        if (edit) {
+            QStringList sets;
+            for (const QString& col : cols)
+                sets << col + QStringLiteral(" = ?");
+            vals << docId;
+            if (c.Execute(QStringLiteral("UPDATE Doc_Header SET %1 WHERE Doc_Id = ?").arg(sets.join(',')), vals) == 0)
+                throw db::DbError(QStringLiteral("This document was deleted by another user."));
+        } else {
+            cols.prepend(QStringLiteral("Doc_Id"));
+            vals.prepend(docId);
+            c.InsertRows(QStringLiteral("Doc_Header"), cols, {vals});
+        }
+
+        // The cash party's record.
+        if (h.mode != 1) {
+            const PartyFields& p = h.party;
+            clsInvTran::CashParty cp;
+            cp.actId = h.partyId;
+            cp.name = p.name;
+            cp.address = p.address.left(255);
+            cp.town = p.town;
+            cp.sstNo = p.sst;
+            cp.cstNo = p.cst;
+            cp.phone = p.phone;
+            cp.tinNo = p.tin;
+            cp.cell = p.cell;
+            cp.aadhar = p.aadhar;
+            cp.pan = p.pan;
+            cp.gstin = p.gstin;
+            cp.state = p.state;
+            cp.gstTaxType = p.gstType;
+            clsInvTran::SaveCashPartyDets(c, docId, s.vouchType, h.narration, cp);
+        }
+
+        // Lines: an edited document gives back what its stored lines drew.
+        if (edit) {
+            MoveIssued(c, StoredDraws(c, docId), -1.0);
+            c.Execute(QStringLiteral("DELETE FROM Stock_Delv WHERE Doc_Id = ?"), {docId});
+        }
+        const IssueLines lines = GatherIssueLines(doc, docId, firstLineId, last, spId);
+        c.InsertRows(QStringLiteral("Stock_Delv"), kDelvCols, lines.rows);
+        MoveIssued(c, lines.drawn, 1.0);
+
+        // The posting: only under online updation; otherwise an edit drops
+        // what an earlier save posted.
+        if (edit) {
+            posting::RemoveDocumentPairs(c, docId, false);
+            for (posting::Book b : {posting::Book::DayBook, posting::Book::TcBook})
+                if (!posts || b != book)
+                    posting::RemoveDocumentRows(c, b, docId, StockRowKinds());
+        }
+        if (posts) {
+            posting::DocumentPosting p =
+                BuildStockPosting(doc, plan, {docId, firstSrNo, ctx.user.userId, now, QString()});
+            p.fresh = !edit;
+            posting::PostDocument(c, p);
+            if (party > 0 && party != 6)
+                c.Execute(QStringLiteral("UPDATE Accmst SET Act_Usage = 1 WHERE Act_Id = ?"), {party});
+        }
+        tr.Commit();
+    } catch (const db::DbError& e) {
+        lock.Release();
+        return Refuse(QStringLiteral("The document was not saved; nothing was changed.\n%1").arg(e.Description()),
+                      vbCritical);
+    }
+    lock.Release();
+
+    h.docId = docId;
+    h.tno = number;
+    SaveResult r;
+    r.saved = true;
+    r.docId = docId;
+    r.tno = number;
+    if (number != typed)
+        MsgBox(QStringLiteral("New Document Number is  %1 %2 %3\r\n").arg(h.series).arg(number).arg(h.extn),
+               vbInformation, kTitle);
+    return r;
+}
+
+} // namespace documents
