@@ -29,8 +29,6 @@ SaveResult Refuse(const QString& message, int style = vbInformation)
     return r;
 }
 
-QVariant Opt(int v) { return v > 0 ? QVariant(v) : db::Null(); }
-
 const QStringList kDelvCols = {
     "Delv_Id",   "Doc_Id",     "Lnno",     "Ic_Id",       "Bill_Qty",   "Bill_Free",      "Trdtype",
     "Sale_Type", "SRate",      "Discount", "Dis_value",   "Act_id",     "Bl_value",       "Bl_Netval",
@@ -42,26 +40,68 @@ const QStringList kDelvCols = {
 
 int Whole(double v) { return int(std::nearbyint(v)); }
 
-// The rows of the issue lines; `lines` gets the receipt lines they draw
-// from with the quantities drawn.
+using Quantities = QHash<qint64, std::pair<double, double>>;  // id -> qty, free
+
+// The components of the items of the lines (bill of material), each item's
+// in the table's order.
+using Boms = QHash<int, std::vector<std::pair<int, double>>>;
+Boms ReadBoms(db::Connection& c, const StockDocument& doc, int last)
+{
+    QStringList marks;
+    QVariantList items;
+    for (int r = 1; r <= last; ++r)
+        if (!doc.lines.Line(r).hidden && doc.lines.Line(r).itemId > 0 && !items.contains(doc.lines.Line(r).itemId))
+            marks << QStringLiteral("?"), items << doc.lines.Line(r).itemId;
+    Boms b;
+    if (items.isEmpty())
+        return b;
+    for (db::Recordset rs = c.OpenRecordset(
+             QStringLiteral("SELECT M_IC_Id, Ic_Id, qty FROM Item_BOM WHERE M_IC_Id IN (%1)").arg(marks.join(',')), items);
+         !rs.Eof(); rs.MoveNext())
+        b[rs.Field(0).toInt()].push_back({rs.Field(1).toInt(), rs.Field(2).toDouble()});
+    return b;
+}
+
+// The ids the lines take: each line one, and one for each of its components
+// right after it.
+int LineIdCount(const StockDocument& doc, int last, const Boms& boms)
+{
+    int n = 0;
+    for (int r = 1; r <= last; ++r)
+        if (!doc.lines.Line(r).hidden && doc.lines.Line(r).itemId > 0)
+            n += 1 + int(boms.value(doc.lines.Line(r).itemId).size());
+    return n;
+}
+
 struct IssueLines {
     std::vector<QVariantList> rows;
-    QHash<qint64, std::pair<double, double>> drawn;  // Recd_Id -> qty, free
+    std::vector<QVariantList> components;
+    Quantities drawn;                 // receipt line -> what the lines draw, in its units
+    QHash<qint64, double> divisors;   // receipt line -> the issue conversion of its lines
+    QList<qint64> orders, challans;   // linked lines to bring up to date
 };
 
-IssueLines GatherIssueLines(const StockDocument& doc, int docId, qint64 firstLineId, int last, int spId)
+IssueLines GatherIssueLines(const StockDocument& doc, int docId, qint64 firstLineId, int last, int spId,
+                            const Boms& boms, bool edit)
 {
     const bool challan = doc.S().vouchType.compare(QLatin1String("Delivery Challan"), Qt::CaseInsensitive) == 0;
     IssueLines out;
-    qint64 id = firstLineId;
+    qint64 next = firstLineId;
     int lnno = 0;
     for (int r = 1; r <= last; ++r) {
         const DocLine& l = doc.lines.Line(r);
         if (l.hidden || l.itemId <= 0)
             continue;
+        const auto& comps = boms.value(l.itemId);
+        // A stored line keeps its id (and its components theirs), so that
+        // lines linked to it stay linked.
+        const qint64 stored = edit ? qint64(l.Num(DelvId)) : 0;
+        const qint64 id = stored > 0 ? stored : next;
+        next += 1 + qint64(comps.size());
         const int sp = Whole(l.Num(StockPointId)) > 0 ? Whole(l.Num(StockPointId)) : spId;
         const int dcType = challan ? 1 : (l.Num(ChallanLineId) > 0 ? 2 : 0);
-        out.rows.push_back({id++, docId, ++lnno, l.itemId, l.Num(Qty), l.Num(Free), Whole(l.Num(TradeTypeCode)),
+        ++lnno;
+        out.rows.push_back({id, docId, lnno, l.itemId, l.Num(Qty), l.Num(Free), Whole(l.Num(TradeTypeCode)),
                             Whole(l.Num(SaleTypeId)), l.Num(Rate), l.Num(DiscPct), l.Num(Discount),
                             Whole(l.Num(AccountId)), l.Num(Amount), l.Num(NetAmount), sp,
                             Whole(l.Num(ChallanLineId)), l.Text(Oth1), l.Text(Size), l.Text(Pieces), l.Text(Oth4),
@@ -71,49 +111,125 @@ IssueLines GatherIssueLines(const StockDocument& doc, int docId, qint64 firstLin
                             Whole(l.Num(RateType)), l.Num(Mrp), Whole(l.Num(SgstActId)), Whole(l.Num(SgstTaxId)),
                             l.Num(CgstRate), l.Num(CgstAmt), l.Num(SgstRate), l.Num(SgstAmt), l.Text(HsnCode),
                             l.Num(CessRate), l.Num(CessAmt), Whole(l.Num(CessActId))});
+        for (size_t k = 0; k < comps.size(); ++k)
+            out.components.push_back({id + qint64(k) + 1, docId, lnno, comps[k].first, comps[k].second * l.Num(Qty), 1});
         const qint64 recd = qint64(l.Num(RecdId));
         if (recd > 0) {
+            const double div = l.Num(IssueConv) > 1 ? l.Num(IssueConv) : 1.0;
             auto& d = out.drawn[recd];
-            d.first += l.Num(Qty);
-            d.second += l.Num(Free);
+            d.first += l.Num(Qty) / div;
+            d.second += l.Num(Free) / div;
+            out.divisors[recd] = div;
         }
+        if (l.Num(OrderId) > 0)
+            out.orders << qint64(l.Num(OrderId));
+        if (l.Num(ChallanLineId) > 0)
+            out.challans << qint64(l.Num(ChallanLineId));
     }
     return out;
 }
 
-// Moves the quantities drawn from receipt lines into their issued counters
-// (negative to give them back), one statement for the whole set.
-void MoveIssued(db::Connection& c, const QHash<qint64, std::pair<double, double>>& drawn, double sign)
+// What the stored lines of the document drew from receipt lines (in the
+// receipt's units) and the order and challan lines they are linked to.
+struct StoredLinks {
+    Quantities drawn;
+    QList<qint64> orders, challans;
+};
+StoredLinks ReadStoredLinks(db::Connection& c, int docId, const QHash<qint64, double>& divisors)
 {
-    if (drawn.isEmpty())
-        return;
+    StoredLinks s;
+    for (db::Recordset rs = c.OpenRecordset(
+             QStringLiteral("SELECT Recd_Id, Bill_Qty, Bill_Free, OrdDelv_Id, Dc_DelvId FROM Stock_Delv "
+                            "WHERE Doc_Id = ? AND (Bom_Type IS NULL OR Bom_Type = 0)"),
+             {docId});
+         !rs.Eof(); rs.MoveNext()) {
+        const qint64 recd = rs.Field(0).toLongLong();
+        if (recd > 0) {
+            const double div = divisors.value(recd, 1.0);
+            auto& d = s.drawn[recd];
+            d.first += rs.Field(1).toDouble() / div;
+            d.second += rs.Field(2).toDouble() / div;
+        }
+        if (rs.Field(3).toLongLong() > 0)
+            s.orders << rs.Field(3).toLongLong();
+        if (rs.Field(4).toLongLong() > 0)
+            s.challans << rs.Field(4).toLongLong();
+    }
+    return s;
+}
+
+// Moves what the lines draw now, less what they drew when stored, into the
+// receipt lines' issued counters, and takes it out of their open
+// reservations (this entry's own; another's stays).  One statement.
+void MoveIssued(db::Connection& c, const Quantities& now, const Quantities& before)
+{
+    Quantities delta = now;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        auto& d = delta[it.key()];
+        d.first -= it.value().first;
+        d.second -= it.value().second;
+    }
     QStringList qtyCase, freeCase, ids;
     QVariantList qv, fv, iv;
-    for (auto it = drawn.begin(); it != drawn.end(); ++it) {
+    for (auto it = delta.begin(); it != delta.end(); ++it) {
+        if (std::fabs(it.value().first) < 1e-9 && std::fabs(it.value().second) < 1e-9)
+            continue;  // a line saved again unchanged leaves its receipt line alone
         qtyCase << QStringLiteral("WHEN ? THEN ?");
-        qv << it.key() << sign * it.value().first;
+        qv << it.key() << it.value().first;
         freeCase << QStringLiteral("WHEN ? THEN ?");
-        fv << it.key() << sign * it.value().second;
+        fv << it.key() << it.value().second;
         ids << QStringLiteral("?");
         iv << it.key();
     }
-    c.Execute(QStringLiteral("UPDATE Stock_Recd SET bla_qty = COALESCE(bla_qty, 0) + CASE Recd_Id %1 ELSE 0 END, "
-                             "bla_free = COALESCE(bla_free, 0) + CASE Recd_Id %2 ELSE 0 END WHERE Recd_Id IN (%3)")
-                  .arg(qtyCase.join(' '), freeCase.join(' '), ids.join(',')),
-              qv + fv + iv);
+    if (ids.isEmpty())
+        return;
+    const QString dq = QStringLiteral("(CASE Recd_Id %1 ELSE 0 END)").arg(qtyCase.join(' '));
+    const QString df = QStringLiteral("(CASE Recd_Id %1 ELSE 0 END)").arg(freeCase.join(' '));
+    // The reservation falls by what was drawn, never below 0.
+    auto less = [](const QString& col, const QString& by) {
+        return QStringLiteral("CASE WHEN %2 <= 0 THEN COALESCE(%1, 0) WHEN COALESCE(%1, 0) - %2 < 0 THEN 0 "
+                              "ELSE COALESCE(%1, 0) - %2 END")
+            .arg(col, by);
+    };
+    c.Execute(QStringLiteral("UPDATE Stock_Recd SET bla_qty = COALESCE(bla_qty, 0) + %1, "
+                             "bla_free = COALESCE(bla_free, 0) + %2, temp_qty = %3, temp_free = %4 "
+                             "WHERE Recd_Id IN (%5)")
+                  .arg(dq, df, less(QStringLiteral("temp_qty"), dq), less(QStringLiteral("temp_free"), df),
+                       ids.join(',')),
+              qv + fv + qv + qv + qv + fv + fv + fv + iv);
 }
 
-// What the stored lines of an edited document drew, given back first.
-QHash<qint64, std::pair<double, double>> StoredDraws(db::Connection& c, int docId)
+QString Marks(const QVariantList& v) { return QStringList(v.size(), QStringLiteral("?")).join(','); }
+
+// Order lines: what every document's lines delivered against them.
+// Challan lines: what the bills pulled from them took, and its value.
+void UpdateLinkedLines(db::Connection& c, QList<qint64> orders, QList<qint64> challans)
 {
-    QHash<qint64, std::pair<double, double>> d;
-    for (db::Recordset rs = c.OpenRecordset(
-             QStringLiteral("SELECT Recd_Id, SUM(Bill_Qty), SUM(Bill_Free) FROM Stock_Delv WHERE Doc_Id = ? "
-                            "AND Recd_Id > 0 GROUP BY Recd_Id"),
-             {docId});
-         !rs.Eof(); rs.MoveNext())
-        d[rs.Field(0).toLongLong()] = {rs.Field(1).toDouble(), rs.Field(2).toDouble()};
-    return d;
+    auto unique = [](QList<qint64> ids) {
+        QVariantList v;
+        for (qint64 id : ids)
+            if (!v.contains(id))
+                v << id;
+        return v;
+    };
+    const QVariantList o = unique(orders), d = unique(challans);
+    if (!o.isEmpty())
+        c.Execute(QStringLiteral("UPDATE Ord_Delv SET "
+                                 "Adj_Qty = COALESCE((SELECT SUM(s.Bill_Qty) FROM Stock_Delv s WHERE s.OrdDelv_Id = "
+                                 "Ord_Delv.OrdDelv_Id), 0), "
+                                 "Adj_Free = COALESCE((SELECT SUM(s.Bill_Free) FROM Stock_Delv s WHERE s.OrdDelv_Id = "
+                                 "Ord_Delv.OrdDelv_Id), 0) WHERE OrdDelv_Id IN (%1)")
+                      .arg(Marks(o)),
+                  o);
+    if (!d.isEmpty()) {
+        const QString sum = QStringLiteral("COALESCE((SELECT SUM(b.%1) FROM Stock_Delv b WHERE b.Dc_DelvId = "
+                                           "Stock_Delv.Delv_Id), 0)");
+        c.Execute(QStringLiteral("UPDATE Stock_Delv SET Adj_Qty = %1, Adj_Free = %2, Bl_value = %3, Bl_Netval = %3 "
+                                 "WHERE Delv_Id IN (%4)")
+                      .arg(sum.arg(QStringLiteral("Bill_Qty")), sum.arg(QStringLiteral("Bill_Free")),
+                           sum.arg(QStringLiteral("Bl_Netval")), Marks(d)),
+                  d);
+    }
 }
 
 } // namespace
@@ -202,7 +318,8 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
                       vbExclamation);
 
     // Ids before the transaction: a failed save leaves a gap, never a duplicate.
-    const int lineCount = int(count);
+    const Boms boms = o.bomOn && s.IsSales() ? ReadBoms(c, doc, last) : Boms();
+    const int lineCount = LineIdCount(doc, last, boms);
     const bool audit = edit && !o.donotSaveDeletedBills;
     const posting::Book book = h.mode == 2 ? posting::Book::TcBook : posting::Book::DayBook;
     QStringList names, incs;
@@ -229,6 +346,7 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
     const int spId = h.spId > 0 ? h.spId : 1;
     const int party = h.mode == 0 ? 6 : h.partyId;
     const double billAmt = mdlGeneral::Round(doc.netAmount != 0 ? doc.netAmount : totals.docTotal, 2);
+    std::vector<qint64> lineIds;
     try {
         db::Transaction tr(c);
         if (edit)
@@ -305,13 +423,19 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
         }
 
         // Lines: an edited document gives back what its stored lines drew.
+        const IssueLines lines = GatherIssueLines(doc, docId, firstLineId, last, spId, boms, edit);
+        StoredLinks stored;
         if (edit) {
-            MoveIssued(c, StoredDraws(c, docId), -1.0);
+            stored = ReadStoredLinks(c, docId, lines.divisors);
             c.Execute(QStringLiteral("DELETE FROM Stock_Delv WHERE Doc_Id = ?"), {docId});
         }
-        const IssueLines lines = GatherIssueLines(doc, docId, firstLineId, last, spId);
         c.InsertRows(QStringLiteral("Stock_Delv"), kDelvCols, lines.rows);
-        MoveIssued(c, lines.drawn, 1.0);
+        for (const QVariantList& row : lines.rows)
+            lineIds.push_back(row[0].toLongLong());
+        c.InsertRows(QStringLiteral("Stock_Delv"), {"Delv_Id", "Doc_Id", "Lnno", "Ic_Id", "Bill_Qty", "Bom_Type"},
+                     lines.components);
+        MoveIssued(c, lines.drawn, stored.drawn);
+        UpdateLinkedLines(c, lines.orders + stored.orders, lines.challans + stored.challans);
 
         // The posting: only under online updation; otherwise an edit drops
         // what an earlier save posted.
@@ -339,6 +463,12 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
 
     h.docId = docId;
     h.tno = number;
+    // The lines keep their stored ids for the next save.
+    for (int r = 1, k = 0; r <= last; ++r) {
+        DocLine& l = doc.lines.Line(r);
+        if (!l.hidden && l.itemId > 0)
+            l.Set(DelvId, double(lineIds[k++]));
+    }
     SaveResult r;
     r.saved = true;
     r.docId = docId;

@@ -12,6 +12,7 @@ struct StockSaveOptions {
     std::function<bool(bool edit)> hasRight;   // replaces the task check when set
     std::function<QDateTime()> now;            // the entry date; the clock when unset
     bool donotSaveDeletedBills = false;        // Sysprm.DonotSave_DeletedBills
+    bool bomOn = false;                        // sales lines issue their items' components
 };
 
 // An edited document is one whose header carries its id.

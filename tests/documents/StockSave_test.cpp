@@ -41,7 +41,7 @@ protected:
                     "VALUES (?, 'Sales Invoice', 'Sales', 0, 1, 'A', 1)",
                     {kSalesType});
         c().Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, bla_qty, bla_free, "
-                    "temp_qty) VALUES (77, 1, 1, 5, 100, 10, 0, 0, 3)");
+                    "temp_qty) VALUES (77, 1, 1, 5, 100, 10, 0, 0, 13)");
         ScriptedMsgBox::Instance().Reset();
     }
     void TearDown() override
@@ -237,11 +237,69 @@ TEST_P(StockSaveTest, IssueMovesReceiptCounters)
     ASSERT_TRUE(r.saved) << r.message.toStdString();
     EXPECT_EQ(Num("SELECT bla_qty FROM Stock_Recd WHERE Recd_Id = 77"), 10);
     EXPECT_EQ(Num("SELECT bla_free FROM Stock_Recd WHERE Recd_Id = 77"), 2);
-    EXPECT_EQ(Num("SELECT temp_qty FROM Stock_Recd WHERE Recd_Id = 77"), 3);  // another session's reservation
+    // Its own reservation of 10 is gone; another session's 3 stays.
+    EXPECT_EQ(Num("SELECT temp_qty FROM Stock_Recd WHERE Recd_Id = 77"), 3);
     d->lines.Line(1).Set(Qty, 6);
     ASSERT_TRUE(Save(*d).saved);
     EXPECT_EQ(Num("SELECT bla_qty FROM Stock_Recd WHERE Recd_Id = 77"), 6);
     EXPECT_EQ(Num("SELECT bla_free FROM Stock_Recd WHERE Recd_Id = 77"), 2);
+    EXPECT_EQ(Num("SELECT temp_qty FROM Stock_Recd WHERE Recd_Id = 77"), 3);
+    // Saved again unchanged: the receipt line is not touched.
+    c().Execute("UPDATE Stock_Recd SET temp_qty = 5 WHERE Recd_Id = 77");
+    ASSERT_TRUE(Save(*d).saved);
+    EXPECT_EQ(Num("SELECT bla_qty FROM Stock_Recd WHERE Recd_Id = 77"), 6);
+    EXPECT_EQ(Num("SELECT temp_qty FROM Stock_Recd WHERE Recd_Id = 77"), 5);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM Stock_Delv"), 1);
+}
+
+// Components of a sold item take the ids right after its line; order and
+// challan lines carry what the bills drawn from them hold.
+TEST_P(StockSaveTest, ComponentsOrderAndChallanLines)
+{
+    c().Execute("INSERT INTO Item_BOM (M_IC_Id, Ic_Id, qty) VALUES (5, 41, 2), (5, 42, 0.5)");
+    c().Execute("UPDATE doc_maxid SET Max_Id = 500 WHERE Id_Name = 'STOCK_DELV'");
+    c().Execute("INSERT INTO Ord_Delv (OrdDelv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Adj_Qty, Adj_Free) "
+                "VALUES (900, 90, 1, 5, 20, 0, 0)");
+    c().Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bl_Netval, DcType, Adj_Qty) "
+                "VALUES (800, 80, 1, 5, 12, 120, 1, 0)");
+    auto first = Doc();
+    Line(*first, 3, 0, 30);
+    first->lines.Line(1).Set(OrderId, 900);
+    first->lines.Line(1).Set(ChallanLineId, 800);
+    first->lines.Line(1).Set(Qty, 4);
+    StockSaveOptions o;
+    o.bomOn = true;
+    SaveResult r = SaveStockDocument(Ctx(*first), *first, o);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    const qint64 line = c().Scalar("SELECT Delv_Id FROM Stock_Delv WHERE Doc_Id = ? AND Bom_Type = 0", {r.docId})
+                            .toLongLong();
+    EXPECT_EQ(line, 500);
+    for (auto [id, ic, qty] : {std::tuple{501, 41, 8.0}, {502, 42, 2.0}}) {
+        db::Recordset rs = c().OpenRecordset("SELECT Ic_Id, Bill_Qty, Bom_Type, Doc_Id, Lnno FROM Stock_Delv "
+                                             "WHERE Delv_Id = ?",
+                                             {id});
+        ASSERT_FALSE(rs.Eof()) << id;
+        EXPECT_EQ(rs.Field(0).toInt(), ic);
+        EXPECT_DOUBLE_EQ(rs.Field(1).toDouble(), qty);
+        EXPECT_EQ(rs.Field(2).toInt(), 1);
+        EXPECT_EQ(rs.Field(3).toInt(), r.docId);
+        EXPECT_EQ(rs.Field(4).toInt(), 1);
+    }
+    EXPECT_EQ(Num("SELECT Adj_Qty FROM Stock_Delv WHERE Delv_Id = 800"), 4);
+    EXPECT_EQ(Num("SELECT Bl_Netval FROM Stock_Delv WHERE Delv_Id = 800"), 30);
+
+    auto second = Doc(1, 1, 2);
+    Line(*second, 6, 0, 60);
+    second->lines.Line(1).Set(OrderId, 900);
+    ASSERT_TRUE(Save(*second).saved);
+    EXPECT_EQ(Num("SELECT Adj_Qty FROM Ord_Delv WHERE OrdDelv_Id = 900"), 10);
+    second->lines.Line(1).Set(Qty, 5);
+    ASSERT_TRUE(Save(*second).saved);
+    EXPECT_EQ(Num("SELECT Adj_Qty FROM Ord_Delv WHERE OrdDelv_Id = 900"), 9);
+    // The first bill saved again keeps its ids and counts its challan line once.
+    ASSERT_TRUE(SaveStockDocument(Ctx(*first), *first, o).saved);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM Stock_Delv WHERE Delv_Id IN (500, 501, 502)"), 3);
+    EXPECT_EQ(Num("SELECT Adj_Qty FROM Stock_Delv WHERE Delv_Id = 800"), 4);
 }
 
 // A failure after the lines leaves nothing of the save: no header, lines or

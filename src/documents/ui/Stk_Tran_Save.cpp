@@ -1,5 +1,6 @@
 #include "documents/StockSave.h"
 #include "documents/ui/Stk_Tran.h"
+#include "session/company/CompanyOptions.h"
 #include "shared/general/SessionState.h"
 #include <QComboBox>
 #include <QDateEdit>
@@ -66,6 +67,7 @@ bool Stk_Tran::SaveDocument(bool printAfterSave)
     ctx.user.loginDate = gLoginDate;
     StockSaveOptions o;
     o.taskId = m_taskId;
+    o.bomOn = gBomOn == 1;
     const SaveResult r = SaveStockDocument(ctx, *m_doc, o);
     if (!r.saved) {
         h.docId = m_edmode ? m_documentId : 0;
