@@ -31,6 +31,63 @@ struct Gatherer {
 
 } // namespace
 
+const char* const kChargeAdvanceVtype = "D_CHG";
+
+int ChargeAdvanceRowCount(const StockDocument& doc)
+{
+    int n = 0;
+    for (int r = 1; r < doc.charges.Rows(); ++r)
+        if (doc.charges.Row(r).postDaybook > 0 && doc.charges.Row(r).Num(chargecol::Value) != 0)
+            n += 2;
+    return doc.header.partyId > 0 ? n : 0;
+}
+
+std::vector<posting::BookRow> ChargeAdvanceRows(const StockDocument& doc, const StockPostingInput& in)
+{
+    std::vector<posting::BookRow> rows;
+    const DocHeader& h = doc.header;
+    if (h.partyId <= 0)
+        return rows;
+    const bool inward = doc.S().inward;
+    const int firstLineAcc = doc.lines.LineCount() > 0 ? int(doc.lines.Line(1).Num(AccountId)) : 0;
+    qint64 sr = in.firstSrNo;
+    for (int i = 1; i < doc.charges.Rows(); ++i) {
+        const ChargeRow& c = doc.charges.Row(i);
+        const double value = c.Num(chargecol::Value);
+        if (c.postDaybook <= 0 || value == 0)
+            continue;
+        const bool up = value > 0;
+        // Issue side: a charge above 0 credits the party ("Sales") and pays
+        // the advance out of cash; the receipt side mirrors it.
+        const bool firstDebit = inward ? up : !up;
+        const QString main = inward ? QStringLiteral("Purchase") : QStringLiteral("Sales");
+        const bool cashPaid = inward ? !up : up;
+        for (int k = 0; k < 2; ++k) {
+            posting::BookRow r;
+            r.srNo = sr++;
+            r.trDate = h.date;
+            r.actId = h.partyId;
+            r.amount = std::fabs(value);
+            r.docId = in.docId;
+            r.divNo = h.branchId > 0 ? h.branchId : 0;
+            r.vtype = QString::fromLatin1(kChargeAdvanceVtype);
+            r.entDate = in.entDate;
+            r.entUid = in.userId;
+            if (k == 0) {
+                r.type = firstDebit ? QStringLiteral("D") : QStringLiteral("C");
+                r.narration = main;
+                r.contraId = firstLineAcc;
+            } else {
+                r.type = cashPaid ? QStringLiteral("P") : QStringLiteral("R");
+                r.narration = cashPaid ? QStringLiteral("Advance Amount Paid ") : QStringLiteral("Advance Amount Received");
+                r.contraId = 6;
+            }
+            rows.push_back(r);
+        }
+    }
+    return rows;
+}
+
 posting::RowKinds StockRowKinds() { return {{QString()}}; }
 
 bool KindPosts(const QString& k)
@@ -86,9 +143,10 @@ StockPostingPlan GatherStockPosting(const StockDocument& doc)
     }
     for (int r = 1; doc.flags.HasDocCharges && r < doc.charges.Rows(); ++r) {
         const ChargeRow& c = doc.charges.Row(r);
-        if (c.value == 0)
+        const double v = c.Num(chargecol::Value);
+        if (v == 0)
             continue;
-        g.Amount(c.accountId, std::fabs(c.value) * (c.adds ? side : -side) * (c.rate < 0 ? -1 : 1));
+        g.Amount(c.accountId, std::fabs(v) * (c.adds ? side : -side) * (c.rate < 0 ? -1 : 1));
     }
     plan.entries = std::move(g.list);
 

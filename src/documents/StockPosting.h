@@ -45,6 +45,13 @@ struct StockPostingInput {
 posting::DocumentPosting BuildStockPosting(const StockDocument& doc, const StockPostingPlan& plan,
                                            const StockPostingInput& in);
 
+// The advance rows of the document charges marked for the day book: two
+// rows of the party for each such charge with a value, always in the day
+// book, of their own kind (kChargeAdvanceVtype).
+extern const char* const kChargeAdvanceVtype;
+int ChargeAdvanceRowCount(const StockDocument& doc);
+std::vector<posting::BookRow> ChargeAdvanceRows(const StockDocument& doc, const StockPostingInput& in);
+
 // The line and party narrations of a document without a typed narration.
 struct StockNarrations {
     QString line, party;

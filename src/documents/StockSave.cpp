@@ -329,9 +329,14 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
         posting::EnsureAuditCounter(c);
         names << QStringLiteral("TMPDOC_HEADER"), incs << QStringLiteral("1");
     }
+    // The advance rows of the charges always go to the day book.
+    const int advanceRows = posts ? ChargeAdvanceRowCount(doc) : 0;
     names << QStringLiteral("STOCK_DELV") << (book == posting::Book::TcBook ? QStringLiteral("TCBOOK")
                                                                             : QStringLiteral("DAYBOOK"));
-    incs << QString::number(std::max(lineCount, 1)) << QString::number(std::max(plan.RowCount(), 1));
+    incs << QString::number(std::max(lineCount, 1))
+         << QString::number(std::max(plan.RowCount() + (book == posting::Book::DayBook ? advanceRows : 0), 1));
+    if (book == posting::Book::TcBook && advanceRows > 0)
+        names << QStringLiteral("DAYBOOK"), incs << QString::number(advanceRows);
     const QStringList ids =
         mdlGeneral::NextDocMaxIds(c, names.join(','), incs.join(',')).split(',', Qt::SkipEmptyParts);
     if (ids.size() != names.size())
@@ -340,7 +345,8 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
     const int docId = edit ? h.docId : ids[k++].toInt();
     const qint64 auditId = audit ? ids[k++].toLongLong() : 0;
     const qint64 firstLineId = ids[k++].toLongLong();
-    const qint64 firstSrNo = ids[k].toLongLong();
+    const qint64 firstSrNo = ids[k++].toLongLong();
+    const qint64 firstAdvanceSrNo = k < ids.size() ? ids[k].toLongLong() : firstSrNo + plan.RowCount();
 
     const QDateTime now = o.now ? o.now() : QDateTime::currentDateTime();
     const int spId = h.spId > 0 ? h.spId : 1;
@@ -439,17 +445,21 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
 
         // The posting: only under online updation; otherwise an edit drops
         // what an earlier save posted.
+        const posting::RowKinds advances{{QString::fromLatin1(kChargeAdvanceVtype)}};
         if (edit) {
             posting::RemoveDocumentPairs(c, docId, false);
             for (posting::Book b : {posting::Book::DayBook, posting::Book::TcBook})
                 if (!posts || b != book)
                     posting::RemoveDocumentRows(c, b, docId, StockRowKinds());
+            posting::RemoveDocumentRows(c, posting::Book::DayBook, docId, advances);
         }
         if (posts) {
             posting::DocumentPosting p =
                 BuildStockPosting(doc, plan, {docId, firstSrNo, ctx.user.userId, now, QString()});
             p.fresh = !edit;
             posting::PostDocument(c, p);
+            posting::InsertBookRows(c, posting::Book::DayBook,
+                                    ChargeAdvanceRows(doc, {docId, firstAdvanceSrNo, ctx.user.userId, now, QString()}));
             if (party > 0 && party != 6)
                 c.Execute(QStringLiteral("UPDATE Accmst SET Act_Usage = 1 WHERE Act_Id = ?"), {party});
         }

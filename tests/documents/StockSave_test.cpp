@@ -192,6 +192,38 @@ TEST_P(StockSaveTest, CashSaleWithVatPostsReceiptsAgainstCash)
               "Walk-in O'Neil");
 }
 
+// A charge marked for the day book: the party's advance pair beside the
+// posting, replaced (not doubled) by a re-save.
+TEST_P(StockSaveTest, DayBookChargeWritesAdvanceRows)
+{
+    auto d = Doc();
+    Line(*d, 10, 0, 1000);
+    d->flags.HasDocCharges = true;
+    ChargeRow ch;
+    ch.chargeId = 3;
+    ch.value = 500;
+    ch.valueBlank = false;
+    ch.adds = true;
+    ch.accountId = kFreight;
+    ch.postDaybook = 1;
+    d->charges.Add(ch);
+    d->netAmount = 1500;
+    const SaveResult r = Save(*d);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    const QStringList want = {QStringLiteral("%1 D 1500 0 Sales Invoice Bill No A1 ").arg(kParty),
+                              QStringLiteral("%1 C 1000 %2 Sales Invoice To Arun Traders, Pune Bill No A1 ")
+                                  .arg(kSales)
+                                  .arg(kParty),
+                              QStringLiteral("%1 C 500 %2 Sales Invoice To Arun Traders, Pune Bill No A1 ")
+                                  .arg(kFreight)
+                                  .arg(kParty),
+                              QStringLiteral("%1 C 500 %2 Sales").arg(kParty).arg(kSales),
+                              QStringLiteral("%1 P 500 6 Advance Amount Paid ").arg(kParty)};
+    EXPECT_EQ(Rows(r.docId), want);
+    ASSERT_TRUE(Save(*d).saved);
+    EXPECT_EQ(Rows(r.docId).size(), want.size());
+}
+
 // A number already saved, or locked by another session, moves the save to
 // the next free number, and the user is told.
 TEST_P(StockSaveTest, TakenOrLockedNumberMovesOn)
@@ -351,6 +383,7 @@ TEST_P(StockSaveTest, RefusedDocumentsWriteNothing)
              d.flags.HasDocCharges = true;
              d.charges.Add(ChargeRow{});
              d.charges.Row(1).value = 5;
+             d.charges.Row(1).valueBlank = false;
              d.netAmount += 5;
          }},
         // A taxed line whose tax account is missing: the party's 105 against 100.
