@@ -360,8 +360,11 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
                                          {auditId, docId, 0, h.series, number, h.extn, party, billAmt, ctx.user.userId,
                                           now},
                                          o.donotSaveDeletedBills);
-        c.Execute(QStringLiteral("DELETE FROM Name_Tran WHERE Doc_Id = ?"), {docId});
-        c.Execute(QStringLiteral("DELETE FROM doc_split WHERE Doc_Id = ?"), {docId});
+        // A new document's id is fresh from the counter: nothing of it is stored.
+        if (edit) {
+            c.Execute(QStringLiteral("DELETE FROM Name_Tran WHERE Doc_Id = ?"), {docId});
+            c.Execute(QStringLiteral("DELETE FROM doc_split WHERE Doc_Id = ?"), {docId});
+        }
 
         const DbSaveFlags flags = DbSaveFlagsFor(s.dbSave);
         QStringList cols = {"Doc_Date", "Doc_DueDate", "Tt_Id",  "TSeries",  "TNo",     "TExtn",  "Act_ID",
