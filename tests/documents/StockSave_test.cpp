@@ -7,6 +7,11 @@
 #include "shared/general/mdlGeneral.h"
 #include "support/TestSupport.h"
 
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace documents;
 using namespace documents::linecol;
 using testsupport::ScriptedMsgBox;
@@ -402,6 +407,76 @@ TEST_P(StockSaveTest, RefusedDocumentsWriteNothing)
     }
     EXPECT_EQ(Num("SELECT COUNT(*) FROM Doc_Header"), 0);
     EXPECT_EQ(Num("SELECT COUNT(*) FROM Stock_Delv"), 0);
+}
+
+// Desktops saving at once, one of them killed in the middle: every saved
+// document is whole, numbers are never shared, the receipt's counter matches
+// the lines drawn from it, and the number locks of the dead one are free.
+TEST_P(StockSaveTest, KilledAndConcurrentSavesLeaveNoHalfDocument)
+{
+    auto run = [&](int saves, int fd) {
+        (void)new db::ConnectionPtr(std::move(gCompanyConn)); // the parent's socket stays untouched
+        (void)new std::unique_ptr<testsupport::TestDb>(std::move(t));
+        msg::SetHandler([](const QString&, int, const QString&) { return int(vbOK); });
+        return [saves, fd](db::ConnectionPtr conn) {
+            gCompanyConn = conn;
+            for (int i = 0; i < saves; ++i) {
+                auto d = Doc();
+                Line(*d, 1, 0, 10, 77);
+                DocContext x;
+                x.conn = conn.get();
+                x.settings = d->Settings();
+                x.user.userId = 1;
+                if (!SaveStockDocument(x, *d).saved)
+                    ::_exit(2);
+                if (i == 0 && fd >= 0)
+                    (void)!::write(fd, "in\n", 3);
+            }
+            ::_exit(0);
+        };
+    };
+    std::mt19937 rnd(std::random_device{}());
+    std::vector<pid_t> killed, finished;
+    for (int round = 0; round < 3; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        for (int k = 0; k < 2; ++k) {
+            auto open = t->Open();
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(fds[0]);
+                auto body = run(k == 0 ? 1000 : 8, k == 0 ? fds[1] : -1);
+                body(std::move(open));
+            }
+            (k == 0 ? killed : finished).push_back(pid);
+        }
+        ::close(fds[1]);
+        ASSERT_EQ(testsupport::ReadLine(fds[0]), "in");
+        ::usleep(useconds_t(std::uniform_int_distribution<int>(1000, 60000)(rnd)));
+        ::kill(killed.back(), SIGKILL);
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(killed.back(), &status, 0);
+        ::waitpid(finished.back(), &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const int docs = c().Scalar("SELECT COUNT(*) FROM Doc_Header").toInt();
+    EXPECT_GE(docs, 3 * 8);
+    EXPECT_EQ(Num("SELECT COUNT(DISTINCT TNo) FROM Doc_Header"), docs);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM Stock_Delv"), docs);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM daybook"), 2 * docs);
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM Doc_Header h WHERE NOT EXISTS (SELECT 1 FROM Stock_Delv d WHERE d.Doc_Id = "
+                  "h.Doc_Id) OR NOT EXISTS (SELECT 1 FROM daybook b WHERE b.Doc_ID = h.Doc_Id)"),
+              0);
+    EXPECT_EQ(Num("SELECT bla_qty FROM Stock_Recd WHERE Recd_Id = 77"), docs);
+    EXPECT_GE(Num("SELECT Max_Id FROM doc_maxid WHERE Id_Name = 'DOC_HEADER'"), Num("SELECT MAX(Doc_Id) FROM Doc_Header"));
+    // The numbers the dead desktop held are free: a save takes the next one.
+    auto d = Doc();
+    Line(*d, 1, 0, 10, 77);
+    ScriptedMsgBox::Instance().AllowAny(true);
+    const SaveResult r = Save(*d);
+    ASSERT_TRUE(r.saved);
+    EXPECT_EQ(r.tno, int(Num("SELECT MAX(TNo) FROM Doc_Header WHERE Doc_Id <> ?", {r.docId})) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StockSaveTest, testsupport::AllEngines(), testsupport::EngineName);
