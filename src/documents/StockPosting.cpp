@@ -198,7 +198,9 @@ posting::DocumentPosting BuildStockPosting(const StockDocument& doc, const Stock
         if (e.amount == 0 || e.actId == 6)
             continue;
         posting::BookRow r;
-        r.srNo = sr++;
+        r.srNo = in.storedSrNo.value(e.actId, 0);
+        if (r.srNo <= 0)
+            r.srNo = sr++;
         r.trDate = h.date;
         r.actId = e.actId;
         r.amount = e.amount;

@@ -2,6 +2,7 @@
 #include "documents/StockDocument.h"
 #include "posting/PostingCore.h"
 #include <QDateTime>
+#include <QHash>
 #include <vector>
 
 // The day-book rows of a stock document: the party, each line's account,
@@ -40,6 +41,9 @@ struct StockPostingInput {
     int userId = 0;
     QDateTime entDate;
     QString supBillDate;  // "dd/MM/yyyy" of the supplier's bill, purchases
+    // An edited document's rows by account: rewritten in place, so the
+    // adjustments made against them stay.
+    QHash<int, qint64> storedSrNo;
 };
 // The rows of the plan (cash rows leave out the cash account itself).
 posting::DocumentPosting BuildStockPosting(const StockDocument& doc, const StockPostingPlan& plan,

@@ -7,6 +7,7 @@
 #include "posting/NumberLock.h"
 #include "posting/PostingCore.h"
 #include "session/login/UserTasks.h"
+#include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 
 #include <QLocale>
@@ -232,6 +233,29 @@ void UpdateLinkedLines(db::Connection& c, QList<qint64> orders, QList<qint64> ch
     }
 }
 
+// The edited document's posting rows of its own kind, by account.
+QHash<int, qint64> StoredSrNos(db::Connection& c, posting::Book book, int docId)
+{
+    QHash<int, qint64> out;
+    QVariantList v{docId};
+    const QString sql = QStringLiteral("SELECT Sr_No, Act_ID FROM %1 WHERE Doc_ID = ?").arg(posting::BookTable(book))
+        + StockRowKinds().Sql({}, v) + QStringLiteral(" ORDER BY Sr_No");
+    for (db::Recordset rs = c.OpenRecordset(sql, v); !rs.Eof(); rs.MoveNext())
+        if (!out.contains(rs.Field(1).toInt()))
+            out.insert(rs.Field(1).toInt(), rs.Field(0).toLongLong());
+    return out;
+}
+
+QList<qint64> AdvanceSrNos(db::Connection& c, int docId)
+{
+    QList<qint64> out;
+    for (db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT Sr_No FROM daybook WHERE Doc_ID = ? AND Vtype = ?"),
+                                            {docId, QString::fromLatin1(kChargeAdvanceVtype)});
+         !rs.Eof(); rs.MoveNext())
+        out << rs.Field(0).toLongLong();
+    return out;
+}
+
 } // namespace
 
 QString StockNumberLockKey(int ttId, const QString& series, int number, const QString& extn)
@@ -353,6 +377,7 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
     const int party = h.mode == 0 ? 6 : h.partyId;
     const double billAmt = mdlGeneral::Round(doc.netAmount != 0 ? doc.netAmount : totals.docTotal, 2);
     std::vector<qint64> lineIds;
+    qint64 partyRow = 0;
     try {
         db::Transaction tr(c);
         if (edit)
@@ -449,16 +474,26 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
         // The posting: only under online updation; otherwise an edit drops
         // what an earlier save posted.
         const posting::RowKinds advances{{QString::fromLatin1(kChargeAdvanceVtype)}};
+        StockPostingInput in{docId, firstSrNo, ctx.user.userId, now, QString(), {}};
         if (edit) {
-            posting::RemoveDocumentPairs(c, docId, false);
+            // Rows in a book the document no longer posts to go, with their
+            // adjustments (held for the bill-to-bill window when it is on).
+            if (!posts || book != posting::Book::DayBook)
+                posting::RemoveDocumentPairs(c, docId, o.billToBillOn);
             for (posting::Book b : {posting::Book::DayBook, posting::Book::TcBook})
                 if (!posts || b != book)
                     posting::RemoveDocumentRows(c, b, docId, StockRowKinds());
+            posting::RemoveAllPairsOf(c, AdvanceSrNos(c, docId));
             posting::RemoveDocumentRows(c, posting::Book::DayBook, docId, advances);
+            if (posts)
+                in.storedSrNo = StoredSrNos(c, book, docId);
         }
         if (posts) {
-            posting::DocumentPosting p =
-                BuildStockPosting(doc, plan, {docId, firstSrNo, ctx.user.userId, now, QString()});
+            posting::DocumentPosting p = BuildStockPosting(doc, plan, in);
+            partyRow = 0;
+            for (const posting::BookRow& row : p.rows)
+                if (row.actId == party)
+                    partyRow = row.srNo;
             p.fresh = !edit;
             posting::PostDocument(c, p);
             posting::InsertBookRows(c, posting::Book::DayBook,
@@ -482,6 +517,12 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
         if (!l.hidden && l.itemId > 0)
             l.Set(DelvId, double(lineIds[k++]));
     }
+    // Bills the party's row settles: the bill-to-bill window, outside the
+    // transaction, with the row's kept adjustments as they stand.
+    if (o.billToBillOn && partyRow > 0 && registry::HasService(QStringLiteral("GetBilltoBillAdj")))
+        registry::Call(QStringLiteral("GetBilltoBillAdj"),
+                       {{QStringLiteral("Sr_no"), partyRow}, {QStringLiteral("old_srno"), edit ? partyRow : 0},
+                        {QStringLiteral("DeleteData"), 0}});
     SaveResult r;
     r.saved = true;
     r.docId = docId;

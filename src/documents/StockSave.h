@@ -13,6 +13,7 @@ struct StockSaveOptions {
     std::function<QDateTime()> now;            // the entry date; the clock when unset
     bool donotSaveDeletedBills = false;        // Sysprm.DonotSave_DeletedBills
     bool bomOn = false;                        // sales lines issue their items' components
+    bool billToBillOn = false;                 // the company adjusts bills one against another
 };
 
 // An edited document is one whose header carries its id.

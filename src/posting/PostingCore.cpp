@@ -283,8 +283,12 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p)
                          {BookMode(p.book)});
             conn.Execute(QStringLiteral("DELETE FROM APM_VALUES WHERE Sr_no IN (%1)").arg(ids));
         }
-        if (!gone.isEmpty())
+        if (!gone.isEmpty()) {
+            // A day-book row that goes takes its adjustments with it, on both sides.
+            if (p.book == Book::DayBook)
+                RemoveAllPairsOf(conn, gone);
             conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Sr_No IN (%2)").arg(t, IdList(gone)));
+        }
     }
     InsertBlock(conn, {BookBlock(p.book, fresh), ChequeBlock(p.book, p.cheques), AnalysisBlock(p.analysis)});
     CheckBalanced(conn, p.book, p.docId);

@@ -3,7 +3,9 @@
 #include "documents/StockSave.h"
 #include "platform/msg/MsgBox.h"
 #include "session/startup/Installation.h"
+#include "posting/PostingCore.h"
 #include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/TestSupport.h"
 
@@ -52,6 +54,7 @@ protected:
     void TearDown() override
     {
         mdlGeneral::ReleaseAllEditLocks();
+        registry::Clear();
         gCompanyConn.reset();
         t.reset();
         EngineTest::TearDown();
@@ -195,6 +198,45 @@ TEST_P(StockSaveTest, CashSaleWithVatPostsReceiptsAgainstCash)
     EXPECT_EQ(Num("SELECT Act_ID FROM Doc_Header WHERE Doc_Id = ?", {r.docId}), 6);
     EXPECT_EQ(c().Scalar("SELECT Act_Name FROM Name_Tran WHERE Doc_Id = ?", {r.docId}).toString(),
               "Walk-in O'Neil");
+}
+
+// An edited sale rewrites its rows in place: a receipt adjusted against the
+// party's row stays adjusted, and the bill-to-bill window is asked after the
+// commit with that row as its old row.
+TEST_P(StockSaveTest, EditKeepsTheAdjustmentsOfItsRows)
+{
+    QVariantMap asked;
+    registry::RegisterService(QStringLiteral("GetBilltoBillAdj"), [&](const QVariantMap& a) {
+        asked = a;
+        return QVariant(false);
+    });
+    auto d = Doc();
+    Line(*d, 10, 0, 250);
+    StockSaveOptions o;
+    o.billToBillOn = true;
+    const SaveResult r = SaveStockDocument(Ctx(*d), *d, o);
+    ASSERT_TRUE(r.saved) << r.message.toStdString();
+    const qint64 partyRow =
+        c().Scalar("SELECT Sr_No FROM daybook WHERE Doc_ID = ? AND Act_ID = ?", {r.docId, kParty}).toLongLong();
+    EXPECT_EQ(asked.value("Sr_no").toLongLong(), partyRow);
+    EXPECT_EQ(asked.value("old_srno").toLongLong(), 0);
+    c().Execute("INSERT INTO daybook (Sr_No, TRdate, Act_ID, Amount, Type, Contra_Id, Doc_ID) "
+                "VALUES (9000, ?, ?, 100, 'C', 6, 999)",
+                {QDate(2015, 5, 2), kParty});
+    {
+        db::Transaction tr(c());
+        posting::AddAdjustPair(c(), 9000, partyRow, 100);
+        tr.Commit();
+    }
+    d->lines.Line(1).Set(NetAmount, 300);
+    d->netAmount = 300;
+    ASSERT_TRUE(SaveStockDocument(Ctx(*d), *d, o).saved);
+    EXPECT_EQ(c().Scalar("SELECT Sr_No FROM daybook WHERE Doc_ID = ? AND Act_ID = ?", {r.docId, kParty}).toLongLong(),
+              partyRow);
+    EXPECT_EQ(Num("SELECT Amount FROM daybook WHERE Sr_No = ?", {partyRow}), 300);
+    EXPECT_EQ(Num("SELECT Amount FROM ADJUST WHERE Sr_No = 9000 AND Rel_Sr_No = ?", {partyRow}), 100);
+    EXPECT_EQ(Num("SELECT Bl_Adjusted FROM daybook WHERE Sr_No = ?", {partyRow}), 100);
+    EXPECT_EQ(asked.value("old_srno").toLongLong(), partyRow);
 }
 
 // A charge marked for the day book: the party's advance pair beside the

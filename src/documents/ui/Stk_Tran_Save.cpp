@@ -68,6 +68,7 @@ bool Stk_Tran::SaveDocument(bool printAfterSave)
     StockSaveOptions o;
     o.taskId = m_taskId;
     o.bomOn = gBomOn == 1;
+    o.billToBillOn = gBillToBillOn == 1;
     const SaveResult r = SaveStockDocument(ctx, *m_doc, o);
     if (!r.saved) {
         h.docId = m_edmode ? m_documentId : 0;
