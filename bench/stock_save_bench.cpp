@@ -4,6 +4,7 @@
 // of the same rows (header, lines, day-book rows in one transaction).
 // Argument 0: SQLite (WAL, FULL sync), 1: PostgreSQL (VJ_PG_TEST_DIR).
 #include "BenchDb.h"
+#include "support/PgTestServer.h"
 #include "documents/StockSave.h"
 #include "platform/msg/MsgBox.h"
 #include "session/startup/Installation.h"
@@ -13,6 +14,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <benchmark/benchmark.h>
+#include <QElapsedTimer>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +30,8 @@ std::unique_ptr<bench::BenchDb> OpenCompany(bool pg)
     auto b = pg ? bench::OpenPostgres() : bench::OpenSQLite();
     if (!b)
         return nullptr;
+    if (pg)
+        qputenv("VJ_BENCH_SCHEMA", b->schema.toLocal8Bit());
     db::Connection& c = *b->conn;
     if (!pg)
         c.ExecuteScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"));
@@ -175,6 +181,64 @@ void BM_BareInserts(benchmark::State& state)
     gCompanyConn.reset();
 }
 BENCHMARK(BM_BareInserts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Several desktops saving at once on the server: each process saves
+// kPerProcess invoices of one type and series on its own connection.  The
+// figure is invoices a second over all processes.
+constexpr int kPerProcess = 40;
+void BM_ParallelSaves(benchmark::State& state)
+{
+    const int procs = int(state.range(0));
+    auto b = OpenCompany(true);
+    if (!b) {
+        state.SkipWithError("no PostgreSQL server");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        std::vector<pid_t> pids;
+        for (int p = 0; p < procs; ++p) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                (void)new db::ConnectionPtr(std::move(gCompanyConn)); // the parent's socket stays untouched
+                (void)new std::unique_ptr<bench::BenchDb>(std::move(b));
+                auto conn = db::Connection::OpenPostgres(testsupport::PgServerParams(
+                    QString::fromLocal8Bit(qgetenv("VJ_BENCH_SCHEMA"))));
+                gCompanyConn = conn;
+                auto d = Invoice();
+                DocContext ctx;
+                ctx.conn = conn.get();
+                ctx.settings = d->Settings();
+                for (int i = 0; i < kPerProcess; ++i) {
+                    // As the window proposes it: the next number of the series.
+                    d->header.docId = 0;
+                    d->header.tno = conn->Scalar(QStringLiteral("SELECT COALESCE(MAX(TNo), 0) + 1 FROM Doc_Header "
+                                                                "WHERE Tt_Id = 1 AND TSeries = 'A'"))
+                                        .toInt();
+                    if (!SaveStockDocument(ctx, *d).saved)
+                        ::_exit(2);
+                }
+                ::_exit(0);
+            }
+            pids.push_back(pid);
+        }
+        bool ok = true;
+        for (pid_t pid : pids) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            ok = ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (!ok) {
+            state.SkipWithError("a save failed");
+            break;
+        }
+        state.SetIterationTime(clock.nsecsElapsed() / 1e9);
+    }
+    state.SetItemsProcessed(state.iterations() * procs * kPerProcess);
+    gCompanyConn.reset();
+}
+BENCHMARK(BM_ParallelSaves)->Arg(1)->Arg(8)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
