@@ -329,8 +329,9 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
             continue;
         if (!lock.TryTake(StockNumberLockKey(s.ttId, h.series, number, h.extn)))
             continue;
-        // A moved number is looked at again under its lock.
-        if (number == typed || !DocNoExists(c, s, numbering, h.series, number, h.extn, edit ? h.docId : 0)) {
+        // Looked at again under its lock, also the typed number: another
+        // desktop may have saved it between the look and the lock.
+        if (!DocNoExists(c, s, numbering, h.series, number, h.extn, edit ? h.docId : 0)) {
             got = true;
             break;
         }
