@@ -447,6 +447,19 @@ TEST_P(StockSaveTest, RefusedDocumentsWriteNothing)
         EXPECT_FALSE(Save(*d).saved) << k.message;
         ScriptedMsgBox::Instance().VerifyDone();
     }
+    // Without the New right of the window's task.
+    auto d = Doc();
+    Line(*d, 1, 0, 10);
+    StockSaveOptions o;
+    bool askedEdit = true;
+    o.hasRight = [&](bool edit) {
+        askedEdit = edit;
+        return false;
+    };
+    ScriptedMsgBox::Instance().Expect("You have no right to create this document.");
+    EXPECT_FALSE(SaveStockDocument(Ctx(*d), *d, o).saved);
+    ScriptedMsgBox::Instance().VerifyDone();
+    EXPECT_FALSE(askedEdit);
     EXPECT_EQ(Num("SELECT COUNT(*) FROM Doc_Header"), 0);
     EXPECT_EQ(Num("SELECT COUNT(*) FROM Stock_Delv"), 0);
 }
