@@ -11,7 +11,7 @@ namespace {
 const QStringList kRowCols = {"Sr_No",   "TRdate",   "Act_ID",        "Amount", "Type",       "Contra_Id",
                               "Doc_ID",  "Narration", "Discount",     "Div_No", "Adj_id",     "AllowMinusVal",
                               "TSeries", "Tno",      "TExtn",         "Doc_Type", "ImportCollection_DtldID",
-                              "Vtype",   "Ent_Date", "Ent_Uid"};
+                              "Vtype",   "Ent_Date", "Ent_Uid",       "Bill_Qty"};
 
 QVariant Or(const QVariant& v, const QVariant& dflt = db::Null()) { return v.isValid() ? v : dflt; }
 QVariant DateOrNull(const QDate& d) { return d.isValid() ? QVariant(d) : db::Null(); }
@@ -37,7 +37,8 @@ QVariantList RowValues(const BookRow& r)
             Or(r.importCollectionId),
             r.vtype.isEmpty() ? db::Null() : QVariant(r.vtype),
             Or(r.entDate),
-            Or(r.entUid)};
+            Or(r.entUid),
+            Or(r.billQty)};
 }
 
 QString IdList(const QList<qint64>& ids)
@@ -282,8 +283,12 @@ void PostDocument(db::Connection& conn, const DocumentPosting& p)
                          {BookMode(p.book)});
             conn.Execute(QStringLiteral("DELETE FROM APM_VALUES WHERE Sr_no IN (%1)").arg(ids));
         }
-        if (!gone.isEmpty())
+        if (!gone.isEmpty()) {
+            // A day-book row that goes takes its adjustments with it, on both sides.
+            if (p.book == Book::DayBook)
+                RemoveAllPairsOf(conn, gone);
             conn.Execute(QStringLiteral("DELETE FROM %1 WHERE Sr_No IN (%2)").arg(t, IdList(gone)));
+        }
     }
     InsertBlock(conn, {BookBlock(p.book, fresh), ChequeBlock(p.book, p.cheques), AnalysisBlock(p.analysis)});
     CheckBalanced(conn, p.book, p.docId);

@@ -46,6 +46,7 @@ struct BookRow {
     QString vtype;        // "" for an ordinary row
     QVariant entDate;
     QVariant entUid;
+    QVariant billQty;     // a stock document's quantity on the account
 };
 
 // The cheque details of one posting row (bnktran).
@@ -104,8 +105,8 @@ void CheckBalanced(db::Connection& conn, Book book, int docId);
 // is already one of the document's rows of those kinds is updated in place
 // (its Sr_No, and the adjustment pairs pointing to it, stay); the others are
 // added (one round trip per block on the server); rows of those kinds that
-// the new posting no longer has are removed together with their cheque rows
-// and analysis values.  Then the cheque and analysis rows are written and the
+// the new posting no longer has are removed together with their cheque rows,
+// analysis values and adjustment pairs.  Then the cheque and analysis rows are written and the
 // document's balance is checked.
 void PostDocument(db::Connection& conn, const DocumentPosting& p);
 

@@ -1,4 +1,5 @@
 #include "acntsql/clsSQLACNT.h"
+#include "posting/NumberLock.h"
 #include "platform/msg/MsgBox.h"
 #include "session/login/UserTasks.h"
 #include "shared/general/StatusProgress.h"
@@ -15,19 +16,6 @@ const QString kTitle = QStringLiteral("VJ Vendora+ ");
 constexpr int kMaxNumberTries = 1000;
 constexpr int kMaxDocIdTries = 100;
 constexpr int kVoucherTask = 403;
-
-// Holds the number lock until the save returns.
-struct NumberLock {
-    QString key;
-    int handle = 0;
-    void Release()
-    {
-        if (handle)
-            mdlGeneral::ReleaseEditLock(key, handle);
-        handle = 0;
-    }
-    ~NumberLock() { Release(); }
-};
 
 // Closes the progress window however the save ends.
 struct StatusGuard {
@@ -211,7 +199,7 @@ VoucherSaveResult SaveVoucher(db::Connection& conn, const VoucherContext& ctx, V
 
     StatusGuard status;
     status.Show(QStringLiteral("Saving is in progress..."), v.GetLastLineRow() + 1);
-    NumberLock lock;
+    posting::NumberLock lock;
     int found = number;
     try {
         db::Transaction tr(conn);

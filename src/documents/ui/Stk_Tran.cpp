@@ -422,6 +422,7 @@ bool Stk_Tran::Load()
     Lbl_Head->setText(caption);
     ApplyRights();
     WireHeader();
+    WireSave();
     m_doc->flags.DocChanged = false;
     m_doc->flags.mGridReady = true;
     m_loaded = true;

@@ -113,6 +113,11 @@ public:
     void PickParty();
     void Check_Duplicate_SupBillno();
 
+    // ---- saving (Stk_Tran_Save.cpp) ---------------------------------------
+    // Saves what the window holds; true when saved.  A new document then
+    // clears for the next one, an edited one closes the window.
+    bool SaveDocument(bool printAfterSave);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -143,6 +148,8 @@ private:
     void OptModeClicked(int mode);
     void PartyBoxEdited();
     bool ValidateNumberBox(QWidget* box);
+    void WireSave();
+    void OnSaveClicked();
 
     db::Connection& m_conn;
     bool m_isSrNoFound = false, m_edmode = false, m_dcSelected = false, m_delDoc = false, m_cancelPdc = false;
