@@ -36,6 +36,8 @@ void Show(const Result& r)
 {
     if (r.result != -1 || !r.hand)
         return;
+    // The window keeps the company's connection while it lives.
+    r.hand->Cnn = gCompanyConn;
     r.hand->LayoutCnn = gCoreConn;
     if (r.tree)
         r.hand->GetRptScreen(r.reportId, r.preview, QString(), QString(), r.params);
