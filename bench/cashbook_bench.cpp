@@ -37,6 +37,23 @@ void Bare(benchmark::State& state, db::Dialect e)
     }
 }
 
+// The entry query alone, read to the end.
+void Entries(benchmark::State& state, db::Dialect e)
+{
+    bench::LargeCompany& co = Company(e);
+    if (!co.conn) {
+        state.SkipWithError("no server");
+        return;
+    }
+    clsSQLACNT q;
+    q.DbtypeName = int(e);
+    const acntsql::Statement st = q.getCB001(6, kFrom, kTo, {});
+    for (auto _ : state) {
+        db::Recordset rs = co.conn->OpenRecordset(st.text, st.values);
+        benchmark::DoNotOptimize(reports::DataSet::FromRecordset(rs).RowCount());
+    }
+}
+
 void Book(benchmark::State& state, db::Dialect e)
 {
     bench::LargeCompany& co = Company(e);
@@ -99,6 +116,7 @@ int main(int argc, char** argv)
     for (db::Dialect e : {db::Dialect::SQLite, db::Dialect::PostgreSQL}) {
         const std::string eng = e == db::Dialect::SQLite ? "SQLite" : "PostgreSQL";
         benchmark::RegisterBenchmark(("Bare/" + eng).c_str(), Bare, e)->Unit(benchmark::kMillisecond)->Iterations(5);
+        benchmark::RegisterBenchmark(("Entries/" + eng).c_str(), Entries, e)->Unit(benchmark::kMillisecond)->Iterations(5);
         benchmark::RegisterBenchmark(("CashBook/" + eng).c_str(), Book, e)->Unit(benchmark::kMillisecond)->Iterations(5);
     }
     benchmark::Initialize(&argc, argv);
