@@ -289,4 +289,24 @@ TEST_P(CashBank, BankBookHandOver)
     EXPECT_EQ(rep.FILL_BANKBOOK(Opt(kBank, D(6, 1), D(6, 30))).result, 0);
 }
 
+TEST_P(CashBank, OpeningAmountRoundedForTheHeadingOnly)
+{
+    co->AddAccount(10050, QStringLiteral("Till"), QStringLiteral("A"), 12);
+    co->Renumber();
+    Doc(80, 905, D(4, 1), 0);
+    Row(D(4, 1), 10050, 1234.567, "D", kRent, 80);
+    Doc(81, 905, D(4, 5), 0);
+    Row(D(4, 5), 10050, 10, "C", kRent, 81);
+    struct Case { QDate from; const char* amt; double rbal; const char* side; };
+    for (const Case& c : {Case{D(4, 2), "1234.57|5| Dr", 1234.567, " Dr"}, Case{D(4, 1), "0|5| Dr", 0, " Dr"}}) {
+        const CashBankResult r = Reports().FILL_CASHBOOK(Opt(10050, c.from, D(4, 30)));
+        ASSERT_EQ(r.result, -1);
+        EXPECT_EQ(r.hand->OpBalAmt, c.amt);
+        const double rbal = co->Co().Scalar(QStringLiteral("SELECT MAX(rbal) FROM %1repcb WHERE Tag = ?").arg(co->WorkPrefix()),
+                                            {r.hand->Run->Number()}).toDouble();
+        EXPECT_DOUBLE_EQ(rbal, c.rbal);
+        EXPECT_EQ(Texts(Rows(*r.hand), "type").front(), c.side);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, CashBank, testsupport::AllEngines(), testsupport::EngineName);
