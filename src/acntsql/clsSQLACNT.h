@@ -330,6 +330,24 @@ public:
     Statement GetDayBookLines(const QDate& from, const QDate& to, const PostingFilter& f) const;
     // ---- end of day book --------------------------------------------------
 
+    // ---- Cash and bank books (clsSQLACNT_CashBank.cpp) --------------------
+    // The entries of an account's cash book from..to, in the book's order:
+    // TRDATE, Act_id, AMOUNT, TYPE, Contra_ID, Act_Name, Narration, TSeries,
+    // TNo, TExtn, ttype_short, DOC_ID, tt_id, vouchtype, Sr_No.  For the cash
+    // account (6) the cash lines (R, P) of every account, Act_Name the row's
+    // own account; sales, purchase returns and receipts first within a day.
+    // For another account the rows posting to it or against it but the
+    // document's own header-account row, Act_Name the other side's name.
+    Statement getCB001(int accNo, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // The entries of a bank account from..to with their cheque (chqno,
+    // chqdate, bname), the document's tt_id, TSeries, TNo, TExtn, the other
+    // side's Act_Name, Doc_ID and the type's ttype_short and vouchtype.
+    Statement GetBNK001(int acno, const QDate& from, const QDate& to, const PostingFilter& f) const;
+    // Act_Id, Act_Name, Amount: the debit-positive balance before fromDate of
+    // each account listed (0 for one without rows).  No accounts: no statement.
+    Statement GetREC007(const QList<int>& accounts, const QDate& fromDate, const PostingFilter& f) const;
+    // ---- end of cash and bank books ----------------------------------------
+
     // Reminders, narrations, lists (clsSQLACNT_Reminders.cpp) --------------
     // The reminders of a day due at a time of day, latest first.  Times are
     // kept as "hh:mm AM" text and compared as times of day.

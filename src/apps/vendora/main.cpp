@@ -5,6 +5,7 @@
 #include "setup/ui/TypeWindows.h"
 #include "reportengine/ui/ReportEngineWindows.h"
 #include "printing/ui/PrintingWindows.h"
+#include "reports/accounts/ui/AccountReportsWindows.h"
 #include "setup/ui/SetupWindows.h"
 #include "documents/ui/Stk_Tran.h"
 #include "vouchers/ui/BillWindows.h"
@@ -97,6 +98,7 @@ int main(int argc, char** argv)
     setupui::RegisterTypeWindows();
     reportengineui::RegisterWindows();
     printingui::RegisterWindows();
+    accountsui::RegisterAccountReports();
     if (cl.isSet(shot)) {
         // Nobody to choose a folder or a server login.
         startup::gStartupUi.showDataLocation = nullptr;

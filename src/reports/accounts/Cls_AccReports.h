@@ -130,6 +130,9 @@ struct ProfitAndLossOptions {
 // The day book (DayBookReport.h).
 struct DayBookOptions;
 struct DayBookResult;
+// The cash book and the bank book (CashBankReport.h).
+struct CashBankOptions;
+struct CashBankResult;
 
 // "dd/MMM/yyyy" in English whatever the locale.
 QString DateText(const QDate& d);
@@ -157,6 +160,10 @@ public:
     // ---- Day book (Cls_AccReports_DayBook.cpp; types in DayBookReport.h) --
     accounts::DayBookResult GetDaybookReport(const accounts::DayBookOptions& o);
     // ---- end of day book ------------------------------------------------
+    // ---- Cash and bank books (Cls_AccReports_CashBank.cpp; CashBankReport.h)
+    accounts::CashBankResult FILL_CASHBOOK(const accounts::CashBankOptions& o);
+    accounts::CashBankResult FILL_BANKBOOK(const accounts::CashBankOptions& o);
+    // ---- end of cash and bank books ------------------------------------
 
 private:
     // Marks (TempID 1) the rows anywhere below the group.

@@ -1,0 +1,85 @@
+// The report routines of the day book, the cash book and the bank book: the
+// kept parameters record in, the report run on the open company and shown.
+#include "reports/accounts/ui/AccountReportsWindows.h"
+
+#include "reports/accounts/CashBankReport.h"
+#include "reports/accounts/DayBookReport.h"
+#include "session/company/CompanyOptions.h"
+#include "session/login/LoginOptions.h"
+#include "session/startup/SQLServer.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
+
+namespace accountsui {
+
+namespace {
+
+// The open company, for a run started from a report window.
+Cls_AccReports Reports()
+{
+    accounts::ReportContext x;
+    x.conn = gCompanyConn.get();
+    x.workPrefix = gTempDbPrefix;
+    x.dbType = gDbType;
+    x.fyStart = gFyStart;
+    x.viewModesOn = gViewModesOn;
+    return Cls_AccReports(x);
+}
+
+// The kept record of the window that asks, and its screen choice (0: the window).
+ClsRptParamsPtr ParamsOf(const registry::Vars& v) { return v.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>(); }
+int ScreenOf(const registry::Vars& v) { return v.value(QStringLiteral("optscreen"), 0).toInt(); }
+
+// Shows what a run handed over, in the tree window or the ledger window.
+template <class Result>
+void Show(const Result& r)
+{
+    if (r.result != -1 || !r.hand)
+        return;
+    // The window keeps the company's connection while it lives.
+    r.hand->Cnn = gCompanyConn;
+    r.hand->LayoutCnn = gCoreConn;
+    if (r.tree)
+        r.hand->GetRptScreen(r.reportId, r.preview, QString(), QString(), r.params);
+    else
+        r.hand->GetScreen(r.reportId, r.preview, 0, r.startPage, r.params);
+}
+
+void DayBook(const registry::Vars& v)
+{
+    const ClsRptParamsPtr p = ParamsOf(v);
+    if (!p || !gCompanyConn)
+        return;
+    accounts::DayBookOptions o = accounts::DayBookOptionsFrom(*p);
+    o.optscreen = ScreenOf(v);
+    o.orderByDateAndName = gDayBookByDateAndName != 0;
+    o.subBookOn = gSubBookOn;
+    Show(Reports().GetDaybookReport(o));
+}
+
+void CashOrBank(const registry::Vars& v, bool bank)
+{
+    const ClsRptParamsPtr p = ParamsOf(v);
+    if (!p || !gCompanyConn)
+        return;
+    accounts::CashBankOptions o = accounts::CashBankOptionsFrom(*p);
+    o.onScreen = ScreenOf(v) == 0 ? -1 : 0;
+    Cls_AccReports rep = Reports();
+    const accounts::CashBankResult r = bank ? rep.FILL_BANKBOOK(o) : rep.FILL_CASHBOOK(o);
+    if (r.result == -1)
+        gSelectedName = r.accountName;
+    Show(r);
+}
+
+} // namespace
+
+void RegisterAccountReports()
+{
+    for (int id : {13266, 13262, 13265, 13264, 13268, 54400})
+        registry::RegisterReportRoutine(id, DayBook);
+    registry::RegisterReportRoutine(13206, [](const registry::Vars& v) { CashOrBank(v, false); });
+    for (int id : {13208, 15017})
+        registry::RegisterReportRoutine(id, [](const registry::Vars& v) { CashOrBank(v, true); });
+}
+
+} // namespace accountsui
