@@ -86,6 +86,24 @@ struct AgeingQuery {
     QStringList salesmanShorts; // GetOUTW011/012: empty for every salesman
 };
 
+
+// Account ledger, journal, party balances, day totals ----------------------
+
+// What the account ledger reads: the accounts (or, with groups, the groups
+// whose direct accounts are listed; empty: every one above id 8), the
+// period, the book and its rows, and the name's suffixes.
+struct LedgerQuery {
+    Book book = Book::DayBook;
+    QList<int> ids;
+    QDate from, to;
+    PostingFilter filter;
+    bool groups = false;       // the group form: one ledger per group
+    bool withTown = false;     // ",town" after the name
+    bool withMobile = false;   // ",mobile" after the name (and town)
+    bool byName = true;        // accounts by name, else by code
+    bool movedOnly = false;    // only accounts with an opening or a positive posting
+};
+
 } // namespace acntsql
 
 // Members are declared here and defined one unit per query family.
@@ -112,6 +130,36 @@ public:
     // controlAccNo > 0, else the day book.
     Statement GetACNT012(int controlAccNo, int accNo, const acntsql::PostingFilter& f, const QDate& fyStart) const;
     // ---- end of opening rows ------------------------------------------------
+
+    // ---- Account ledger, journal, party balances, day totals (clsSQLACNT_Ledger.cpp)
+    // The ledger rows: per account an opening row at q.from (columns 997
+    // and 998 the debit or credit opening, 2 decimals) and its postings
+    // from q.from to q.to in date order.  Columns named by the ledger
+    // layout's field codes: 1, date1, 601, 603, 604, 610, 997, 998, 607,
+    // 602, 999, 611, zoomcol, Doc_type, rptOrder, Act_id, Code, TN, srno,
+    // Tseries, DateOrd, ChqNo, ChqDate, doc_Duedate.
+    Statement GetLDG002(const acntsql::LedgerQuery& q) const;
+    // The journal book: the D and C rows of the day book from..to (GetJV001)
+    // or of a book's documents of the types tids (GetJV002; none: no
+    // statement).  Columns 1 (date dd/Mon/yyyy), 804 account, 805
+    // narration, 807 credit, 806 debit, 803 document number, zoomcol.
+    // Ordered by date, series, number (as a number), extension, then the
+    // account name (accorder 1) or the posting's Sr_No.
+    Statement GetJV001(const QDate& from, const QDate& to, int accorder, const acntsql::PostingFilter& f) const;
+    Statement GetJV002(const QDate& from, const QDate& to, int accorder, acntsql::Book book, const QList<int>& tids,
+                       const acntsql::PostingFilter& f) const;
+    // One row per party of accnos (customers and suppliers) with its
+    // balance on asOn: Act_Id, name (withPhone -1: " - Ph : phone(std)"
+    // after it), Act_Town, type, balance (debtors: debit positive, else
+    // credit positive), doc_date, area_id, act_code, Act_PH1, Act_Cell.
+    // withOpbal: every posting up to asOn, else from fyStart.  The sub book
+    // keeps only sub accounts.  No accounts: no statement.
+    Statement GetDBT001(const QDate& asOn, acntsql::Book book, bool withOpbal, bool debtors, const acntsql::PostingFilter& f,
+                        const QList<int>& accnos, const QDate& fyStart, int withPhone) const;
+    // One row per day with postings from..to: trdate, rsum, psum, csum,
+    // dsum.  actIds empty: every account.
+    Statement GetDTDT002(const QDate& from, const QDate& to, const acntsql::PostingFilter& f, const QList<int>& actIds) const;
+    // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "acntsql/clsSQLACNT.h"
+#include "reports/accounts/AccountLedger.h"
 #include "platform/db/Connection.h"
 #include "shared/general/ReportRun.h"
 
@@ -149,6 +150,15 @@ public:
     void WriteAccountsBalances(ReportRun& run, const std::vector<accounts::BalanceRow>& rows);
     // Both; a failure shows its message, leaves no row and returns false.
     bool UpdateAccountsBalances(ReportRun& run, const accounts::BalanceOptions& o);
+
+    // ---- Account ledger (AccountLedger.cpp) ----------------------------------
+    // Builds the ledger and reads its rows once; no window.  An error is
+    // shown once and gives a run without result.
+    accounts::AccountLedgerRun GetAccountLedger(const accounts::AccountLedgerOptions& o);
+    // The same, then the ledger window (or preview) over it; false when
+    // there was nothing to show.
+    bool ShowAccountLedger(const accounts::AccountLedgerOptions& o);
+    // ---- end of account ledger ----------------------------------------------
 
 private:
     // Marks (TempID 1) the rows anywhere below the group.

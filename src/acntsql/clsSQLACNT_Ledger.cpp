@@ -1,0 +1,224 @@
+// The account ledger, the journal book, party balances and day totals.
+#include "acntsql/SqlPieces.h"
+
+#include <QLocale>
+
+using namespace acntsql::pieces;
+using acntsql::Statement;
+
+namespace {
+
+// "yyyyMMdd" of a date expression.
+QString DateKey(const QString& e, bool pg)
+{
+    return pg ? QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(e) : QStringLiteral("strftime('%Y%m%d', %1)").arg(e);
+}
+
+// The document number: series, a blank, number and extension; empty
+// without a document.
+QString DocNumber(const QString& h)
+{
+    return QStringLiteral("CASE WHEN %1.Doc_Id IS NULL THEN '' ELSE COALESCE(%1.TSeries, '') || ' ' || "
+                          "COALESCE(CAST(%1.TNo AS TEXT), '') || COALESCE(%1.TExtn, '') END")
+        .arg(h);
+}
+
+// An account's name with ",town" and ",mobile" when asked and not empty.
+QString LedgerName(const QString& name, const QString& adr, bool town, bool mobile)
+{
+    QString e = QStringLiteral("COALESCE(%1, '')").arg(name);
+    if (town)
+        e += QStringLiteral(" || CASE WHEN COALESCE(%1.Act_Town, '') <> '' THEN ',' || %1.Act_Town ELSE '' END").arg(adr);
+    if (mobile)
+        e += QStringLiteral(" || CASE WHEN COALESCE(%1.Act_Cell, '') <> '' THEN ',' || %1.Act_Cell ELSE '' END").arg(adr);
+    return e;
+}
+
+// The journal rows of a book t joined to its documents (outer: every row).
+Statement JournalRows(bool pg, const QString& t, bool outer, const QDate& from, const QDate& to,
+                      const acntsql::PostingFilter& f)
+{
+    const QString join = outer ? QStringLiteral("LEFT JOIN") : QStringLiteral("INNER JOIN");
+    Statement s{QStringLiteral("SELECT %1 AS \"1\", a.Act_Name AS \"804\", d.Narration AS \"805\", "
+                               "CASE WHEN d.Type = 'C' THEN d.Amount ELSE 0 END AS \"807\", "
+                               "CASE WHEN d.Type = 'D' THEN d.Amount ELSE 0 END AS \"806\", "
+                               "CASE WHEN h.Doc_Id IS NULL THEN '' ELSE COALESCE(tt.TType_Short, '') || ' - ' || "
+                               "COALESCE(h.TSeries, '') || ' ' || COALESCE(CAST(h.TNo AS TEXT), '') || ' ' || "
+                               "COALESCE(h.TExtn, '') END AS \"803\", h.Doc_Id AS zoomcol, "
+                               "d.TRdate AS jv_date, h.TSeries AS jv_series, h.TNo AS jv_no, h.TExtn AS jv_extn, "
+                               "d.Sr_No AS jv_sr "
+                               "FROM %2 d INNER JOIN Accmst a ON a.Act_Id = d.Act_ID "
+                               "%3 Doc_Header h ON h.Doc_Id = d.Doc_ID %3 TTYPES tt ON tt.TT_ID = h.Tt_Id "
+                               "WHERE d.TRdate >= ? AND d.TRdate <= ? AND d.Type IN ('C','D')")
+                    .arg(DateText(QStringLiteral("d.TRdate"), pg), t, join),
+                {from, to}};
+    s.text += f.Sql(QStringLiteral("d"), s.values);
+    return s;
+}
+
+QString JournalOrder(int accorder)
+{
+    // Nulls (no document) first on both engines.
+    return QStringLiteral(" ORDER BY jv_date, COALESCE(jv_series, ''), COALESCE(jv_no, -2147483647), "
+                          "COALESCE(jv_extn, ''), %1")
+        .arg(accorder == 1 ? QStringLiteral("\"804\", jv_sr") : QStringLiteral("jv_sr"));
+}
+
+} // namespace
+
+Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString book = acntsql::BookTable(q.book);
+    const QString empty = QStringLiteral("CAST('' AS TEXT)");
+    const QString startText = QLocale::c().toString(q.from, QStringLiteral("dd/MMM/yyyy"));
+    Statement s;
+    QVariantList& v = s.values;
+
+    // Opening part: every account (group) with the debit-positive sum of
+    // its rows before the start.  The rows' own conditions sit in the join,
+    // so an account without rows keeps its opening row.
+    v << startText << startText << q.from;
+    QString open = QStringLiteral(
+                       "SELECT %1 AS \"1\", CAST(? AS TEXT) AS date1, CAST(? AS TEXT) AS \"601\", 'OpBal' AS \"603\", "
+                       "'Opening Balance' AS \"604\", 0 AS \"610\", "
+                       "CASE WHEN o.B > 0 THEN o.B ELSE 0 END AS \"997\", CASE WHEN o.B < 0 THEN -o.B ELSE 0 END AS \"998\", "
+                       "0 AS \"607\", %2 AS \"602\", %2 AS \"999\", o.ChqAmt AS \"611\", 0 AS zoomcol, 0 AS Doc_type, "
+                       "0 AS rptOrder, o.Act_Id AS Act_id, o.Act_Code AS Code, 1 AS TN, 0 AS srno, %2 AS Tseries, "
+                       "'0' AS DateOrd, %2 AS ChqNo, %2 AS ChqDate, %2 AS doc_Duedate FROM ("
+                       "SELECT a.Act_Id, a.Act_Name, a.Act_Code, %3 AS ChqAmt, ad.Act_Town, ad.Act_Cell, %4 AS B, "
+                       "SUM(CASE WHEN d.Amount > 0 THEN 1 ELSE 0 END) AS Moves "
+                       "FROM Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id LEFT JOIN %5 d ON d.Act_ID = a.Act_Id")
+                       .arg(LedgerName(QStringLiteral("o.Act_Name"), QStringLiteral("o"), q.withTown, q.withMobile), empty,
+                            q.groups ? QStringLiteral("0") : QStringLiteral("COALESCE(a.ChqAmt, 0)"),
+                            Round(QStringLiteral("COALESCE(SUM(CASE WHEN d.TRdate < ? THEN %1 ELSE 0 END), 0)")
+                                      .arg(DebitPositive(QStringLiteral("d"))),
+                                  2, pg),
+                            book);
+    open += q.filter.Sql(QStringLiteral("d"), v);
+    open += QStringLiteral(" WHERE a.Act_Cat = '%1' AND a.Act_Id > 8").arg(q.groups ? 'G' : 'A');
+    if (q.groups)
+        open += QStringLiteral(" AND EXISTS (SELECT 1 FROM Accmst c WHERE c.Rec_higher = a.Act_Id AND c.Act_Cat = 'A')");
+    if (!q.ids.isEmpty())
+        open += QStringLiteral(" AND a.Act_Id IN (%1)").arg(Params(q.ids, v));
+    open += QStringLiteral(" GROUP BY a.Act_Id, a.Act_Name, a.Act_Code, a.ChqAmt, ad.Act_Town, ad.Act_Cell");
+    if (q.movedOnly && !q.groups)
+        // Moves counts positive postings of any date.
+        open += QStringLiteral(") o WHERE o.B <> 0 OR o.Moves > 0");
+    else
+        open += QStringLiteral(") o");
+
+    // Entry part: every posting of the period.  The group form names the
+    // parent group and carries its id.
+    const QString owner = q.groups ? QStringLiteral("g") : QStringLiteral("a");
+    QString entries =
+        QStringLiteral(
+            "SELECT %1 AS \"1\", %2 AS date1, %2 AS \"601\", %3 AS \"603\", d.Narration AS \"604\", 0 AS \"610\", "
+            "CASE WHEN d.Type IN ('D','P') THEN d.Amount ELSE 0 END AS \"997\", "
+            "CASE WHEN d.Type IN ('R','C') THEN d.Amount ELSE 0 END AS \"998\", d.Bill_Qty AS \"607\", "
+            "%4 AS \"602\", %4 AS \"999\", %5 AS \"611\", d.Doc_ID AS zoomcol, d.Doc_Type AS Doc_type, 1 AS rptOrder, "
+            "%6.Act_Id AS Act_id, %6.Act_Code AS Code, h.TNo AS TN, d.Sr_No AS srno, COALESCE(h.TSeries, '') AS Tseries, "
+            "%7 AS DateOrd, %4 AS ChqNo, %4 AS ChqDate, "
+            "CASE WHEN tt.InWard = -1 OR h.Doc_DueDate IS NULL THEN '' ELSE %8 END AS doc_Duedate "
+            "FROM Accmst a INNER JOIN %9 d ON d.Act_ID = a.Act_Id ")
+            .arg(LedgerName(owner + QStringLiteral(".Act_Name"), QStringLiteral("ad"), q.withTown, q.withMobile),
+                 DateText(QStringLiteral("d.TRdate"), pg), DocNumber(QStringLiteral("h")), empty,
+                 q.groups ? QStringLiteral("0") : QStringLiteral("h.ChqAmt"), owner,
+                 DateKey(QStringLiteral("d.TRdate"), pg), DateText(QStringLiteral("h.Doc_DueDate"), pg), book);
+    if (q.groups)
+        entries += QStringLiteral("INNER JOIN Accmst g ON g.Act_Id = a.Rec_higher AND g.Act_Cat = 'G' AND g.Act_Id > 8 ");
+    entries += QStringLiteral("LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID LEFT JOIN TTYPES tt ON tt.TT_ID = h.Tt_Id "
+                              "LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id "
+                              "WHERE d.TRdate >= ? AND d.TRdate <= ?");
+    v << q.from << q.to;
+    entries += q.filter.Sql(QStringLiteral("d"), v);
+    if (!q.ids.isEmpty())
+        entries += QStringLiteral(" AND %1 IN (%2)")
+                       .arg(q.groups ? QStringLiteral("a.Rec_higher") : QStringLiteral("a.Act_Id"), Params(q.ids, v));
+    else if (!q.groups)
+        entries += QStringLiteral(" AND a.Act_Cat = 'A' AND a.Act_Id > 8");
+
+    s.text = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) Ledger ORDER BY %3, Act_id, rptOrder, DateOrd, Tseries, "
+                            "TN, srno")
+                 .arg(open, entries, q.byName ? QStringLiteral("\"1\"") : QStringLiteral("Code"));
+    return s;
+}
+
+Statement clsSQLACNT::GetJV001(const QDate& from, const QDate& to, int accorder, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s = JournalRows(pg, QStringLiteral("daybook"), true, from, to, f);
+    s.text = QStringLiteral("SELECT \"1\", \"804\", \"805\", \"807\", \"806\", \"803\", zoomcol FROM (%1) jv%2")
+                 .arg(s.text, JournalOrder(accorder));
+    return s;
+}
+
+Statement clsSQLACNT::GetJV002(const QDate& from, const QDate& to, int accorder, Book book, const QList<int>& tids,
+                               const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || tids.isEmpty())
+        return {};
+    Statement s = JournalRows(pg, acntsql::BookTable(book), false, from, to, f);
+    s.text += QStringLiteral(" AND h.Tt_Id IN (%1)").arg(Params(tids, s.values));
+    s.text = QStringLiteral("SELECT \"1\", \"804\", \"805\", \"807\", \"806\", \"803\", zoomcol FROM (%1) jv%2")
+                 .arg(s.text, JournalOrder(accorder));
+    return s;
+}
+
+Statement clsSQLACNT::GetDBT001(const QDate& asOn, Book book, bool withOpbal, bool debtors, const PostingFilter& f,
+                                const QList<int>& accnos, const QDate& fyStart, int withPhone) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || accnos.isEmpty())
+        return {};
+    QString name = QStringLiteral("COALESCE(a.Act_Name, '')");
+    if (withPhone == -1)
+        name += QStringLiteral(" || CASE WHEN COALESCE(ad.Act_Ph1, '') <> '' THEN ' - Ph : ' || ad.Act_Ph1 ELSE '' END"
+                               " || CASE WHEN COALESCE(ad.Act_STD, '') <> '' THEN '(' || ad.Act_STD || ')' ELSE '' END");
+    const QString plus = debtors ? QStringLiteral("'D','P'") : QStringLiteral("'C','R'");
+    Statement s;
+    s.text = QStringLiteral("SELECT a.Act_Id, %1 AS Act_Name, ad.Act_Town, a.Act_Type AS type, "
+                            "SUM(CASE WHEN t.Type IN (%2) THEN COALESCE(t.Amount, 0) ELSE -COALESCE(t.Amount, 0) END) "
+                            "AS balance, MAX(t.TRdate) AS doc_date, ad.area_id, a.Act_Code, ad.Act_Ph1 AS Act_PH1, "
+                            "ad.Act_Cell FROM Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id "
+                            "LEFT JOIN %3 t ON t.Act_ID = a.Act_Id WHERE a.Act_Id IN (%4) AND a.Act_Cat = 'A'")
+                 .arg(name, plus, acntsql::BookTable(book), Params(accnos, s.values));
+    s.text += f.Sql(QStringLiteral("t"), s.values);
+    s.text += QStringLiteral(" AND a.Act_Type IN ('Customer','Supplier','Customer-Supplier')");
+    if (!withOpbal) {
+        s.text += QStringLiteral(" AND t.TRdate >= ?");
+        s.values << fyStart;
+    }
+    s.text += QStringLiteral(" AND t.TRdate <= ?");
+    s.values << asOn;
+    if (book == Book::TcBook)
+        s.text += QStringLiteral(" AND a.Act_CA > 0");
+    s.text += QStringLiteral(" GROUP BY a.Act_Id, a.Act_Code, a.Act_Name, ad.Act_Ph1, ad.Act_STD, ad.Act_Town, "
+                             "a.Act_Type, ad.area_id, ad.Act_Cell ORDER BY a.Act_Id");
+    return s;
+}
+
+Statement clsSQLACNT::GetDTDT002(const QDate& from, const QDate& to, const PostingFilter& f,
+                                 const QList<int>& actIds) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s{QStringLiteral("SELECT d.TRdate AS trdate, "
+                               "SUM(CASE WHEN d.Type = 'R' THEN d.Amount ELSE 0 END) AS rsum, "
+                               "SUM(CASE WHEN d.Type = 'P' THEN d.Amount ELSE 0 END) AS psum, "
+                               "SUM(CASE WHEN d.Type = 'C' THEN d.Amount ELSE 0 END) AS csum, "
+                               "SUM(CASE WHEN d.Type = 'D' THEN d.Amount ELSE 0 END) AS dsum "
+                               "FROM daybook d WHERE d.TRdate >= ? AND d.TRdate <= ?"),
+                {from, to}};
+    s.text += f.Sql(QStringLiteral("d"), s.values);
+    if (!actIds.isEmpty())
+        s.text += QStringLiteral(" AND d.Act_ID IN (%1)").arg(Params(actIds, s.values));
+    s.text += QStringLiteral(" GROUP BY d.TRdate ORDER BY d.TRdate");
+    return s;
+}
