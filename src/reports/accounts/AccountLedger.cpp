@@ -83,14 +83,17 @@ AccountLedgerOptions LedgerOptionsFrom(const ClsRptParams& p)
     return o;
 }
 
-void RegisterLedgerRoutines(std::function<ReportContext()> ctx)
+void RegisterLedgerRoutines(std::function<ReportContext()> ctx,
+                            std::function<std::shared_ptr<db::Connection>()> layouts)
 {
-    registry::RegisterReportRoutine(kAccountLedgerId, [ctx](const registry::Vars& vars) {
+    registry::RegisterReportRoutine(kAccountLedgerId, [ctx, layouts](const registry::Vars& vars) {
         const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
         if (!p)
             return;
         AccountLedgerOptions o = LedgerOptionsFrom(*p);
         o.optscreen = vars.value(QStringLiteral("optscreen"), 0).toInt();
+        if (layouts)
+            o.layouts = layouts();
         Cls_AccReports(ctx()).ShowAccountLedger(o);
     });
 }
@@ -117,6 +120,7 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
         auto d = std::make_shared<ClsDataBase>();
         // The company connection lives as long as the session's windows.
         d->Cnn = std::shared_ptr<db::Connection>(m_ctx.conn, [](db::Connection*) {});
+        d->LayoutCnn = o.layouts;
         d->QryStr = {st.text, st.values};
         // The rows are read once here; the window takes them as they are.
         d->RstData = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));

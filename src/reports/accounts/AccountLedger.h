@@ -35,6 +35,7 @@ struct AccountLedgerOptions {
     int grpType = 0;             // not 0: one ledger per group
     int mobileNoWithActname = 0; // not 0: ",mobile" after the name
     bool designedLayout = false; // the company prints the designed ledger layout
+    std::shared_ptr<db::Connection> layouts; // where layout 2500 is (the core database); null: the company
 };
 
 // A ledger run: the hand-over for the ledger window (query, rows read once,
@@ -52,6 +53,7 @@ AccountLedgerOptions LedgerOptionsFrom(const ClsRptParams& p);
 
 // Registers the routine Refresh runs for report 2500; ctx gives the
 // session's context at the time of the run.
-void RegisterLedgerRoutines(std::function<ReportContext()> ctx);
+void RegisterLedgerRoutines(std::function<ReportContext()> ctx,
+                            std::function<std::shared_ptr<db::Connection>()> layouts = {});
 
 } // namespace accounts
