@@ -159,6 +159,12 @@ public:
     // One row per day with postings from..to: trdate, rsum, psum, csum,
     // dsum.  actIds empty: every account.
     Statement GetDTDT002(const QDate& from, const QDate& to, const acntsql::PostingFilter& f, const QList<int>& actIds) const;
+    // The month sums of accounts (groups: of the accounts directly under
+    // them, named by the group) up to `to`: Act_Id, Act_Name, ym (0 for
+    // the rows before `from`, else year * 100 + month), debit (D, P),
+    // credit (C, R), lastdate.  ids empty: every account.
+    Statement GetMTB001(const QDate& from, const QDate& to, const QList<int>& ids, bool groups,
+                        const acntsql::PostingFilter& f) const;
     // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;

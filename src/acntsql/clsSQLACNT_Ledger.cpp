@@ -222,3 +222,30 @@ Statement clsSQLACNT::GetDTDT002(const QDate& from, const QDate& to, const Posti
     s.text += QStringLiteral(" GROUP BY d.TRdate ORDER BY d.TRdate");
     return s;
 }
+
+Statement clsSQLACNT::GetMTB001(const QDate& from, const QDate& to, const QList<int>& ids, bool groups,
+                                const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString ym = pg ? QStringLiteral("CAST(to_char(d.TRdate, 'YYYYMM') AS INTEGER)")
+                          : QStringLiteral("CAST(strftime('%Y%m', d.TRdate) AS INTEGER)");
+    const QString owner = groups ? QStringLiteral("g") : QStringLiteral("a");
+    Statement s{QStringLiteral("SELECT %1.Act_Id AS Act_Id, %1.Act_Name AS Act_Name, "
+                               "CASE WHEN d.TRdate < ? THEN 0 ELSE %2 END AS ym, "
+                               "SUM(CASE WHEN d.Type IN ('D','P') THEN d.Amount ELSE 0 END) AS debit, "
+                               "SUM(CASE WHEN d.Type IN ('C','R') THEN d.Amount ELSE 0 END) AS credit, "
+                               "MAX(d.TRdate) AS lastdate FROM daybook d INNER JOIN Accmst a ON a.Act_Id = d.Act_ID ")
+                    .arg(owner, ym),
+                {from}};
+    if (groups)
+        s.text += QStringLiteral("INNER JOIN Accmst g ON g.Act_Id = a.Rec_higher ");
+    s.text += QStringLiteral("WHERE d.TRdate <= ?");
+    s.values << to;
+    s.text += f.Sql(QStringLiteral("d"), s.values);
+    if (!ids.isEmpty())
+        s.text += QStringLiteral(" AND %1.Act_Id IN (%2)").arg(owner, Params(ids, s.values));
+    s.text += QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 1, 3");
+    return s;
+}

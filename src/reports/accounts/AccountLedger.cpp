@@ -140,6 +140,7 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
         d->m_FromDate = o.fromDate;
         d->m_ToDate = o.toDate;
 
+        run.reportId = accounts::kAccountLedgerId;
         run.rowCount = d->RstData->RowCount();
         run.result = run.rowCount > 0;
         run.data = std::move(d);
@@ -153,12 +154,16 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
 
 bool Cls_AccReports::ShowAccountLedger(const AccountLedgerOptions& o)
 {
-    AccountLedgerRun run = GetAccountLedger(o);
+    return accounts::ShowHandOver(GetAccountLedger(o), o.optscreen, o.startingPage);
+}
+
+bool accounts::ShowHandOver(const HandOverRun& run, int optscreen, int startingPage)
+{
     if (!run.data)
         return false;
     try {
         const ClsDataBase::Result r =
-            run.data->GetScreen(accounts::kAccountLedgerId, o.optscreen, run.rowCount, o.startingPage, run.params);
+            run.data->GetScreen(run.reportId, optscreen, run.rowCount, startingPage, run.params);
         return run.result && r.ledger != nullptr;
     } catch (const std::exception& e) {
         MsgBox(QString::fromUtf8(e.what()), vbOKOnly);

@@ -38,15 +38,23 @@ struct AccountLedgerOptions {
     std::shared_ptr<db::Connection> layouts; // where layout 2500 is (the core database); null: the company
 };
 
-// A ledger run: the hand-over for the ledger window (query, rows read once,
-// caption, hidden columns, per-run layout choices) and the parameters
-// record the window keeps for Refresh.  result: there are rows.
-struct AccountLedgerRun {
+// A report run: the hand-over for the report window (query, rows read
+// once, caption, hidden columns, per-run layout choices) and the parameters
+// record the window keeps for Refresh (none: no Refresh).  result: there
+// are rows.  No data (an error was shown): nothing to hand over.
+struct HandOverRun {
+    int reportId = 0;
     bool result = false;
     int rowCount = 0;
     std::shared_ptr<ClsDataBase> data;
     ClsRptParamsPtr params;
 };
+using AccountLedgerRun = HandOverRun;
+
+// Hands a run to the ledger-style window (optscreen 0) or its preview;
+// "There is no data for Current Selection" without rows.  An error is shown
+// once.  False when nothing was shown.
+bool ShowHandOver(const HandOverRun& run, int optscreen, int startingPage = 1);
 
 // The options a parameters record of report 2500 was made with.
 AccountLedgerOptions LedgerOptionsFrom(const ClsRptParams& p);

@@ -1,6 +1,7 @@
 #pragma once
 #include "acntsql/clsSQLACNT.h"
 #include "reports/accounts/AccountLedger.h"
+#include "reports/accounts/PeriodStatements.h"
 #include "platform/db/Connection.h"
 #include "shared/general/ReportRun.h"
 
@@ -158,6 +159,12 @@ public:
     // The same, then the ledger window (or preview) over it; false when
     // there was nothing to show.
     bool ShowAccountLedger(const accounts::AccountLedgerOptions& o);
+    // Monthly balances: per account an opening row (postings before the
+    // from-date), a row per month of the period (by year and month), and a
+    // closing row (postings up to the to-date).
+    accounts::HandOverRun Getmtlybal(const accounts::MonthlyBalanceOptions& o);
+    // The journal book: the D and C rows of the period.
+    accounts::HandOverRun GetJournalBook(const accounts::JournalBookOptions& o);
     // ---- end of account ledger ----------------------------------------------
 
 private:

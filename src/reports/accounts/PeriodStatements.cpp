@@ -1,0 +1,191 @@
+// Monthly balances and the journal book: one read each, handed to the
+// ledger-style window.
+#include "reports/accounts/Cls_AccReports.h"
+#include "platform/msg/MsgBox.h"
+#include "shared/general/WindowRegistry.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <map>
+
+using accounts::HandOverRun;
+
+namespace {
+
+// A hand-over over the company connection with the rows given (read once).
+std::shared_ptr<ClsDataBase> HandOver(db::Connection* conn, const QString& caption, const acntsql::Statement& st,
+                                      reports::DataSet rows)
+{
+    auto d = std::make_shared<ClsDataBase>();
+    // The company connection lives as long as the session's windows.
+    d->Cnn = std::shared_ptr<db::Connection>(conn, [](db::Connection*) {});
+    d->QryStr = {st.text, st.values};
+    d->RstData = std::move(rows);
+    d->QryExeMethod = 0;
+    d->RptCaption = caption;
+    return d;
+}
+
+QString Ids(const QList<int>& ids)
+{
+    QStringList out;
+    for (int id : ids)
+        out << QString::number(id);
+    return out.join(QLatin1Char(','));
+}
+
+QList<int> SplitIds(const QString& text)
+{
+    QList<int> out;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (bool ok = false; part.trimmed().toInt(&ok), ok)
+            out << part.trimmed().toInt();
+    return out;
+}
+
+QString DrCr(double net) { return net >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"); }
+
+// One account's sums: ym 0 before the period, else per year and month.
+struct MonthSums {
+    double debit = 0, credit = 0;
+    QDate last;
+};
+struct AccountMonths {
+    QString name;
+    std::map<int, MonthSums> months; // by year * 100 + month; 0 before the period
+};
+
+} // namespace
+
+namespace accounts {
+
+JournalBookOptions JournalOptionsFrom(const ClsRptParams& p)
+{
+    JournalBookOptions o;
+    o.fromDate = p.m_FromDate;
+    o.toDate = p.m_ToDate;
+    o.mode = p.M_StockType;
+    o.ttIds = SplitIds(p.M_GrpIds);
+    o.sMode = p.M_Smode;
+    o.branchId = p.m_branchId;
+    return o;
+}
+
+void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
+{
+    registry::RegisterReportRoutine(kJournalBookId, [ctx](const registry::Vars& vars) {
+        const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
+        if (!p)
+            return;
+        ShowHandOver(Cls_AccReports(ctx()).GetJournalBook(JournalOptionsFrom(*p)),
+                     vars.value(QStringLiteral("optscreen"), 0).toInt());
+    });
+}
+
+} // namespace accounts
+
+HandOverRun Cls_AccReports::Getmtlybal(const accounts::MonthlyBalanceOptions& o)
+{
+    HandOverRun run;
+    run.reportId = accounts::kMonthlyBalancesId;
+    try {
+        const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
+        const acntsql::Statement st = m_sql.GetMTB001(o.fromDate, o.toDate, o.accnos, o.grpAcc != 0, f);
+        std::map<int, AccountMonths> accs;
+        for (db::Recordset rs = m_ctx.conn->OpenRecordset(st.text, st.values); !rs.Eof(); rs.MoveNext()) {
+            AccountMonths& a = accs[rs.Field(0).toInt()];
+            a.name = rs.Field(1).toString();
+            MonthSums& m = a.months[rs.Field(2).toInt()];
+            m.debit = rs.Field(3).toDouble();
+            m.credit = rs.Field(4).toDouble();
+            m.last = rs.Field(5).toDate();
+        }
+
+        reports::DataSet out;
+        for (const char* c : {"1", "132699", "806", "807", "1905", "lvlno", "indx", "Hid", "Act_Id", "monname", "date1",
+                              "132714", "zoomcol"})
+            out.AddColumn(QLatin1String(c));
+        const QLocale en = QLocale::c();
+        const QString pad(20, QLatin1Char(' '));
+        for (const auto& [id, a] : accs) {
+            const MonthSums before = a.months.count(0) ? a.months.at(0) : MonthSums{};
+            double debit = 0, credit = 0;
+            QDate last;
+            int lastMonth = 0;
+            for (const auto& [ym, m] : a.months) {
+                debit += m.debit;
+                credit += m.credit;
+                if (m.last > last)
+                    last = m.last;
+                if (ym != 0)
+                    lastMonth = std::max(lastMonth, ym % 100);
+            }
+            const QString sid = QString::number(id);
+            const double open = before.debit - before.credit;
+            out.rows.push_back({a.name, QStringLiteral("Opening Balance"), 0.0, 0.0, std::abs(open), 0, sid, id, id,
+                                lastMonth, last, DrCr(open), QString()});
+            for (const auto& [ym, m] : a.months) {
+                if (ym == 0)
+                    continue;
+                const int month = ym % 100;
+                const double net = m.debit - m.credit;
+                out.rows.push_back({a.name,
+                                    pad + en.monthName(month, QLocale::LongFormat) + QLatin1Char(',') +
+                                        QString::number(ym / 100),
+                                    m.debit, m.credit, std::abs(net), 1, sid + QString::number(month), id, id, month,
+                                    m.last, DrCr(net),
+                                    o.grpAcc != 0 ? QString() : sid + QLatin1Char('|') + QString::number(month)});
+            }
+            const double close = debit - credit;
+            out.rows.push_back({a.name, QStringLiteral("Closing Balance"), debit, credit, std::abs(close), 2, sid, id, id,
+                                QString(), last, DrCr(close), QString()});
+        }
+        run.rowCount = out.RowCount();
+        run.result = run.rowCount > 0;
+        run.data = HandOver(m_ctx.conn,
+                            QStringLiteral("Monthly Account Balances From %1 TO %2")
+                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                            st, std::move(out));
+        run.data->mBranchId = o.branchId;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}
+
+HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o)
+{
+    HandOverRun run;
+    run.reportId = accounts::kJournalBookId;
+    try {
+        const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
+        // Without types the day book's rows, whatever the book.
+        const acntsql::Statement st =
+            o.ttIds.isEmpty()
+                ? m_sql.GetJV001(o.fromDate, o.toDate, 0, f)
+                : m_sql.GetJV002(o.fromDate, o.toDate, 0, o.mode == 0 ? acntsql::Book::DayBook : acntsql::Book::TcBook,
+                                 o.ttIds, f);
+        reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
+        run.rowCount = rows.RowCount();
+        run.result = run.rowCount > 0;
+        run.data = HandOver(m_ctx.conn,
+                            QStringLiteral("Journal Book From %1 TO %2")
+                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                            st, std::move(rows));
+        run.data->mBranchId = o.branchId;
+        auto p = std::make_shared<ClsRptParams>();
+        p->Rptid = accounts::kJournalBookId;
+        p->m_FromDate = o.fromDate;
+        p->m_ToDate = o.toDate;
+        p->M_StockType = o.mode;
+        p->M_GrpIds = Ids(o.ttIds);
+        p->M_Smode = o.sMode;
+        p->m_branchId = o.branchId;
+        run.params = p;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}

@@ -1,0 +1,104 @@
+// Monthly balances and the journal book over the small company, on both
+// engines.
+#include "reports/accounts/Cls_AccReports.h"
+#include "support/AccountsFixture.h"
+
+using namespace accounts;
+using testsupport::AccountsCompany;
+using testsupport::ScriptedMsgBox;
+
+namespace {
+QDate D(int y, int m, int d) { return QDate(y, m, d); }
+
+QVariant Cell(const HandOverRun& r, int row, const char* col)
+{
+    const reports::DataSet& s = *r.data->RstData;
+    return s.rows[size_t(row)][s.Column(QLatin1String(col))];
+}
+} // namespace
+
+class PeriodStatements : public testsupport::EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        co = std::make_unique<AccountsCompany>(GetParam());
+        co->SmallCompany();
+        ScriptedMsgBox::Instance().Reset();
+    }
+    void TearDown() override { ScriptedMsgBox::Instance().VerifyDone(); }
+    ReportContext Ctx()
+    {
+        ReportContext x;
+        x.conn = &co->Co();
+        x.workPrefix = co->WorkPrefix();
+        x.dbType = co->Co().IsPostgres() ? 1 : 0;
+        x.fyStart = AccountsCompany::FyStart();
+        return x;
+    }
+    std::unique_ptr<AccountsCompany> co;
+};
+
+// March of two years are two rows; the opening takes the rows before the
+// from-date only, the closing every row up to the to-date.
+TEST_P(PeriodStatements, MonthlyBalances)
+{
+    co->Post(D(2024, 2, 20), 10006, 100, "P", 60);
+    co->Post(D(2024, 3, 1), 10006, 40, "P", 61);
+    co->Post(D(2025, 3, 15), 10006, 25, "C", 62);
+    MonthlyBalanceOptions o;
+    o.accnos = {10006, 10004};
+    o.fromDate = D(2024, 3, 1);
+    o.toDate = D(2025, 3, 31);
+    const HandOverRun r = Cls_AccReports(Ctx()).Getmtlybal(o);
+    ASSERT_TRUE(r.result);
+    QStringList labels;
+    for (int i = 0; i < r.rowCount; ++i)
+        if (Cell(r, i, "Hid").toInt() == 10006)
+            labels << Cell(r, i, "132699").toString().trimmed() + "=" + QString::number(Cell(r, i, "1905").toDouble()) +
+                          Cell(r, i, "132714").toString();
+    EXPECT_EQ(labels, (QStringList{"Opening Balance=100Dr", "March,2024=40Dr", "August,2024=500.5Dr", "March,2025=25Cr",
+                                   "Closing Balance=615.5Dr"}));
+    // Sales: every posting after the from-date, so its opening is 0 Dr.
+    int i = 0;
+    while (Cell(r, i, "Hid").toInt() != 10004)
+        ++i;
+    EXPECT_EQ(Cell(r, i, "132699").toString(), "Opening Balance");
+    EXPECT_EQ(Cell(r, i, "1905").toDouble(), 0);
+    EXPECT_EQ(Cell(r, i, "132714").toString(), "Dr");
+    EXPECT_EQ(r.data->RptCaption, "Monthly Account Balances From 01/Mar/2024 TO 31/Mar/2025");
+
+    o.accnos = {28};
+    o.grpAcc = 1;
+    const HandOverRun g = Cls_AccReports(Ctx()).Getmtlybal(o);
+    ASSERT_TRUE(g.result);
+    EXPECT_EQ(Cell(g, g.rowCount - 1, "1905").toDouble(), 615.5);
+}
+
+// The journal book lists the day book's D and C rows when no type is
+// chosen, whatever the book; R and P rows never.
+TEST_P(PeriodStatements, JournalBook)
+{
+    JournalBookOptions o;
+    o.fromDate = AccountsCompany::FyStart();
+    o.toDate = AccountsCompany::FyEnd();
+    o.mode = 1;
+    const HandOverRun r = Cls_AccReports(Ctx()).GetJournalBook(o);
+    ASSERT_TRUE(r.result);
+    const int dc = co->Co()
+                       .Scalar("SELECT COUNT(*) FROM daybook WHERE Type IN ('D','C') AND TRdate >= ? AND TRdate <= ?",
+                               {o.fromDate, o.toDate})
+                       .toInt();
+    EXPECT_EQ(r.rowCount, dc);
+    EXPECT_EQ(r.params->Rptid, 13207);
+    EXPECT_EQ(JournalOptionsFrom(*r.params).mode, 1);
+    o.ttIds = {999};
+    const HandOverRun none = Cls_AccReports(Ctx()).GetJournalBook(o);
+    EXPECT_FALSE(none.result);
+    ScriptedMsgBox::Instance().Expect("There is no data for Current Selection");
+    EXPECT_FALSE(ShowHandOver(none, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, PeriodStatements, testsupport::AllEngines(), testsupport::EngineName);
