@@ -12,33 +12,13 @@ using accounts::AccountLedgerRun;
 
 namespace {
 
-QString JoinIds(const QList<int>& ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out << QString::number(id);
-    return out.join(QLatin1Char(','));
-}
-
-QList<int> SplitIds(const QString& text)
-{
-    QList<int> out;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const int id = part.trimmed().toInt(&ok);
-        if (ok)
-            out << id;
-    }
-    return out;
-}
-
 // The record the window keeps; the option screen reads it back on Change
 // Selection, Refresh runs the ledger again from it.
 ClsRptParamsPtr ParamsOf(const AccountLedgerOptions& o)
 {
     auto p = std::make_shared<ClsRptParams>();
     p->Rptid = accounts::kAccountLedgerId;
-    p->M_IcIds = JoinIds(o.actIds);
+    p->M_IcIds = accounts::IdText(o.actIds);
     p->m_branchId = o.branchId;
     p->m_FromDate = o.fromDate;
     p->m_ToDate = o.toDate;
@@ -61,10 +41,30 @@ ClsRptParamsPtr ParamsOf(const AccountLedgerOptions& o)
 
 namespace accounts {
 
+QString IdText(const QList<int>& ids)
+{
+    QStringList out;
+    for (int id : ids)
+        out << QString::number(id);
+    return out.join(QLatin1Char(','));
+}
+
+QList<int> IdsFromText(const QString& text)
+{
+    QList<int> out;
+    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int id = part.trimmed().toInt(&ok);
+        if (ok)
+            out << id;
+    }
+    return out;
+}
+
 AccountLedgerOptions LedgerOptionsFrom(const ClsRptParams& p)
 {
     AccountLedgerOptions o;
-    o.actIds = SplitIds(p.M_IcIds);
+    o.actIds = IdsFromText(p.M_IcIds);
     o.branchId = p.m_branchId;
     o.fromDate = p.m_FromDate;
     o.toDate = p.m_ToDate;
@@ -136,7 +136,7 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
         d->Overrides.pageIndex = o.printPageIndex == -1 ? 1 : 0;
         d->DesignedActLdg = o.designedLayout;
         d->mBranchId = o.branchId;
-        d->mAct_Ids = JoinIds(o.actIds);
+        d->mAct_Ids = accounts::IdText(o.actIds);
         d->m_FromDate = o.fromDate;
         d->m_ToDate = o.toDate;
 

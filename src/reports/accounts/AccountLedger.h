@@ -56,6 +56,11 @@ using AccountLedgerRun = HandOverRun;
 // once.  False when nothing was shown.
 bool ShowHandOver(const HandOverRun& run, int optscreen, int startingPage = 1);
 
+// Id lists as a parameters record keeps them ("10001,10003"); text that is
+// not a number is skipped.
+QString IdText(const QList<int>& ids);
+QList<int> IdsFromText(const QString& text);
+
 // The options a parameters record of report 2500 was made with.
 AccountLedgerOptions LedgerOptionsFrom(const ClsRptParams& p);
 

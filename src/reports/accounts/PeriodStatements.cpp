@@ -26,23 +26,6 @@ std::shared_ptr<ClsDataBase> HandOver(db::Connection* conn, const QString& capti
     return d;
 }
 
-QString Ids(const QList<int>& ids)
-{
-    QStringList out;
-    for (int id : ids)
-        out << QString::number(id);
-    return out.join(QLatin1Char(','));
-}
-
-QList<int> SplitIds(const QString& text)
-{
-    QList<int> out;
-    for (const QString& part : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (bool ok = false; part.trimmed().toInt(&ok), ok)
-            out << part.trimmed().toInt();
-    return out;
-}
-
 QString DrCr(double net) { return net >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"); }
 
 // One account's sums: ym 0 before the period, else per year and month.
@@ -65,7 +48,7 @@ JournalBookOptions JournalOptionsFrom(const ClsRptParams& p)
     o.fromDate = p.m_FromDate;
     o.toDate = p.m_ToDate;
     o.mode = p.M_StockType;
-    o.ttIds = SplitIds(p.M_GrpIds);
+    o.ttIds = IdsFromText(p.M_GrpIds);
     o.sMode = p.M_Smode;
     o.branchId = p.m_branchId;
     return o;
@@ -179,7 +162,7 @@ HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o
         p->m_FromDate = o.fromDate;
         p->m_ToDate = o.toDate;
         p->M_StockType = o.mode;
-        p->M_GrpIds = Ids(o.ttIds);
+        p->M_GrpIds = accounts::IdText(o.ttIds);
         p->M_Smode = o.sMode;
         p->m_branchId = o.branchId;
         run.params = p;
