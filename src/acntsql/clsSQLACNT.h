@@ -165,6 +165,11 @@ public:
     // credit (C, R), lastdate.  ids empty: every account.
     Statement GetMTB001(const QDate& from, const QDate& to, const QList<int>& ids, bool groups,
                         const acntsql::PostingFilter& f) const;
+    // The account summary per group over the accounts directly under it,
+    // in GetRECPAY005's columns (town empty, gno the group); groups of ids
+    // (empty: every group with accounts), by name.
+    Statement GetRECPAY007(const QList<int>& groups, const QDate& from, const QDate& to,
+                           const acntsql::PostingFilter& f) const;
     // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;
@@ -268,8 +273,9 @@ public:
     // empty: every account, groups included).
     Statement GetRECPAY005(const QList<int>& accs, const QDate& from, const QDate& to, const PostingFilter& f) const;
     // The account summary's report rows from the work table (prefix and
-    // name); hideZero leaves out closing balances of 0.
-    Statement GetRECPAY006(const QString& workTable, bool hideZero) const;
+    // name); hideZero leaves out closing balances of 0; tag above 0: the
+    // rows of that report run only.
+    Statement GetRECPAY006(const QString& workTable, bool hideZero, int tag = 0) const;
 
     // Receipt and payment registers (clsSQLACNT_Registers.cpp) ------------
     // One row per posting line of the receipt and payment vouchers dated

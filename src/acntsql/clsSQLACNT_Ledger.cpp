@@ -249,3 +249,20 @@ Statement clsSQLACNT::GetMTB001(const QDate& from, const QDate& to, const QList<
     s.text += QStringLiteral(" GROUP BY 1, 2, 3 ORDER BY 1, 3");
     return s;
 }
+
+Statement clsSQLACNT::GetRECPAY007(const QList<int>& groups, const QDate& from, const QDate& to,
+                                   const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s = GetRECPAY005({}, from, to, f);
+    s.text = QStringLiteral("SELECT p.Act_Id, p.Act_Name, SUM(x.OpnBAL) AS OpnBAL, SUM(x.Debit) AS Debit, "
+                            "SUM(x.Credit) AS Credit, '' AS town, SUM(x.clbal) AS clbal, 0 AS indx, p.Act_Id AS gno, "
+                            "p.Act_MG FROM (%1) x INNER JOIN Accmst p ON p.Act_Id = x.gno WHERE p.Act_Cat = 'G'")
+                 .arg(s.text);
+    if (!groups.isEmpty())
+        s.text += QStringLiteral(" AND p.Act_Id IN (%1)").arg(Params(groups, s.values));
+    s.text += QStringLiteral(" GROUP BY p.Act_MG, p.Act_Id, p.Act_Name, p.Act_Code ORDER BY p.Act_Name, p.Act_Id");
+    return s;
+}

@@ -165,6 +165,10 @@ public:
     accounts::HandOverRun Getmtlybal(const accounts::MonthlyBalanceOptions& o);
     // The journal book: the D and C rows of the period.
     accounts::HandOverRun GetJournalBook(const accounts::JournalBookOptions& o);
+    // The account summary: its rows under a report run of its own (they go
+    // with the hand-over), opening, debits, credits and closing per account
+    // or per group.
+    accounts::HandOverRun GetAccountSummary(const accounts::AccountSummaryOptions& o);
     // ---- end of account ledger ----------------------------------------------
 
 private:

@@ -2,6 +2,7 @@
 // ledger-style window.
 #include "reports/accounts/Cls_AccReports.h"
 #include "platform/msg/MsgBox.h"
+#include "shared/general/ReportRun.h"
 #include "shared/general/WindowRegistry.h"
 
 #include <QLocale>
@@ -54,8 +55,41 @@ JournalBookOptions JournalOptionsFrom(const ClsRptParams& p)
     return o;
 }
 
+AccountSummaryOptions SummaryOptionsFrom(const ClsRptParams& p)
+{
+    AccountSummaryOptions o;
+    o.actIds = IdsFromText(p.M_IcIds);
+    o.branchId = p.m_branchId;
+    o.fromDate = p.m_FromDate;
+    o.toDate = p.m_ToDate;
+    o.sMode = p.M_Smode;
+    o.grpAcc = p.M_StockType;
+    o.donotshowzerobalact = p.M_Donotshowzerobalact ? -1 : 0;
+    return o;
+}
+
+bool ShowTreeHandOver(const HandOverRun& run, int optscreen)
+{
+    if (!run.data)
+        return false;
+    try {
+        const ClsDataBase::TreeResult r = run.data->GetRptScreen(run.reportId, optscreen, {}, {}, run.params);
+        return run.result && r.shown;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        return false;
+    }
+}
+
 void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
 {
+    registry::RegisterReportRoutine(kAccountSummaryId, [ctx](const registry::Vars& vars) {
+        const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
+        if (!p)
+            return;
+        ShowTreeHandOver(Cls_AccReports(ctx()).GetAccountSummary(SummaryOptionsFrom(*p)),
+                         vars.value(QStringLiteral("optscreen"), 0).toInt());
+    });
     registry::RegisterReportRoutine(kJournalBookId, [ctx](const registry::Vars& vars) {
         const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
         if (!p)
@@ -165,6 +199,55 @@ HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o
         p->M_GrpIds = accounts::IdText(o.ttIds);
         p->M_Smode = o.sMode;
         p->m_branchId = o.branchId;
+        run.params = p;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}
+
+HandOverRun Cls_AccReports::GetAccountSummary(const accounts::AccountSummaryOptions& o)
+{
+    HandOverRun run;
+    run.reportId = accounts::kAccountSummaryId;
+    try {
+        const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
+        const acntsql::Statement sel = o.grpAcc != 0 ? m_sql.GetRECPAY007(o.actIds, o.fromDate, o.toDate, f)
+                                                     : m_sql.GetRECPAY005(o.actIds, o.fromDate, o.toDate, f);
+        auto rr = std::make_shared<ReportRun>(*m_ctx.conn, m_ctx.workPrefix);
+        const QString table = rr->Table(QStringLiteral("repacsum"));
+        rr->Writes(QStringLiteral("repacsum"));
+        QVariantList values{rr->Number()};
+        values += sel.values;
+        {
+            db::Transaction tr(*m_ctx.conn);
+            m_ctx.conn->Execute(QStringLiteral("INSERT INTO %1 (Tag, Accno, Accname, opnbal, debit, credit, Town, clbal, "
+                                               "inx, Gno, Act_mg) SELECT ?, x.* FROM (%2) x")
+                                    .arg(table, sel.text),
+                                values);
+            tr.Commit();
+        }
+        const acntsql::Statement st = m_sql.GetRECPAY006(table, o.donotshowzerobalact == -1, rr->Number());
+        reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
+        run.rowCount = rows.RowCount();
+        run.result = run.rowCount > 0;
+        run.data = HandOver(m_ctx.conn,
+                            QStringLiteral("Account Summary Statement %1 to %2")
+                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                            st, std::move(rows));
+        run.data->QueryType = 1;
+        run.data->Run = rr;
+        run.data->mBranchId = o.branchId;
+        auto p = std::make_shared<ClsRptParams>();
+        p->Rptid = accounts::kAccountSummaryId;
+        p->M_IcIds = accounts::IdText(o.actIds);
+        p->m_branchId = o.branchId;
+        p->m_FromDate = o.fromDate;
+        p->m_ToDate = o.toDate;
+        p->M_Smode = o.sMode;
+        p->M_StockType = o.grpAcc;
+        p->M_Donotshowzerobalact = o.donotshowzerobalact == -1;
         run.params = p;
     } catch (const std::exception& e) {
         MsgBox(QString::fromUtf8(e.what()), vbOKOnly);

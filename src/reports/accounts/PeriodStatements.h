@@ -12,6 +12,7 @@ namespace accounts {
 
 constexpr int kMonthlyBalancesId = 13271;
 constexpr int kJournalBookId = 13207;
+constexpr int kAccountSummaryId = 13213;
 
 struct MonthlyBalanceOptions {
     QList<int> accnos;      // accounts (groups with grpAcc); empty: every account with postings
@@ -29,7 +30,21 @@ struct JournalBookOptions {
     int branchId = 0;
 };
 
-// The options a journal book record was made with.
+struct AccountSummaryOptions {
+    QList<int> actIds;      // accounts (groups with grpAcc); empty: all
+    QDate fromDate, toDate;
+    int branchId = 0;
+    QString sMode;
+    int grpAcc = 0;         // not 0: per group, over the accounts directly under it
+    int donotshowzerobalact = 0; // -1: leave out closing balances of 0
+};
+
+// The tree window (optscreen 0) or the preview over a run; "There is no
+// data for Current Selection" without rows.  False when nothing was shown.
+bool ShowTreeHandOver(const HandOverRun& run, int optscreen);
+
+// The options a record was made with.
+AccountSummaryOptions SummaryOptionsFrom(const ClsRptParams& p);
 JournalBookOptions JournalOptionsFrom(const ClsRptParams& p);
 
 // Registers the routines Refresh runs for the period statements.

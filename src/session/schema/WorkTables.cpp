@@ -246,8 +246,8 @@ void DeclareWorkTables(QList<Table>& out)
         t.Col("Accno", ColType::Integer).Col("Accname", ColType::Text, 100);
         Cols(t, ColType::Double, {"opnbal", "debit", "credit"});
         t.Col("Town", ColType::Text, 50).Col("clbal", ColType::Double).Col("inx", ColType::Integer, 0, 0);
-        t.Col("Gno", ColType::Integer).Col("Act_mg", ColType::Text, 1);
-        t.Idx({"Accno"});
+        t.Col("Gno", ColType::Integer).Col("Act_mg", ColType::Text, 1).Col("Tag", ColType::Integer, 0, 0);
+        t.Idx({"Accno"}).Idx({"Tag"});
         Add(out, t);
     }
 

@@ -101,4 +101,41 @@ TEST_P(PeriodStatements, JournalBook)
     EXPECT_FALSE(ShowHandOver(none, 0));
 }
 
+// The account summary: its rows under its own run (another desktop's run
+// keeps its rows), a zero opening of a liability reads Cr, of an asset Dr,
+// and the group form sums only the accounts directly under a group.
+TEST_P(PeriodStatements, AccountSummary)
+{
+    AccountSummaryOptions o;
+    o.actIds = {10001, 10003};
+    o.fromDate = D(2024, 4, 1);
+    o.toDate = D(2025, 3, 31);
+    Cls_AccReports rep(Ctx());
+    HandOverRun other = rep.GetAccountSummary(o);
+    o.actIds = {10003, 10007};
+    o.fromDate = D(2024, 4, 2);
+    const HandOverRun r = rep.GetAccountSummary(o);
+    ASSERT_TRUE(r.result);
+    QStringList lines;
+    for (int i = 0; i < r.rowCount; ++i)
+        lines << Cell(r, i, "1401").toString() + "/" + Cell(r, i, "1402").toString() + "/" + Cell(r, i, "1405").toString();
+    EXPECT_EQ(lines, (QStringList{"City Bank/25000.00 Dr/25000.00 Dr", "Chetan Mills - Mumbai/0.00 Cr/4000.25 Cr"}));
+    EXPECT_EQ(r.data->RptCaption, "Account Summary Statement 02/Apr/2024 to 31/Mar/2025");
+    EXPECT_EQ(r.params->Rptid, 13213);
+    EXPECT_EQ(SummaryOptionsFrom(*r.params).actIds, o.actIds);
+    const QString table = co->WorkPrefix() + "repacsum";
+    EXPECT_EQ(co->Co().Scalar("SELECT COUNT(*) FROM " + table + " WHERE Tag = ?", {other.data->Run->Number()}).toInt(), 2);
+    other = {};
+
+    // Group 28 (office expenses' group): its own accounts only.
+    co->AddAccount(10020, "Sub Expenses", "G", 28);
+    co->AddAccount(10021, "Tea", "A", 10020);
+    co->Post(D(2024, 9, 9), 10021, 77, "D", 70);
+    o.actIds = {28};
+    o.grpAcc = 1;
+    const HandOverRun g = rep.GetAccountSummary(o);
+    ASSERT_EQ(g.rowCount, 1);
+    EXPECT_DOUBLE_EQ(Cell(g, 0, "1403").toDouble(), 500.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodStatements, testsupport::AllEngines(), testsupport::EngineName);
