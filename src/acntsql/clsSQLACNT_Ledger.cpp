@@ -73,25 +73,26 @@ Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
         return {};
     const QString book = acntsql::BookTable(q.book);
     const QString empty = QStringLiteral("CAST('' AS TEXT)");
-    const QString startText = QLocale::c().toString(q.from, QStringLiteral("dd/MMM/yyyy"));
     Statement s;
     QVariantList& v = s.values;
 
+    // Both parts give raw values (names, dates, amounts, sort keys); the
+    // outer select writes the texts once per row.
+    //
     // Opening part: every account (group) with the debit-positive sum of
     // its rows before the start.  The rows' own conditions sit in the join,
     // so an account without rows keeps its opening row.
-    v << startText << startText << q.from;
+    v << q.from << q.from;
     QString open = QStringLiteral(
-                       "SELECT %1 AS \"1\", CAST(? AS TEXT) AS date1, CAST(? AS TEXT) AS \"601\", 'OpBal' AS \"603\", "
-                       "'Opening Balance' AS \"604\", 0 AS \"610\", "
-                       "CASE WHEN o.B > 0 THEN o.B ELSE 0 END AS \"997\", CASE WHEN o.B < 0 THEN -o.B ELSE 0 END AS \"998\", "
-                       "0 AS \"607\", %2 AS \"602\", %2 AS \"999\", o.ChqAmt AS \"611\", 0 AS zoomcol, 0 AS Doc_type, "
-                       "0 AS rptOrder, o.Act_Id AS Act_id, o.Act_Code AS Code, 1 AS TN, 0 AS srno, %2 AS Tseries, "
-                       "'0' AS DateOrd, %2 AS ChqNo, %2 AS ChqDate, %2 AS doc_Duedate FROM ("
-                       "SELECT a.Act_Id, a.Act_Name, a.Act_Code, %3 AS ChqAmt, ad.Act_Town, ad.Act_Cell, %4 AS B, "
+                       "SELECT %1 AS nm, %2 AS dt, 'OpBal' AS doc, 'Opening Balance' AS narr, "
+                       "CASE WHEN o.B > 0 THEN o.B ELSE 0 END AS dr, CASE WHEN o.B < 0 THEN -o.B ELSE 0 END AS cr, "
+                       "0 AS qty, o.ChqAmt AS chq, 0 AS zoomcol, 0 AS Doc_type, 0 AS rptOrder, o.Act_Id AS Act_id, "
+                       "o.Act_Code AS Code, 1 AS TN, 0 AS srno, %3 AS Tseries, %3 AS due FROM ("
+                       "SELECT a.Act_Id, a.Act_Name, a.Act_Code, %4 AS ChqAmt, ad.Act_Town, ad.Act_Cell, %5 AS B, "
                        "SUM(CASE WHEN d.Amount > 0 THEN 1 ELSE 0 END) AS Moves "
-                       "FROM Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id LEFT JOIN %5 d ON d.Act_ID = a.Act_Id")
-                       .arg(LedgerName(QStringLiteral("o.Act_Name"), QStringLiteral("o"), q.withTown, q.withMobile), empty,
+                       "FROM Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id LEFT JOIN %6 d ON d.Act_ID = a.Act_Id")
+                       .arg(LedgerName(QStringLiteral("o.Act_Name"), QStringLiteral("o"), q.withTown, q.withMobile),
+                            pg ? QStringLiteral("CAST(? AS date)") : QStringLiteral("?"), empty,
                             q.groups ? QStringLiteral("0") : QStringLiteral("COALESCE(a.ChqAmt, 0)"),
                             Round(QStringLiteral("COALESCE(SUM(CASE WHEN d.TRdate < ? THEN %1 ELSE 0 END), 0)")
                                       .arg(DebitPositive(QStringLiteral("d"))),
@@ -115,23 +116,22 @@ Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
     const QString owner = q.groups ? QStringLiteral("g") : QStringLiteral("a");
     QString entries =
         QStringLiteral(
-            "SELECT %1 AS \"1\", %2 AS date1, %2 AS \"601\", %3 AS \"603\", d.Narration AS \"604\", 0 AS \"610\", "
-            "CASE WHEN d.Type IN ('D','P') THEN d.Amount ELSE 0 END AS \"997\", "
-            "CASE WHEN d.Type IN ('R','C') THEN d.Amount ELSE 0 END AS \"998\", d.Bill_Qty AS \"607\", "
-            "%4 AS \"602\", %4 AS \"999\", %5 AS \"611\", d.Doc_ID AS zoomcol, d.Doc_Type AS Doc_type, 1 AS rptOrder, "
-            "%6.Act_Id AS Act_id, %6.Act_Code AS Code, h.TNo AS TN, d.Sr_No AS srno, COALESCE(h.TSeries, '') AS Tseries, "
-            "%7 AS DateOrd, %4 AS ChqNo, %4 AS ChqDate, "
-            "CASE WHEN tt.InWard = -1 OR h.Doc_DueDate IS NULL THEN '' ELSE %8 END AS doc_Duedate "
-            "FROM Accmst a INNER JOIN %9 d ON d.Act_ID = a.Act_Id ")
+            "SELECT %1 AS nm, d.TRdate AS dt, %2 AS doc, d.Narration AS narr, "
+            "CASE WHEN d.Type IN ('D','P') THEN d.Amount ELSE 0 END AS dr, "
+            "CASE WHEN d.Type IN ('R','C') THEN d.Amount ELSE 0 END AS cr, d.Bill_Qty AS qty, %3 AS chq, "
+            "d.Doc_ID AS zoomcol, d.Doc_Type AS Doc_type, 1 AS rptOrder, %4.Act_Id AS Act_id, %4.Act_Code AS Code, "
+            "h.TNo AS TN, d.Sr_No AS srno, COALESCE(h.TSeries, '') AS Tseries, "
+            "CASE WHEN tt.InWard = -1 OR h.Doc_DueDate IS NULL THEN '' ELSE %5 END AS due "
+            "FROM Accmst a INNER JOIN %6 d ON d.Act_ID = a.Act_Id ")
             .arg(LedgerName(owner + QStringLiteral(".Act_Name"), QStringLiteral("ad"), q.withTown, q.withMobile),
-                 DateText(QStringLiteral("d.TRdate"), pg), DocNumber(QStringLiteral("h")), empty,
-                 q.groups ? QStringLiteral("0") : QStringLiteral("h.ChqAmt"), owner,
-                 DateKey(QStringLiteral("d.TRdate"), pg), DateText(QStringLiteral("h.Doc_DueDate"), pg), book);
+                 DocNumber(QStringLiteral("h")), q.groups ? QStringLiteral("0") : QStringLiteral("h.ChqAmt"), owner,
+                 DateText(QStringLiteral("h.Doc_DueDate"), pg), book);
     if (q.groups)
         entries += QStringLiteral("INNER JOIN Accmst g ON g.Act_Id = a.Rec_higher AND g.Act_Cat = 'G' AND g.Act_Id > 8 ");
-    entries += QStringLiteral("LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID LEFT JOIN TTYPES tt ON tt.TT_ID = h.Tt_Id "
-                              "LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id "
-                              "WHERE d.TRdate >= ? AND d.TRdate <= ?");
+    entries += QStringLiteral("LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID LEFT JOIN TTYPES tt ON tt.TT_ID = h.Tt_Id ");
+    if (q.withTown || q.withMobile)
+        entries += QStringLiteral("LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id ");
+    entries += QStringLiteral("WHERE d.TRdate >= ? AND d.TRdate <= ?");
     v << q.from << q.to;
     entries += q.filter.Sql(QStringLiteral("d"), v);
     if (!q.ids.isEmpty())
@@ -140,9 +140,15 @@ Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
     else if (!q.groups)
         entries += QStringLiteral(" AND a.Act_Cat = 'A' AND a.Act_Id > 8");
 
-    s.text = QStringLiteral("SELECT * FROM (%1 UNION ALL %2) Ledger ORDER BY %3, Act_id, rptOrder, DateOrd, Tseries, "
-                            "TN, srno")
-                 .arg(open, entries, q.byName ? QStringLiteral("\"1\"") : QStringLiteral("Code"));
+    s.text = QStringLiteral(
+                 "SELECT L.\"1\", L.date1, L.date1 AS \"601\", L.doc AS \"603\", L.narr AS \"604\", 0 AS \"610\", "
+                 "L.dr AS \"997\", L.cr AS \"998\", L.qty AS \"607\", %1 AS \"602\", %1 AS \"999\", L.chq AS \"611\", "
+                 "L.zoomcol, L.Doc_type, L.rptOrder, L.Act_id, L.Code, L.TN, L.srno, L.Tseries, "
+                 "CASE WHEN L.rptOrder = 0 THEN '0' ELSE %2 END AS DateOrd, %1 AS ChqNo, %1 AS ChqDate, "
+                 "L.due AS doc_Duedate FROM (SELECT U.*, U.nm AS \"1\", %3 AS date1 FROM (%4 UNION ALL %5) U) L "
+                 "ORDER BY L.%6, L.Act_id, L.rptOrder, L.dt, L.Tseries, L.TN, L.srno")
+                 .arg(empty, DateKey(QStringLiteral("L.dt"), pg), DateText(QStringLiteral("U.dt"), pg), open, entries,
+                      q.byName ? QStringLiteral("\"1\"") : QStringLiteral("Code"));
     return s;
 }
 
