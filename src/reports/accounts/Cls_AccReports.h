@@ -169,6 +169,9 @@ public:
     // with the hand-over), opening, debits, credits and closing per account
     // or per group.
     accounts::HandOverRun GetAccountSummary(const accounts::AccountSummaryOptions& o);
+    // Day-to-day totals: per day with postings the cash opening, receipts,
+    // payments, debits, credits and the cash closing, under a report run.
+    accounts::HandOverRun getDaytoDaytotal(const accounts::DayToDayOptions& o);
     // ---- end of account ledger ----------------------------------------------
 
 private:

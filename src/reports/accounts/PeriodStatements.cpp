@@ -4,6 +4,7 @@
 #include "platform/msg/MsgBox.h"
 #include "shared/general/ReportRun.h"
 #include "shared/general/WindowRegistry.h"
+#include "shared/general/mdlGeneral.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -83,6 +84,17 @@ bool ShowTreeHandOver(const HandOverRun& run, int optscreen)
 
 void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
 {
+    registry::RegisterReportRoutine(kDayToDayTotalsId, [ctx](const registry::Vars& vars) {
+        const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
+        if (!p)
+            return;
+        DayToDayOptions o;
+        o.fromDate = p->m_FromDate;
+        o.toDate = p->m_ToDate;
+        o.sMode = p->M_Smode;
+        o.branchId = p->m_branchId;
+        ShowTreeHandOver(Cls_AccReports(ctx()).getDaytoDaytotal(o), vars.value(QStringLiteral("optscreen"), 0).toInt());
+    });
     registry::RegisterReportRoutine(kAccountSummaryId, [ctx](const registry::Vars& vars) {
         const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
         if (!p)
@@ -248,6 +260,87 @@ HandOverRun Cls_AccReports::GetAccountSummary(const accounts::AccountSummaryOpti
         p->M_Smode = o.sMode;
         p->M_StockType = o.grpAcc;
         p->M_Donotshowzerobalact = o.donotshowzerobalact == -1;
+        run.params = p;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}
+
+HandOverRun Cls_AccReports::getDaytoDaytotal(const accounts::DayToDayOptions& o)
+{
+    HandOverRun run;
+    run.reportId = accounts::kDayToDayTotalsId;
+    try {
+        db::Connection& c = *m_ctx.conn;
+        const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
+        // The cash in hand before the first day.
+        const acntsql::Statement cash = m_sql.GetTB001(m_ctx.fyStart, o.fromDate, -1, f);
+        double balance = c.Scalar(cash.text, cash.values).toDouble();
+
+        struct Day {
+            QDate date;
+            double open, rec, pay, cr, dr, close;
+        };
+        std::vector<Day> days;
+        const acntsql::Statement st = m_sql.GetDTDT002(o.fromDate, o.toDate, f, {});
+        for (db::Recordset rs = c.OpenRecordset(st.text, st.values); !rs.Eof(); rs.MoveNext()) {
+            Day d{rs.Field(0).toDate(), balance, rs.Field(1).toDouble(), rs.Field(2).toDouble(),
+                  rs.Field(3).toDouble(), rs.Field(4).toDouble(), 0};
+            // Only receipts and payments move the cash.
+            d.close = d.open + d.rec - d.pay;
+            balance = d.close;
+            days.push_back(d);
+        }
+
+        auto rr = std::make_shared<ReportRun>(c, m_ctx.workPrefix);
+        const QString table = rr->Table(QStringLiteral("repdtdt"));
+        rr->Writes(QStringLiteral("repdtdt"));
+        const QString index = db::Ident(QStringLiteral("Index"), c.dialect());
+        const QString date = db::Ident(QStringLiteral("Date"), c.dialect());
+        {
+            db::Transaction tr(c);
+            for (size_t i = 0; i < days.size(); ++i) {
+                const Day& d = days[i];
+                c.Execute(QStringLiteral("INSERT INTO %1 (Tag, %2, Opbal, %3, totrec, totpm, TotCr, TotDr, Clbal) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                              .arg(table, date, index),
+                          {rr->Number(), d.date, d.open, int(i) + 1, d.rec, d.pay, d.cr, d.dr, d.close});
+            }
+            tr.Commit();
+        }
+
+        reports::DataSet out;
+        for (const char* col : {"2201", "2202", "2203", "2204", "2205", "2206", "2207", "indx", "lvlno", "ZOOMCOL"})
+            out.AddColumn(QLatin1String(col));
+        const auto signed2 = [](double v) {
+            return mdlGeneral::FormatAmount(std::abs(v)) + (v < 0 ? QStringLiteral(" Cr") : QStringLiteral(" Dr"));
+        };
+        for (const Day& d : days) {
+            const QString text = accounts::DateText(d.date);
+            out.rows.push_back({text, signed2(d.open), d.rec, d.pay, d.dr, d.cr, signed2(d.close), text, 1,
+                                QLocale::c().toString(d.date, QStringLiteral("ddMMyyyy"))});
+        }
+        const acntsql::Statement shown{
+            QStringLiteral("SELECT %1, Opbal, totrec, totpm, TotDr, TotCr, Clbal, %2 FROM %3 WHERE Tag = ? ORDER BY %1")
+                .arg(date, index, table),
+            {rr->Number()}};
+        run.rowCount = out.RowCount();
+        run.result = run.rowCount > 0;
+        run.data = HandOver(m_ctx.conn,
+                            QStringLiteral("Day-to-Day Totals From %1 to %2")
+                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                            shown, std::move(out));
+        run.data->QueryType = 1;
+        run.data->Run = rr;
+        run.data->mBranchId = o.branchId;
+        auto p = std::make_shared<ClsRptParams>();
+        p->Rptid = accounts::kDayToDayTotalsId;
+        p->m_branchId = o.branchId;
+        p->m_FromDate = o.fromDate;
+        p->m_ToDate = o.toDate;
+        p->M_Smode = o.sMode;
         run.params = p;
     } catch (const std::exception& e) {
         MsgBox(QString::fromUtf8(e.what()), vbOKOnly);

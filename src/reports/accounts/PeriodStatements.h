@@ -13,6 +13,13 @@ namespace accounts {
 constexpr int kMonthlyBalancesId = 13271;
 constexpr int kJournalBookId = 13207;
 constexpr int kAccountSummaryId = 13213;
+constexpr int kDayToDayTotalsId = 13221;
+
+struct DayToDayOptions {
+    QDate fromDate, toDate;
+    QString sMode;
+    int branchId = 0;
+};
 
 struct MonthlyBalanceOptions {
     QList<int> accnos;      // accounts (groups with grpAcc); empty: every account with postings

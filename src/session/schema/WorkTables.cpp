@@ -180,7 +180,8 @@ void DeclareWorkTables(QList<Table>& out)
         Table t = Work("repdtdt");
         t.Col("Date", ColType::Date).Col("Opbal", ColType::Double).Col("Index", ColType::Integer);
         Cols(t, ColType::Double, {"totrec", "totpm", "TotCr", "TotDr", "Clbal"});
-        t.Idx({"Date"});
+        t.Col("Tag", ColType::Integer, 0, 0);
+        t.Idx({"Date"}).Idx({"Tag", "Date"});
         Add(out, t);
     }
 

@@ -138,4 +138,30 @@ TEST_P(PeriodStatements, AccountSummary)
     EXPECT_DOUBLE_EQ(Cell(g, 0, "1403").toDouble(), 500.5);
 }
 
+// Day-to-day totals: the cash before the first day carried through the
+// days' receipts and payments; the rows under the run, by day.
+TEST_P(PeriodStatements, DayToDayTotals)
+{
+    DayToDayOptions o;
+    o.fromDate = D(2024, 5, 1);
+    o.toDate = D(2024, 8, 31);
+    Cls_AccReports rep(Ctx());
+    const HandOverRun r = rep.getDaytoDaytotal(o);
+    ASSERT_TRUE(r.result);
+    QStringList lines;
+    for (int i = 0; i < r.rowCount; ++i)
+        lines << Cell(r, i, "2201").toString() + "|" + Cell(r, i, "2202").toString() + "|" +
+                     Cell(r, i, "2207").toString();
+    EXPECT_EQ(lines, (QStringList{"10/May/2024|1,000.00 Dr|1,000.00 Dr", "01/Jun/2024|1,000.00 Dr|16,000.00 Dr",
+                                  "15/Jul/2024|16,000.00 Dr|16,000.00 Dr", "01/Aug/2024|16,000.00 Dr|8,000.00 Dr",
+                                  "02/Aug/2024|8,000.00 Dr|7,499.50 Dr"}));
+    EXPECT_DOUBLE_EQ(Cell(r, 2, "2205").toDouble(), 12000.25);
+    const HandOverRun again = rep.getDaytoDaytotal(o);
+    for (const HandOverRun* x : {&r, &again}) {
+        db::Recordset rs = co->Co().OpenRecordset(x->data->QryStr.sql, x->data->QryStr.values);
+        EXPECT_EQ(rs.RecordCount(), 5);
+        EXPECT_DOUBLE_EQ(rs.Field("Clbal").toDouble(), 1000);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodStatements, testsupport::AllEngines(), testsupport::EngineName);
