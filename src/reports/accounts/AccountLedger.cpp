@@ -120,7 +120,7 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
         auto d = std::make_shared<ClsDataBase>();
         // The company connection lives as long as the session's windows.
         d->Cnn = std::shared_ptr<db::Connection>(m_ctx.conn, [](db::Connection*) {});
-        d->LayoutCnn = o.layouts;
+        d->LayoutCnn = o.layouts ? o.layouts : m_ctx.layouts;
         d->QryStr = {st.text, st.values};
         // The rows are read once here; the window takes them as they are.
         d->RstData = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));

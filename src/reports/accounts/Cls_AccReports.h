@@ -33,6 +33,7 @@ struct ReportContext {
     int sundryDebtorsGroup = 0;     // gDefaultDebtorsActId
     int sundryCreditorsGroup = 0;   // gDefaultCreditorsActId
     ClosingStockFn closingStock;    // empty: no stock values to be had
+    std::shared_ptr<db::Connection> layouts; // the report layouts (the core database); null: conn
 };
 
 // One row of the balance sheet work table.

@@ -15,12 +15,13 @@ using accounts::HandOverRun;
 namespace {
 
 // A hand-over over the company connection with the rows given (read once).
-std::shared_ptr<ClsDataBase> HandOver(db::Connection* conn, const QString& caption, const acntsql::Statement& st,
-                                      reports::DataSet rows)
+std::shared_ptr<ClsDataBase> HandOver(const accounts::ReportContext& ctx, const QString& caption,
+                                      const acntsql::Statement& st, reports::DataSet rows)
 {
     auto d = std::make_shared<ClsDataBase>();
     // The company connection lives as long as the session's windows.
-    d->Cnn = std::shared_ptr<db::Connection>(conn, [](db::Connection*) {});
+    d->Cnn = std::shared_ptr<db::Connection>(ctx.conn, [](db::Connection*) {});
+    d->LayoutCnn = ctx.layouts;
     d->QryStr = {st.text, st.values};
     d->RstData = std::move(rows);
     d->QryExeMethod = 0;
@@ -84,31 +85,30 @@ bool ShowTreeHandOver(const HandOverRun& run, int optscreen)
 
 void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
 {
-    registry::RegisterReportRoutine(kDayToDayTotalsId, [ctx](const registry::Vars& vars) {
-        const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
-        if (!p)
-            return;
+    // Refresh hands the window's record back; the run is made again from it.
+    using Build = std::function<HandOverRun(Cls_AccReports&, const ClsRptParams&)>;
+    const auto add = [ctx](int id, bool tree, Build build) {
+        registry::RegisterReportRoutine(id, [ctx, tree, build](const registry::Vars& vars) {
+            const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
+            if (!p)
+                return;
+            Cls_AccReports rep(ctx());
+            const int optscreen = vars.value(QStringLiteral("optscreen"), 0).toInt();
+            tree ? ShowTreeHandOver(build(rep, *p), optscreen) : ShowHandOver(build(rep, *p), optscreen);
+        });
+    };
+    add(kDayToDayTotalsId, true, [](Cls_AccReports& rep, const ClsRptParams& p) {
         DayToDayOptions o;
-        o.fromDate = p->m_FromDate;
-        o.toDate = p->m_ToDate;
-        o.sMode = p->M_Smode;
-        o.branchId = p->m_branchId;
-        ShowTreeHandOver(Cls_AccReports(ctx()).getDaytoDaytotal(o), vars.value(QStringLiteral("optscreen"), 0).toInt());
+        o.fromDate = p.m_FromDate;
+        o.toDate = p.m_ToDate;
+        o.sMode = p.M_Smode;
+        o.branchId = p.m_branchId;
+        return rep.getDaytoDaytotal(o);
     });
-    registry::RegisterReportRoutine(kAccountSummaryId, [ctx](const registry::Vars& vars) {
-        const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
-        if (!p)
-            return;
-        ShowTreeHandOver(Cls_AccReports(ctx()).GetAccountSummary(SummaryOptionsFrom(*p)),
-                         vars.value(QStringLiteral("optscreen"), 0).toInt());
-    });
-    registry::RegisterReportRoutine(kJournalBookId, [ctx](const registry::Vars& vars) {
-        const ClsRptParamsPtr p = vars.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>();
-        if (!p)
-            return;
-        ShowHandOver(Cls_AccReports(ctx()).GetJournalBook(JournalOptionsFrom(*p)),
-                     vars.value(QStringLiteral("optscreen"), 0).toInt());
-    });
+    add(kAccountSummaryId, true,
+        [](Cls_AccReports& rep, const ClsRptParams& p) { return rep.GetAccountSummary(SummaryOptionsFrom(p)); });
+    add(kJournalBookId, false,
+        [](Cls_AccReports& rep, const ClsRptParams& p) { return rep.GetJournalBook(JournalOptionsFrom(p)); });
 }
 
 } // namespace accounts
@@ -171,7 +171,7 @@ HandOverRun Cls_AccReports::Getmtlybal(const accounts::MonthlyBalanceOptions& o)
         }
         run.rowCount = out.RowCount();
         run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx.conn,
+        run.data = HandOver(m_ctx,
                             QStringLiteral("Monthly Account Balances From %1 TO %2")
                                 .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
                             st, std::move(out));
@@ -198,7 +198,7 @@ HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o
         reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
         run.rowCount = rows.RowCount();
         run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx.conn,
+        run.data = HandOver(m_ctx,
                             QStringLiteral("Journal Book From %1 TO %2")
                                 .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
                             st, std::move(rows));
@@ -244,7 +244,7 @@ HandOverRun Cls_AccReports::GetAccountSummary(const accounts::AccountSummaryOpti
         reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
         run.rowCount = rows.RowCount();
         run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx.conn,
+        run.data = HandOver(m_ctx,
                             QStringLiteral("Account Summary Statement %1 to %2")
                                 .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
                             st, std::move(rows));
@@ -328,7 +328,7 @@ HandOverRun Cls_AccReports::getDaytoDaytotal(const accounts::DayToDayOptions& o)
             {rr->Number()}};
         run.rowCount = out.RowCount();
         run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx.conn,
+        run.data = HandOver(m_ctx,
                             QStringLiteral("Day-to-Day Totals From %1 to %2")
                                 .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
                             shown, std::move(out));

@@ -1,7 +1,12 @@
 // Monthly balances and the journal book over the small company, on both
 // engines.
+#include "reportengine/ClsLedger.h"
+#include "reportengine/mdlOnscreen.h"
 #include "reports/accounts/Cls_AccReports.h"
+#include "shared/general/WindowRegistry.h"
+#include "session/schema/Schema.h"
 #include "support/AccountsFixture.h"
+#include "support/TemplateDb.h"
 
 using namespace accounts;
 using testsupport::AccountsCompany;
@@ -94,6 +99,22 @@ TEST_P(PeriodStatements, JournalBook)
     EXPECT_EQ(r.rowCount, dc);
     EXPECT_EQ(r.params->Rptid, 13207);
     EXPECT_EQ(JournalOptionsFrom(*r.params).mode, 1);
+    // Refresh runs the book again from the window's record.
+    std::vector<mdlOnscreen::LedgerWindowArgs> windows;
+    mdlOnscreen::RegisterViewers(nullptr, [&](const mdlOnscreen::LedgerWindowArgs& a) { windows.push_back(a); });
+    testsupport::TestDb core(GetParam());
+    testsupport::CreateFromTemplate(core, schema::DbKind::Core);
+    RegisterPeriodStatementRoutines([&] {
+        ReportContext x = Ctx();
+        x.layouts = core.conn;
+        return x;
+    });
+    EXPECT_TRUE(registry::RunReport(13207, {{"Objparams", QVariant::fromValue(r.params)}, {"optscreen", 0}}));
+    mdlOnscreen::RegisterViewers(nullptr, nullptr);
+    for (int id : {13207, 13213, 13221})
+        registry::UnregisterReport(id);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].ledger->RstData.RowCount(), dc);
     o.ttIds = {999};
     const HandOverRun none = Cls_AccReports(Ctx()).GetJournalBook(o);
     EXPECT_FALSE(none.result);
