@@ -170,6 +170,12 @@ public:
     // (empty: every group with accounts), by name.
     Statement GetRECPAY007(const QList<int>& groups, const QDate& from, const QDate& to,
                            const acntsql::PostingFilter& f) const;
+    // Budgets and actuals of accounts in one statement: k 0 budget rows
+    // (Act_id, Act_Name, Mon_index as n, Month as txt, BdgAmt as amt), k 1
+    // the debit-positive sums per account and month (n: year * 100 +
+    // month), k 2 the accounts.  branch above 0: its day-book rows only.
+    // No accounts: no statement.
+    Statement GetBDG001(const QList<int>& accnos, int branch) const;
     // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;

@@ -272,3 +272,25 @@ Statement clsSQLACNT::GetRECPAY007(const QList<int>& groups, const QDate& from, 
     s.text += QStringLiteral(" GROUP BY p.Act_MG, p.Act_Id, p.Act_Name, p.Act_Code ORDER BY p.Act_Name, p.Act_Id");
     return s;
 }
+
+Statement clsSQLACNT::GetBDG001(const QList<int>& accnos, int branch) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg) || accnos.isEmpty())
+        return {};
+    const QString ym = pg ? QStringLiteral("CAST(to_char(d.TRdate, 'YYYYMM') AS INTEGER)")
+                          : QStringLiteral("CAST(strftime('%Y%m', d.TRdate) AS INTEGER)");
+    const QString month = db::Ident(QStringLiteral("Month"), pg ? db::Dialect::PostgreSQL : db::Dialect::SQLite);
+    Statement s;
+    s.text = QStringLiteral("SELECT 0 AS k, b.Act_id, a.Act_Name, b.Mon_index AS n, b.%1 AS txt, b.BdgAmt AS amt "
+                            "FROM accbdg b INNER JOIN Accmst a ON a.Act_Id = b.Act_id WHERE b.Act_id IN (%2)")
+                 .arg(month, Params(accnos, s.values));
+    s.text += QStringLiteral(" UNION ALL SELECT 1, d.Act_ID, NULL, %1, NULL, SUM(%2) FROM daybook d "
+                             "WHERE d.Act_ID IN (%3)")
+                  .arg(ym, DebitPositive(QStringLiteral("d")), Params(accnos, s.values));
+    s.text += PostingFilter{QString(), branch}.Sql(QStringLiteral("d"), s.values);
+    s.text += QStringLiteral(" GROUP BY d.Act_ID, %1 UNION ALL SELECT 2, a.Act_Id, a.Act_Name, 0, NULL, 0 FROM Accmst a "
+                             "WHERE a.Act_Id IN (%2)")
+                  .arg(ym, Params(accnos, s.values));
+    return s;
+}

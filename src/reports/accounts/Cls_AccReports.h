@@ -173,6 +173,9 @@ public:
     // Day-to-day totals: per day with postings the cash opening, receipts,
     // payments, debits, credits and the cash closing, under a report run.
     accounts::HandOverRun getDaytoDaytotal(const accounts::DayToDayOptions& o);
+    // Budget variance: per account a line, then per budget month the actual
+    // of that year's month against the budget.
+    accounts::HandOverRun GetBDG_Variance(const QList<int>& accnos, int branchId);
     // ---- end of account ledger ----------------------------------------------
 
 private:

@@ -8,6 +8,8 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QHash>
+#include <algorithm>
 #include <map>
 
 using accounts::HandOverRun;
@@ -107,6 +109,9 @@ void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
     });
     add(kAccountSummaryId, true,
         [](Cls_AccReports& rep, const ClsRptParams& p) { return rep.GetAccountSummary(SummaryOptionsFrom(p)); });
+    add(kBudgetVarianceId, true, [](Cls_AccReports& rep, const ClsRptParams& p) {
+        return rep.GetBDG_Variance(IdsFromText(p.M_IcIds), p.m_branchId);
+    });
     add(kJournalBookId, false,
         [](Cls_AccReports& rep, const ClsRptParams& p) { return rep.GetJournalBook(JournalOptionsFrom(p)); });
 }
@@ -341,6 +346,87 @@ HandOverRun Cls_AccReports::getDaytoDaytotal(const accounts::DayToDayOptions& o)
         p->m_FromDate = o.fromDate;
         p->m_ToDate = o.toDate;
         p->M_Smode = o.sMode;
+        run.params = p;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}
+
+namespace {
+// "April 2024" (the budget month as the account master writes it) as
+// year * 100 + month; 0 when it is not such a text.
+int BudgetMonth(const QString& text)
+{
+    const QStringList parts = text.simplified().split(QLatin1Char(' '));
+    if (parts.size() != 2)
+        return 0;
+    const QLocale en = QLocale::c();
+    for (int m = 1; m <= 12; ++m)
+        if (parts[0].compare(en.monthName(m), Qt::CaseInsensitive) == 0 ||
+            parts[0].compare(en.monthName(m, QLocale::ShortFormat), Qt::CaseInsensitive) == 0)
+            return parts[1].toInt() * 100 + m;
+    return 0;
+}
+double R2(double v) { return mdlGeneral::Round(v, 2); }
+} // namespace
+
+HandOverRun Cls_AccReports::GetBDG_Variance(const QList<int>& accnos, int branchId)
+{
+    HandOverRun run;
+    run.reportId = accounts::kBudgetVarianceId;
+    try {
+        const acntsql::Statement st = m_sql.GetBDG001(accnos, branchId);
+        struct Budget {
+            int index;
+            QString month;
+            double amount;
+        };
+        struct Account {
+            QString name;
+            std::vector<Budget> budgets;
+            QHash<int, double> actual; // by year * 100 + month
+        };
+        std::map<int, Account> accs;
+        if (!st.IsEmpty())
+            for (db::Recordset rs = m_ctx.conn->OpenRecordset(st.text, st.values); !rs.Eof(); rs.MoveNext()) {
+                Account& a = accs[rs.Field(1).toInt()];
+                switch (rs.Field(0).toInt()) {
+                case 0: a.budgets.push_back({rs.Field(3).toInt(), rs.Field(4).toString(), rs.Field(5).toDouble()}); break;
+                case 1: a.actual.insert(rs.Field(3).toInt(), rs.Field(5).toDouble()); break;
+                default: a.name = rs.Field(2).toString(); break;
+                }
+            }
+        reports::DataSet out;
+        for (const char* c : {"509671", "509673", "509674", "509675", "509676", "indx", "lvlno", "hid"})
+            out.AddColumn(QLatin1String(c));
+        const QLocale en = QLocale::c();
+        for (auto& [id, a] : accs) {
+            const QString sid = QString::number(id);
+            out.rows.push_back({a.name, 0.0, 0.0, 0.0, 0.0, sid, 1, id});
+            std::sort(a.budgets.begin(), a.budgets.end(),
+                      [](const Budget& x, const Budget& y) { return x.index < y.index; });
+            for (const Budget& b : a.budgets) {
+                const int ym = BudgetMonth(b.month);
+                const bool has = ym != 0 && a.actual.contains(ym);
+                const double actual = has ? std::abs(a.actual.value(ym)) : 0;
+                const double percent = b.amount > 0 ? (has ? R2((actual - b.amount) / b.amount * 100) : 0) : 100;
+                const QString label = ym ? en.monthName(ym % 100, QLocale::ShortFormat) + QString::number(ym / 100)
+                                         : b.month;
+                out.rows.push_back({label, R2(actual), R2(b.amount), R2(actual - b.amount), percent,
+                                    sid + QString::number(ym / 100) + QString::number(b.index), 2, id});
+            }
+        }
+        run.rowCount = out.RowCount();
+        run.result = run.rowCount > 0;
+        run.data = HandOver(m_ctx, QStringLiteral("Budget Variance Statement"), st, std::move(out));
+        run.data->QueryType = 1;
+        run.data->mBranchId = branchId;
+        auto p = std::make_shared<ClsRptParams>();
+        p->Rptid = accounts::kBudgetVarianceId;
+        p->M_IcIds = accounts::IdText(accnos);
+        p->m_branchId = branchId;
         run.params = p;
     } catch (const std::exception& e) {
         MsgBox(QString::fromUtf8(e.what()), vbOKOnly);

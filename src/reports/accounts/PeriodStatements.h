@@ -14,6 +14,7 @@ constexpr int kMonthlyBalancesId = 13271;
 constexpr int kJournalBookId = 13207;
 constexpr int kAccountSummaryId = 13213;
 constexpr int kDayToDayTotalsId = 13221;
+constexpr int kBudgetVarianceId = 50967;
 
 struct DayToDayOptions {
     QDate fromDate, toDate;

@@ -185,4 +185,27 @@ TEST_P(PeriodStatements, DayToDayTotals)
     }
 }
 
+// Budget variance: a budget month's actual is that year's month only; a
+// month without postings reads 0 per cent, a budget of 0 100 per cent.
+TEST_P(PeriodStatements, BudgetVariance)
+{
+    co->Post(D(2023, 4, 10), 10006, 300, "P", 80);
+    co->Co().Execute(QString("INSERT INTO accbdg (Act_id, Mon_index, %1, BdgAmt) VALUES (10006, 1, 'April 2024', 1000), "
+                             "(10006, 5, 'August 2024', 400), (10006, 12, 'March 2025', 0)")
+                         .arg(db::Ident("Month", co->Co().dialect())));
+    const HandOverRun r = Cls_AccReports(Ctx()).GetBDG_Variance({10006}, 0);
+    ASSERT_EQ(r.rowCount, 4);
+    QStringList lines;
+    for (int i = 0; i < r.rowCount; ++i)
+        lines << QStringList{Cell(r, i, "509671").toString(), Cell(r, i, "509673").toString(),
+                             Cell(r, i, "509675").toString(), Cell(r, i, "509676").toString(),
+                             Cell(r, i, "lvlno").toString()}
+                     .join("/");
+    EXPECT_EQ(lines, (QStringList{"Office Expenses/0/0/0/1", "Apr2024/0/-1000/0/2", "Aug2024/500.5/100.5/25.13/2",
+                                  "Mar2025/0/0/100/2"}));
+    // Another branch's rows do not count.
+    const HandOverRun b = Cls_AccReports(Ctx()).GetBDG_Variance({10006}, 2);
+    EXPECT_EQ(Cell(b, 2, "509673").toDouble(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodStatements, testsupport::AllEngines(), testsupport::EngineName);
