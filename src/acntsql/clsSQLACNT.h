@@ -176,6 +176,15 @@ public:
     // month), k 2 the accounts.  branch above 0: its day-book rows only.
     // No accounts: no statement.
     Statement GetBDG001(const QList<int>& accnos, int branch) const;
+    // Analysis values from..to, each paired with its own day-book row
+    // (APM_VALUES.Sr_no = daybook.Sr_No), debit-positive by the row's type.
+    // Summary (detailed false): every parameter of params (empty: all) with
+    // apm_id, apm_name, rec_higher, Rec_level, apm_type, Rec_Order, net
+    // (Null without values), in tree order.  Detailed: per account the net
+    // of parameter paramId: apm_id (the account), apmname, net.  actId
+    // above 0: that account's rows only.
+    Statement GetAPM010(bool detailed, const QList<int>& params, int paramId, const QDate& from, const QDate& to,
+                        int actId, const acntsql::PostingFilter& f) const;
     // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;

@@ -294,3 +294,41 @@ Statement clsSQLACNT::GetBDG001(const QList<int>& accnos, int branch) const
                   .arg(ym, Params(accnos, s.values));
     return s;
 }
+
+Statement clsSQLACNT::GetAPM010(bool detailed, const QList<int>& params, int paramId, const QDate& from,
+                                const QDate& to, int actId, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    const QString value = AnalysisAmount(QStringLiteral("pv.apm_value"), pg);
+    const QString net = QStringLiteral("SUM(CASE WHEN d.Type IN ('D','P') THEN %1 ELSE -%1 END)").arg(value);
+    Statement s;
+    QString rows = QStringLiteral("FROM APM_VALUES pv INNER JOIN daybook d ON d.Sr_No = pv.Sr_no%1 "
+                                  "WHERE d.TRdate >= ? AND d.TRdate <= ?")
+                       .arg(detailed ? QStringLiteral(" INNER JOIN Accmst a ON a.Act_Id = d.Act_ID") : QString());
+    s.values << from << to;
+    rows += f.Sql(QStringLiteral("d"), s.values);
+    if (detailed) {
+        rows += QStringLiteral(" AND pv.apm_id = ?");
+        s.values << paramId;
+    }
+    if (actId > 0) {
+        rows += QStringLiteral(" AND d.Act_ID = ?");
+        s.values << actId;
+    }
+    if (detailed) {
+        s.text = QStringLiteral("SELECT d.Act_ID AS apm_id, a.Act_Name AS apmname, %1 AS net %2 "
+                                "GROUP BY d.Act_ID, a.Act_Name ORDER BY a.Act_Name")
+                     .arg(net, rows);
+        return s;
+    }
+    s.text = QStringLiteral("SELECT m.apm_id, m.apm_name, m.rec_higher, m.Rec_level, m.apm_type, m.Rec_Order, v.net "
+                            "FROM APM_MASTER m LEFT JOIN (SELECT pv.apm_id, %1 AS net %2 GROUP BY pv.apm_id) v "
+                            "ON v.apm_id = m.apm_id")
+                 .arg(net, rows);
+    if (!params.isEmpty())
+        s.text += QStringLiteral(" WHERE m.apm_id IN (%1)").arg(Params(params, s.values));
+    s.text += QStringLiteral(" ORDER BY m.Rec_Order, m.apm_id");
+    return s;
+}

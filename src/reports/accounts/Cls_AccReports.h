@@ -176,6 +176,10 @@ public:
     // Budget variance: per account a line, then per budget month the actual
     // of that year's month against the budget.
     accounts::HandOverRun GetBDG_Variance(const QList<int>& accnos, int branchId);
+    // Analysis by parameters: the run's repanalysis rows (summary: the
+    // tree with a one-level roll-up; detailed: per account) and the report
+    // over them, with the branch and account or parameter in the heading.
+    accounts::HandOverRun FillParameterValues(const accounts::AnalysisOptions& o);
     // ---- end of account ledger ----------------------------------------------
 
 private:

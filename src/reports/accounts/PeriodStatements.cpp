@@ -434,3 +434,123 @@ HandOverRun Cls_AccReports::GetBDG_Variance(const QList<int>& accnos, int branch
     }
     return run;
 }
+
+HandOverRun Cls_AccReports::FillParameterValues(const accounts::AnalysisOptions& o)
+{
+    HandOverRun run;
+    run.reportId = accounts::kAnalysisId;
+    try {
+        db::Connection& c = *m_ctx.conn;
+        const bool detailed = o.repStyle != 0;
+        const int branch = o.branchesOn && o.branchId > 0 ? o.branchId : 0;
+        const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), branch};
+        const acntsql::Statement st =
+            m_sql.GetAPM010(detailed, o.paramIds, o.paramId, o.fromDate, o.toDate, o.actId, f);
+
+        // The rows as written: debit for a net of 0 or more (summary) or
+        // above 0 (detailed), else credit.
+        struct Row {
+            int id = 0;
+            QString name;
+            double debit = 0, credit = 0;
+            int higher = 0, level = 0, order = 0;
+            QString type;
+        };
+        std::vector<Row> rows;
+        for (db::Recordset rs = c.OpenRecordset(st.text, st.values); !rs.Eof(); rs.MoveNext()) {
+            Row r;
+            r.id = rs.Field(0).toInt();
+            r.name = rs.Field(1).toString();
+            const double net = rs.Field(detailed ? 2 : 6).toDouble();
+            const bool debit = detailed ? net > 0 : net >= 0;
+            r.debit = debit ? net : 0;
+            r.credit = debit ? 0 : -net;
+            if (!detailed) {
+                r.higher = rs.Field(2).toInt();
+                r.level = rs.Field(3).toInt();
+                r.type = rs.Field(4).toString();
+                r.order = rs.Field(5).toInt();
+            }
+            rows.push_back(r);
+        }
+        if (!detailed) {
+            // One level: a parent takes the sums of its children as written.
+            QHash<int, QPair<double, double>> sums;
+            for (const Row& r : rows) {
+                sums[r.higher].first += r.debit;
+                sums[r.higher].second += r.credit;
+            }
+            for (Row& r : rows)
+                if (sums.contains(r.id)) {
+                    r.debit = sums.value(r.id).first;
+                    r.credit = sums.value(r.id).second;
+                }
+        }
+
+        auto rr = std::make_shared<ReportRun>(c, m_ctx.workPrefix);
+        const QString table = rr->Table(QStringLiteral("repanalysis"));
+        rr->Writes(QStringLiteral("repanalysis"));
+        std::vector<QVariantList> values;
+        for (const Row& r : rows)
+            values.push_back(detailed ? QVariantList{rr->Number(), r.id, r.name, r.debit, r.credit, db::Null(), db::Null(),
+                                                     db::Null(), db::Null()}
+                                      : QVariantList{rr->Number(), r.id, r.name, r.debit, r.credit, r.higher, r.level,
+                                                     r.type, r.order});
+        if (!values.empty())
+            c.InsertRows(table, {"tag", "apm_id", "apmname", "Debit", "Credit", "Rec_higher", "Rec_level", "APM_TYPE",
+                                 "rec_order"},
+                         values);
+
+        const acntsql::Statement shown =
+            detailed ? acntsql::Statement{QStringLiteral("SELECT TRIM(apmname) AS \"1\", Debit AS \"132752\", Credit AS "
+                                                         "\"132753\", 1 AS lvlno, apm_id AS indx, 1 AS Hid FROM %1 "
+                                                         "WHERE tag = ? ORDER BY apmname")
+                                              .arg(table),
+                                          {rr->Number()}}
+                     : acntsql::Statement{
+                           QStringLiteral("SELECT TRIM(apmname) AS \"1\", CASE WHEN APM_TYPE = 'I' OR Rec_level = 9 "
+                                          "THEN Debit ELSE 0 END AS \"132752\", CASE WHEN APM_TYPE = 'I' OR "
+                                          "Rec_level = 9 THEN Credit ELSE 0 END AS \"132753\", Rec_level AS lvlno, "
+                                          "apm_id AS indx, Rec_higher AS Hid, apm_id AS zoomcol FROM %1 WHERE tag = ? "
+                                          "ORDER BY rec_order, apm_id")
+                               .arg(table),
+                           {rr->Number()}};
+        reports::DataSet out = reports::DataSet::FromRecordset(c.OpenRecordset(shown.text, shown.values));
+
+        // The heading: branch, then the account or the parameter.
+        QStringList heads, vals;
+        if (o.branchesOn) {
+            heads << QStringLiteral("Branch Name ");
+            vals << (o.branchId < 1 ? QStringLiteral("All")
+                                    : mdlGeneral::NullToStr(c.Scalar(
+                                          QStringLiteral("SELECT div_name FROM Division WHERE div_no = ?"), {o.branchId})));
+        }
+        if (o.actId > 0) {
+            heads << QStringLiteral("| Account Name ");
+            vals << QStringLiteral("|") + mdlGeneral::NullToStr(c.Scalar(
+                                              QStringLiteral("SELECT Act_Name FROM Accmst WHERE Act_Id = ?"), {o.actId}));
+        } else {
+            heads << QStringLiteral("| Cost Centre  ");
+            vals << QStringLiteral("|") + mdlGeneral::NullToStr(c.Scalar(
+                                              QStringLiteral("SELECT apm_name FROM APM_MASTER WHERE apm_id = ?"), {o.paramId}));
+        }
+        run.rowCount = out.RowCount();
+        run.result = run.rowCount > 0;
+        run.data = HandOver(m_ctx,
+                            QStringLiteral("%1 wise %2 From %3 to %4")
+                                .arg(o.analysisCaption, detailed ? QStringLiteral("Detailed") : QStringLiteral("Summary"),
+                                     accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                            shown, std::move(out));
+        run.data->QueryType = 1;
+        run.data->Run = rr;
+        run.data->HeadOpt = heads.join(QLatin1Char('|'));
+        run.data->HeadOptVal = vals.join(QLatin1Char('|'));
+        run.data->mBranchId = o.branchId;
+        run.data->m_FromDate = o.fromDate;
+        run.data->m_ToDate = o.toDate;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}

@@ -15,6 +15,19 @@ constexpr int kJournalBookId = 13207;
 constexpr int kAccountSummaryId = 13213;
 constexpr int kDayToDayTotalsId = 13221;
 constexpr int kBudgetVarianceId = 50967;
+constexpr int kAnalysisId = 13275;
+
+struct AnalysisOptions {
+    int branchId = 0;        // below 1: every branch
+    bool branchesOn = false; // branch-wise transactions: the branch heads the report
+    int paramId = 0;         // detailed style: the parameter analysed
+    QDate fromDate, toDate;
+    QString sMode;
+    int repStyle = 0;        // 0 summary; 1 detailed (per account)
+    int actId = 0;           // above 0: that account's rows only
+    QList<int> paramIds;     // summary: the parameters shown; empty: all
+    QString analysisCaption = QStringLiteral("Cost Centre");
+};
 
 struct DayToDayOptions {
     QDate fromDate, toDate;

@@ -208,4 +208,58 @@ TEST_P(PeriodStatements, BudgetVariance)
     EXPECT_EQ(Cell(b, 2, "509673").toDouble(), 0);
 }
 
+// Analysis by parameters: each value paired with its own day-book row, a
+// parameter whose credit rows outweigh its debit rows shows credit, the
+// group takes its children's sums; the account chosen heads the report.
+TEST_P(PeriodStatements, AnalysisByParameters)
+{
+    db::Connection& c = co->Co();
+    c.Execute("INSERT INTO APM_MASTER (apm_id, apm_name, apm_type, rec_higher, Rec_level, Rec_Order) VALUES "
+              "(1, 'Projects', 'G', 0, 1, 1), (2, 'Site A', 'I', 1, 2, 2), (3, 'Site B', 'I', 1, 2, 3)");
+    // Voucher 90: office expenses debited 100 and 40, the bank credited 140.
+    co->Post(D(2024, 10, 1), 10006, 100, "D", 90);
+    const int sr1 = c.Scalar("SELECT MAX(Sr_No) FROM daybook").toInt();
+    co->Post(D(2024, 10, 1), 10006, 40, "D", 90);
+    const int sr2 = sr1 + 1;
+    co->Post(D(2024, 10, 1), 10007, 140, "C", 90);
+    const int sr3 = sr1 + 2;
+    c.Execute("INSERT INTO APM_VALUES (DOC_ID, Ln_No, apm_id, apm_value, Sr_no, Act_ID) VALUES "
+              "(90, 1, 2, '100', ?, 10006), (90, 3, 2, '140', ?, 10007), (90, 2, 3, '40', ?, 10006)",
+              {sr1, sr3, sr2});
+    AnalysisOptions o;
+    o.fromDate = D(2024, 10, 1);
+    o.toDate = D(2024, 10, 31);
+    const HandOverRun r = Cls_AccReports(Ctx()).FillParameterValues(o);
+    ASSERT_EQ(r.rowCount, 3);
+    QStringList lines;
+    for (int i = 0; i < r.rowCount; ++i)
+        lines << QStringList{Cell(r, i, "1").toString(), Cell(r, i, "132752").toString(),
+                             Cell(r, i, "132753").toString(), Cell(r, i, "lvlno").toString()}
+                     .join("/");
+    EXPECT_EQ(lines, (QStringList{"Projects/0/0/1", "Site A/0/40/2", "Site B/40/0/2"}));
+    const QString table = co->WorkPrefix() + "repanalysis";
+    EXPECT_DOUBLE_EQ(c.Scalar("SELECT Debit FROM " + table + " WHERE apm_id = 1 AND tag = ?", {r.data->Run->Number()})
+                         .toDouble(),
+                     40);
+    EXPECT_DOUBLE_EQ(c.Scalar("SELECT Credit FROM " + table + " WHERE apm_id = 1 AND tag = ?", {r.data->Run->Number()})
+                         .toDouble(),
+                     40);
+    EXPECT_EQ(r.data->HeadOpt, "| Cost Centre  ");
+
+    o.actId = 10006;
+    o.branchesOn = true;
+    const HandOverRun a = Cls_AccReports(Ctx()).FillParameterValues(o);
+    EXPECT_EQ(a.data->HeadOpt, "Branch Name || Account Name ");
+    EXPECT_EQ(a.data->HeadOptVal, "All||Office Expenses");
+    EXPECT_EQ(Cell(a, 1, "132752").toDouble(), 100);
+
+    o.repStyle = 1;
+    o.paramId = 2;
+    o.actId = 0;
+    const HandOverRun d = Cls_AccReports(Ctx()).FillParameterValues(o);
+    ASSERT_EQ(d.rowCount, 2);
+    EXPECT_EQ(Cell(d, 0, "1").toString(), "City Bank");
+    EXPECT_DOUBLE_EQ(Cell(d, 0, "132753").toDouble(), 140);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodStatements, testsupport::AllEngines(), testsupport::EngineName);
