@@ -185,6 +185,12 @@ public:
     // above 0: that account's rows only.
     Statement GetAPM010(bool detailed, const QList<int>& params, int paramId, const QDate& from, const QDate& to,
                         int actId, const acntsql::PostingFilter& f) const;
+    // Party-wise sales and receipts: per account with an address and a debit
+    // balance on `to` (every branch), its D and P ("4302") and R and C
+    // ("4303") rows of sales and receipt documents dated from..to (branch
+    // above 0: that branch's documents), with the balance ("4304").
+    // f: the series classes of the rows.
+    Statement GetPWS001(const QDate& from, const QDate& to, int branch, const acntsql::PostingFilter& f) const;
     // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;

@@ -332,3 +332,33 @@ Statement clsSQLACNT::GetAPM010(bool detailed, const QList<int>& params, int par
     s.text += QStringLiteral(" ORDER BY m.Rec_Order, m.apm_id");
     return s;
 }
+
+Statement clsSQLACNT::GetPWS001(const QDate& from, const QDate& to, int branch, const PostingFilter& f) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s;
+    QVariantList& v = s.values;
+    v << to;
+    const QString outstandingModes = ModeSql(f, QStringLiteral("ob"), v);
+    s.text = QStringLiteral(
+                 "SELECT a.Act_Name || ',' || COALESCE(ad.Act_Town, '') AS \"4301\", "
+                 "SUM(CASE WHEN d.Type IN ('D','P') THEN d.Amount ELSE 0 END) AS \"4302\", "
+                 "SUM(CASE WHEN d.Type IN ('R','C') THEN d.Amount ELSE 0 END) AS \"4303\", o.bal AS \"4304\", "
+                 "a.Act_Id AS indx, 1 AS lvlno, 1 AS hid "
+                 "FROM TTYPES t INNER JOIN Doc_Header h ON h.Tt_Id = t.TT_ID INNER JOIN daybook d ON d.Doc_ID = h.Doc_Id "
+                 "INNER JOIN Accmst a ON a.Act_Id = d.Act_ID INNER JOIN AccAdr ad ON ad.Act_id = a.Act_Id "
+                 "INNER JOIN (SELECT ob.Act_ID, SUM(%1) AS bal FROM daybook ob WHERE ob.TRdate <= ?%2 "
+                 "GROUP BY ob.Act_ID HAVING SUM(%1) > 0) o ON o.Act_ID = a.Act_Id "
+                 "WHERE t.VouchType IN ('Sales','Receipts') AND h.Doc_Date >= ? AND h.Doc_Date <= ?")
+                 .arg(DebitPositive(QStringLiteral("ob")), outstandingModes);
+    v << from << to;
+    if (branch > 0) {
+        s.text += QStringLiteral(" AND h.Branch_Id = ?");
+        v << branch;
+    }
+    s.text += ModeSql(f, QStringLiteral("d"), v);
+    s.text += QStringLiteral(" GROUP BY a.Act_Id, a.Act_Name, ad.Act_Town, o.bal ORDER BY a.Act_Name, a.Act_Id");
+    return s;
+}

@@ -180,6 +180,10 @@ public:
     // tree with a one-level roll-up; detailed: per account) and the report
     // over them, with the branch and account or parameter in the heading.
     accounts::HandOverRun FillParameterValues(const accounts::AnalysisOptions& o);
+    // Party-wise sales and collections of the period with each party's
+    // outstanding balance (all branches) on the to-date.
+    accounts::HandOverRun partywiseSales(int branchId, const QDate& fromDate, const QDate& toDate,
+                                         const QString& sMode);
     // ---- end of account ledger ----------------------------------------------
 
 private:

@@ -112,6 +112,9 @@ void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
     add(kBudgetVarianceId, true, [](Cls_AccReports& rep, const ClsRptParams& p) {
         return rep.GetBDG_Variance(IdsFromText(p.M_IcIds), p.m_branchId);
     });
+    add(kPartywiseSalesId, true, [](Cls_AccReports& rep, const ClsRptParams& p) {
+        return rep.partywiseSales(p.m_branchId, p.m_FromDate, p.m_ToDate, p.M_Smode);
+    });
     add(kJournalBookId, false,
         [](Cls_AccReports& rep, const ClsRptParams& p) { return rep.GetJournalBook(JournalOptionsFrom(p)); });
 }
@@ -548,6 +551,41 @@ HandOverRun Cls_AccReports::FillParameterValues(const accounts::AnalysisOptions&
         run.data->mBranchId = o.branchId;
         run.data->m_FromDate = o.fromDate;
         run.data->m_ToDate = o.toDate;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}
+
+HandOverRun Cls_AccReports::partywiseSales(int branchId, const QDate& fromDate, const QDate& toDate,
+                                           const QString& sMode)
+{
+    HandOverRun run;
+    run.reportId = accounts::kPartywiseSalesId;
+    try {
+        const acntsql::PostingFilter f{m_ctx.viewModesOn ? sMode : QString(), 0};
+        const acntsql::Statement st = m_sql.GetPWS001(fromDate, toDate, branchId, f);
+        reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
+        run.rowCount = rows.RowCount();
+        run.result = run.rowCount > 0;
+        const QLocale en = QLocale::c();
+        run.data = HandOver(m_ctx,
+                            QStringLiteral("Sales & Coll. Stmt. from %1 to %2")
+                                .arg(en.toString(fromDate, QStringLiteral("dd/MM/yy")),
+                                     en.toString(toDate, QStringLiteral("dd/MM/yy"))),
+                            st, std::move(rows));
+        run.data->QueryType = 1;
+        run.data->mBranchId = branchId;
+        run.data->m_FromDate = fromDate;
+        run.data->m_ToDate = toDate;
+        auto p = std::make_shared<ClsRptParams>();
+        p->Rptid = accounts::kPartywiseSalesId;
+        p->m_branchId = branchId;
+        p->m_FromDate = fromDate;
+        p->m_ToDate = toDate;
+        p->M_Smode = sMode;
+        run.params = p;
     } catch (const std::exception& e) {
         MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
         run.data.reset();

@@ -16,6 +16,7 @@ constexpr int kAccountSummaryId = 13213;
 constexpr int kDayToDayTotalsId = 13221;
 constexpr int kBudgetVarianceId = 50967;
 constexpr int kAnalysisId = 13275;
+constexpr int kPartywiseSalesId = 4300;
 
 struct AnalysisOptions {
     int branchId = 0;        // below 1: every branch

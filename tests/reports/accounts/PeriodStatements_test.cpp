@@ -262,4 +262,32 @@ TEST_P(PeriodStatements, AnalysisByParameters)
     EXPECT_DOUBLE_EQ(Cell(d, 0, "132753").toDouble(), 140);
 }
 
+// Party-wise sales: with a branch the sums take that branch's documents
+// while the outstanding balance spans every branch; parties without an
+// address are left out.
+TEST_P(PeriodStatements, PartywiseSales)
+{
+    db::Connection& c = co->Co();
+    c.Execute("DELETE FROM TTYPES WHERE TT_ID = 902");
+    c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, TType_Short, InWard, SalesType) VALUES "
+              "(902, 'Sale', 'Sales', 'SAL', 0, 3)");
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, TExtn, Act_ID, Mode, Bill_Amt, Branch_Id, "
+              "Doc_Type) VALUES (2, ?, 902, 'S', 1, '', 10001, 1, 20000, 1, 1), (95, ?, 902, 'S', 2, '', 10001, 1, 700, 2, 1)",
+              {D(2024, 5, 10), D(2024, 11, 3)});
+    co->Post(D(2024, 11, 3), 10001, 700, "D", 95, 1, 2);
+    co->Post(D(2024, 11, 3), 10004, 700, "C", 95, 1, 2);
+    struct Case {
+        int branch;
+        double sales;
+    } cases[] = {{0, 20700}, {1, 20000}, {2, 700}};
+    for (const Case& k : cases) {
+        const HandOverRun r = Cls_AccReports(Ctx()).partywiseSales(k.branch, AccountsCompany::FyStart(),
+                                                                    AccountsCompany::FyEnd(), {});
+        ASSERT_EQ(r.rowCount, 1) << k.branch;
+        EXPECT_EQ(Cell(r, 0, "4301").toString(), "Arun Traders,Pune");
+        EXPECT_DOUBLE_EQ(Cell(r, 0, "4302").toDouble(), k.sales) << k.branch;
+        EXPECT_DOUBLE_EQ(Cell(r, 0, "4304").toDouble(), 5000 + 20000 - 15000 + 700) << k.branch;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, PeriodStatements, testsupport::AllEngines(), testsupport::EngineName);
