@@ -146,9 +146,11 @@ Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
                  "L.zoomcol, L.Doc_type, L.rptOrder, L.Act_id, L.Code, L.TN, L.srno, L.Tseries, "
                  "CASE WHEN L.rptOrder = 0 THEN '0' ELSE %2 END AS DateOrd, %1 AS ChqNo, %1 AS ChqDate, "
                  "L.due AS doc_Duedate FROM (SELECT U.*, U.nm AS \"1\", %3 AS date1 FROM (%4 UNION ALL %5) U) L "
-                 "ORDER BY L.%6, L.Act_id, L.rptOrder, L.dt, L.Tseries, L.TN, L.srno")
+                 "ORDER BY L.%6%7, L.Act_id, L.rptOrder, L.dt, L.Tseries%7, L.TN, L.srno")
                  .arg(empty, DateKey(QStringLiteral("L.dt"), pg), DateText(QStringLiteral("U.dt"), pg), open, entries,
-                      q.byName ? QStringLiteral("\"1\"") : QStringLiteral("Code"));
+                      q.byName ? QStringLiteral("\"1\"") : QStringLiteral("Code"),
+                      // Texts in code-point order on both engines (the file engine's own order).
+                      pg ? QStringLiteral(" COLLATE \"C\"") : QString());
     return s;
 }
 
