@@ -86,6 +86,24 @@ struct AgeingQuery {
     QStringList salesmanShorts; // GetOUTW011/012: empty for every salesman
 };
 
+
+// Account ledger, journal, party balances, day totals ----------------------
+
+// What the account ledger reads: the accounts (or, with groups, the groups
+// whose direct accounts are listed; empty: every one above id 8), the
+// period, the book and its rows, and the name's suffixes.
+struct LedgerQuery {
+    Book book = Book::DayBook;
+    QList<int> ids;
+    QDate from, to;
+    PostingFilter filter;
+    bool groups = false;       // the group form: one ledger per group
+    bool withTown = false;     // ",town" after the name
+    bool withMobile = false;   // ",mobile" after the name (and town)
+    bool byName = true;        // accounts by name, else by code
+    bool movedOnly = false;    // only accounts with an opening or a positive posting
+};
+
 } // namespace acntsql
 
 // Members are declared here and defined one unit per query family.
@@ -112,6 +130,68 @@ public:
     // controlAccNo > 0, else the day book.
     Statement GetACNT012(int controlAccNo, int accNo, const acntsql::PostingFilter& f, const QDate& fyStart) const;
     // ---- end of opening rows ------------------------------------------------
+
+    // ---- Account ledger, journal, party balances, day totals (clsSQLACNT_Ledger.cpp)
+    // The ledger rows: per account an opening row at q.from (columns 997
+    // and 998 the debit or credit opening, 2 decimals) and its postings
+    // from q.from to q.to in date order.  Columns named by the ledger
+    // layout's field codes: 1, date1, 601, 603, 604, 610, 997, 998, 607,
+    // 602, 999, 611, zoomcol, Doc_type, rptOrder, Act_id, Code, TN, srno,
+    // Tseries, DateOrd, ChqNo, ChqDate, doc_Duedate.
+    Statement GetLDG002(const acntsql::LedgerQuery& q) const;
+    // The journal book: the D and C rows of the day book from..to (GetJV001)
+    // or of a book's documents of the types tids (GetJV002; none: no
+    // statement).  Columns 1 (date dd/Mon/yyyy), 804 account, 805
+    // narration, 807 credit, 806 debit, 803 document number, zoomcol.
+    // Ordered by date, series, number (as a number), extension, then the
+    // account name (accorder 1) or the posting's Sr_No.
+    Statement GetJV001(const QDate& from, const QDate& to, int accorder, const acntsql::PostingFilter& f) const;
+    Statement GetJV002(const QDate& from, const QDate& to, int accorder, acntsql::Book book, const QList<int>& tids,
+                       const acntsql::PostingFilter& f) const;
+    // One row per party of accnos (customers and suppliers) with its
+    // balance on asOn: Act_Id, name (withPhone -1: " - Ph : phone(std)"
+    // after it), Act_Town, type, balance (debtors: debit positive, else
+    // credit positive), doc_date, area_id, act_code, Act_PH1, Act_Cell.
+    // withOpbal: every posting up to asOn, else from fyStart.  The sub book
+    // keeps only sub accounts.  No accounts: no statement.
+    Statement GetDBT001(const QDate& asOn, acntsql::Book book, bool withOpbal, bool debtors, const acntsql::PostingFilter& f,
+                        const QList<int>& accnos, const QDate& fyStart, int withPhone) const;
+    // One row per day with postings from..to: trdate, rsum, psum, csum,
+    // dsum.  actIds empty: every account.
+    Statement GetDTDT002(const QDate& from, const QDate& to, const acntsql::PostingFilter& f, const QList<int>& actIds) const;
+    // The month sums of accounts (groups: of the accounts directly under
+    // them, named by the group) up to `to`: Act_Id, Act_Name, ym (0 for
+    // the rows before `from`, else year * 100 + month), debit (D, P),
+    // credit (C, R), lastdate.  ids empty: every account.
+    Statement GetMTB001(const QDate& from, const QDate& to, const QList<int>& ids, bool groups,
+                        const acntsql::PostingFilter& f) const;
+    // The account summary per group over the accounts directly under it,
+    // in GetRECPAY005's columns (town empty, gno the group); groups of ids
+    // (empty: every group with accounts), by name.
+    Statement GetRECPAY007(const QList<int>& groups, const QDate& from, const QDate& to,
+                           const acntsql::PostingFilter& f) const;
+    // Budgets and actuals of accounts in one statement: k 0 budget rows
+    // (Act_id, Act_Name, Mon_index as n, Month as txt, BdgAmt as amt), k 1
+    // the debit-positive sums per account and month (n: year * 100 +
+    // month), k 2 the accounts.  branch above 0: its day-book rows only.
+    // No accounts: no statement.
+    Statement GetBDG001(const QList<int>& accnos, int branch) const;
+    // Analysis values from..to, each paired with its own day-book row
+    // (APM_VALUES.Sr_no = daybook.Sr_No), debit-positive by the row's type.
+    // Summary (detailed false): every parameter of params (empty: all) with
+    // apm_id, apm_name, rec_higher, Rec_level, apm_type, Rec_Order, net
+    // (Null without values), in tree order.  Detailed: per account the net
+    // of parameter paramId: apm_id (the account), apmname, net.  actId
+    // above 0: that account's rows only.
+    Statement GetAPM010(bool detailed, const QList<int>& params, int paramId, const QDate& from, const QDate& to,
+                        int actId, const acntsql::PostingFilter& f) const;
+    // Party-wise sales and receipts: per account with an address and a debit
+    // balance on `to` (every branch), its D and P ("4302") and R and C
+    // ("4303") rows of sales and receipt documents dated from..to (branch
+    // above 0: that branch's documents), with the balance ("4304").
+    // f: the series classes of the rows.
+    Statement GetPWS001(const QDate& from, const QDate& to, int branch, const acntsql::PostingFilter& f) const;
+    // ---- end of account ledger ----------------------------------------------
     using PostingFilter = acntsql::PostingFilter;
     using Book = acntsql::Book;
 
@@ -214,8 +294,9 @@ public:
     // empty: every account, groups included).
     Statement GetRECPAY005(const QList<int>& accs, const QDate& from, const QDate& to, const PostingFilter& f) const;
     // The account summary's report rows from the work table (prefix and
-    // name); hideZero leaves out closing balances of 0.
-    Statement GetRECPAY006(const QString& workTable, bool hideZero) const;
+    // name); hideZero leaves out closing balances of 0; tag above 0: the
+    // rows of that report run only.
+    Statement GetRECPAY006(const QString& workTable, bool hideZero, int tag = 0) const;
 
     // Receipt and payment registers (clsSQLACNT_Registers.cpp) ------------
     // One row per posting line of the receipt and payment vouchers dated

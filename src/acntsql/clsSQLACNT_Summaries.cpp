@@ -124,7 +124,7 @@ Statement clsSQLACNT::GetRECPAY005(const QList<int>& accs, const QDate& from, co
     return s;
 }
 
-Statement clsSQLACNT::GetRECPAY006(const QString& workTable, bool hideZero) const
+Statement clsSQLACNT::GetRECPAY006(const QString& workTable, bool hideZero, int tag) const
 {
     bool pg = false;
     if (!EngineOf(DbtypeName, pg))
@@ -137,9 +137,14 @@ Statement clsSQLACNT::GetRECPAY006(const QString& workTable, bool hideZero) cons
                                 .arg(Fixed2(QStringLiteral("ABS(opnbal)"), pg));
     const QString closing = QStringLiteral("%1 || CASE WHEN clbal > 0 THEN ' Dr' ELSE ' Cr' END")
                                 .arg(Fixed2(QStringLiteral("ABS(clbal)"), pg));
-    return {QStringLiteral("SELECT %1 AS \"1401\", Accno AS indx, inx + 1 AS lvlno, %2 AS \"1402\", debit AS \"1403\", "
-                           "credit AS \"1404\", %3 AS \"1405\" FROM %4 WHERE Accno > 0%5 "
-                           "ORDER BY COALESCE(Town, ''), Accname")
-                .arg(name, opening, closing, workTable, hideZero ? QStringLiteral(" AND clbal <> 0") : QString()),
-            {}};
+    Statement s{QStringLiteral("SELECT %1 AS \"1401\", Accno AS indx, inx + 1 AS lvlno, %2 AS \"1402\", "
+                               "debit AS \"1403\", credit AS \"1404\", %3 AS \"1405\" FROM %4 WHERE Accno > 0%5")
+                    .arg(name, opening, closing, workTable, hideZero ? QStringLiteral(" AND clbal <> 0") : QString()),
+                {}};
+    if (tag > 0) {
+        s.text += QStringLiteral(" AND Tag = ?");
+        s.values << tag;
+    }
+    s.text += QStringLiteral(" ORDER BY COALESCE(Town, ''), Accname");
+    return s;
 }

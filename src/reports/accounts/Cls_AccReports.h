@@ -1,5 +1,7 @@
 #pragma once
 #include "acntsql/clsSQLACNT.h"
+#include "reports/accounts/AccountLedger.h"
+#include "reports/accounts/PeriodStatements.h"
 #include "platform/db/Connection.h"
 #include "shared/general/ReportRun.h"
 
@@ -31,6 +33,7 @@ struct ReportContext {
     int sundryDebtorsGroup = 0;     // gDefaultDebtorsActId
     int sundryCreditorsGroup = 0;   // gDefaultCreditorsActId
     ClosingStockFn closingStock;    // empty: no stock values to be had
+    std::shared_ptr<db::Connection> layouts; // the report layouts (the core database); null: conn
 };
 
 // One row of the balance sheet work table.
@@ -164,6 +167,38 @@ public:
     accounts::CashBankResult FILL_CASHBOOK(const accounts::CashBankOptions& o);
     accounts::CashBankResult FILL_BANKBOOK(const accounts::CashBankOptions& o);
     // ---- end of cash and bank books ------------------------------------
+    // ---- Account ledger (AccountLedger.cpp) ----------------------------------
+    // Builds the ledger and reads its rows once; no window.  An error is
+    // shown once and gives a run without result.
+    accounts::AccountLedgerRun GetAccountLedger(const accounts::AccountLedgerOptions& o);
+    // The same, then the ledger window (or preview) over it; false when
+    // there was nothing to show.
+    bool ShowAccountLedger(const accounts::AccountLedgerOptions& o);
+    // Monthly balances: per account an opening row (postings before the
+    // from-date), a row per month of the period (by year and month), and a
+    // closing row (postings up to the to-date).
+    accounts::HandOverRun Getmtlybal(const accounts::MonthlyBalanceOptions& o);
+    // The journal book: the D and C rows of the period.
+    accounts::HandOverRun GetJournalBook(const accounts::JournalBookOptions& o);
+    // The account summary: its rows under a report run of its own (they go
+    // with the hand-over), opening, debits, credits and closing per account
+    // or per group.
+    accounts::HandOverRun GetAccountSummary(const accounts::AccountSummaryOptions& o);
+    // Day-to-day totals: per day with postings the cash opening, receipts,
+    // payments, debits, credits and the cash closing, under a report run.
+    accounts::HandOverRun getDaytoDaytotal(const accounts::DayToDayOptions& o);
+    // Budget variance: per account a line, then per budget month the actual
+    // of that year's month against the budget.
+    accounts::HandOverRun GetBDG_Variance(const QList<int>& accnos, int branchId);
+    // Analysis by parameters: the run's repanalysis rows (summary: the
+    // tree with a one-level roll-up; detailed: per account) and the report
+    // over them, with the branch and account or parameter in the heading.
+    accounts::HandOverRun FillParameterValues(const accounts::AnalysisOptions& o);
+    // Party-wise sales and collections of the period with each party's
+    // outstanding balance (all branches) on the to-date.
+    accounts::HandOverRun partywiseSales(int branchId, const QDate& fromDate, const QDate& toDate,
+                                         const QString& sMode);
+    // ---- end of account ledger ----------------------------------------------
 
 private:
     // Marks (TempID 1) the rows anywhere below the group.

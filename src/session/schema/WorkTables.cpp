@@ -180,7 +180,8 @@ void DeclareWorkTables(QList<Table>& out)
         Table t = Work("repdtdt");
         t.Col("Date", ColType::Date).Col("Opbal", ColType::Double).Col("Index", ColType::Integer);
         Cols(t, ColType::Double, {"totrec", "totpm", "TotCr", "TotDr", "Clbal"});
-        t.Idx({"Date"});
+        t.Col("Tag", ColType::Integer, 0, 0);
+        t.Idx({"Date"}).Idx({"Tag", "Date"});
         Add(out, t);
     }
 
@@ -246,8 +247,8 @@ void DeclareWorkTables(QList<Table>& out)
         t.Col("Accno", ColType::Integer).Col("Accname", ColType::Text, 100);
         Cols(t, ColType::Double, {"opnbal", "debit", "credit"});
         t.Col("Town", ColType::Text, 50).Col("clbal", ColType::Double).Col("inx", ColType::Integer, 0, 0);
-        t.Col("Gno", ColType::Integer).Col("Act_mg", ColType::Text, 1);
-        t.Idx({"Accno"});
+        t.Col("Gno", ColType::Integer).Col("Act_mg", ColType::Text, 1).Col("Tag", ColType::Integer, 0, 0);
+        t.Idx({"Accno"}).Idx({"Tag"});
         Add(out, t);
     }
 

@@ -1,0 +1,138 @@
+// The account ledger against the bare read of the same postings, on both
+// engines: one busy account's year, and one month of every account.
+#include "large_company.h"
+#include "reports/accounts/Cls_AccReports.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QMap>
+#include <cstdio>
+
+namespace {
+bench::LargeCompany& Company(db::Dialect e)
+{
+    static QMap<int, bench::LargeCompany> open;
+    if (!open.contains(int(e)))
+        open.insert(int(e), bench::OpenLargeCompany(e));
+    return open[int(e)];
+}
+
+const QDate kYearEnd = bench::LargeYearStart().addYears(1).addDays(-1);
+
+// The busiest ledger account above 8 (the parties' and banks' side).
+int BusyAccount(db::Connection& c)
+{
+    static QMap<db::Connection*, int> found;
+    if (!found.contains(&c))
+        found.insert(&c, c.Scalar(QStringLiteral("SELECT d.Act_ID FROM daybook d INNER JOIN Accmst a ON a.Act_Id = d.Act_ID "
+                                                 "WHERE a.Act_Cat = 'A' AND a.Act_Id > 8 GROUP BY d.Act_ID "
+                                                 "ORDER BY COUNT(*) DESC, d.Act_ID") + db::sql::Limit(1))
+                                .toInt());
+    return found.value(&c);
+}
+
+// kind 0: one account's year; 1: every account's month.
+QDate From(int kind) { return kind ? kYearEnd.addMonths(-1).addDays(1) : bench::LargeYearStart(); }
+
+void Bare(benchmark::State& state, db::Dialect e, int kind)
+{
+    bench::LargeCompany& co = Company(e);
+    if (!co.conn) {
+        state.SkipWithError("no server");
+        return;
+    }
+    const int acc = BusyAccount(*co.conn);
+    for (auto _ : state) {
+        const reports::DataSet rows = reports::DataSet::FromRecordset(
+            kind ? co.conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE TRdate "
+                                                         "BETWEEN ? AND ?"),
+                                          {From(kind), kYearEnd})
+                 : co.conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE Act_ID = ? "
+                                                         "AND TRdate BETWEEN ? AND ?"),
+                                          {acc, From(kind), kYearEnd}));
+        benchmark::DoNotOptimize(rows.RowCount());
+    }
+}
+
+void Ledger(benchmark::State& state, db::Dialect e, int kind)
+{
+    bench::LargeCompany& co = Company(e);
+    if (!co.conn) {
+        state.SkipWithError("no server");
+        return;
+    }
+    accounts::ReportContext ctx;
+    ctx.conn = co.conn.get();
+    ctx.workPrefix = co.workPrefix;
+    ctx.dbType = int(e);
+    ctx.fyStart = bench::LargeYearStart();
+    const int acc = BusyAccount(*co.conn);
+    for (auto _ : state) {
+        accounts::AccountLedgerOptions o;
+        if (!kind)
+            o.actIds = {acc};
+        o.fromDate = From(kind);
+        o.toDate = kYearEnd;
+        const accounts::AccountLedgerRun r = Cls_AccReports(ctx).GetAccountLedger(o);
+        if (!r.result)
+            state.SkipWithError("the ledger failed");
+        benchmark::DoNotOptimize(r.rowCount);
+    }
+}
+
+// Prints each figure and the ratio of the ledger to the bare read.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.iterations > 0)
+                m_ms[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", "ledger ms", "ratio");
+        for (const char* eng : {"SQLite", "PostgreSQL"})
+            for (const char* kind : {"account-year", "month-all"}) {
+                const QString suffix = QStringLiteral("/%1/%2").arg(QLatin1String(eng), QLatin1String(kind));
+                const double b = Find(QStringLiteral("Bare") + suffix), l = Find(QStringLiteral("Ledger") + suffix);
+                if (b > 0 && l > 0)
+                    std::printf("%-34s %12.1f %12.1f %8.2f\n",
+                                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, l,
+                                l / b);
+            }
+    }
+
+private:
+    double Find(const QString& prefix) const
+    {
+        for (auto it = m_ms.cbegin(); it != m_ms.cend(); ++it)
+            if (it.key().startsWith(prefix))
+                return it.value();
+        return -1;
+    }
+    QMap<QString, double> m_ms;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    for (db::Dialect e : {db::Dialect::SQLite, db::Dialect::PostgreSQL}) {
+        const std::string eng = e == db::Dialect::SQLite ? "SQLite" : "PostgreSQL";
+        for (int kind : {0, 1}) {
+            const std::string k = kind ? "month-all" : "account-year";
+            benchmark::RegisterBenchmark(("Bare/" + eng + "/" + k).c_str(), Bare, e, kind)
+                ->Unit(benchmark::kMillisecond)->Iterations(5);
+            benchmark::RegisterBenchmark(("Ledger/" + eng + "/" + k).c_str(), Ledger, e, kind)
+                ->Unit(benchmark::kMillisecond)->Iterations(5);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
