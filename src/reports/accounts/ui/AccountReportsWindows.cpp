@@ -3,7 +3,9 @@
 #include "reports/accounts/ui/AccountReportsWindows.h"
 
 #include "reports/accounts/CashBankReport.h"
+#include "reports/accounts/AccountLedger.h"
 #include "reports/accounts/DayBookReport.h"
+#include "reports/accounts/PeriodStatements.h"
 #include "session/company/CompanyOptions.h"
 #include "session/login/LoginOptions.h"
 #include "session/startup/SQLServer.h"
@@ -15,7 +17,7 @@ namespace accountsui {
 namespace {
 
 // The open company, for a run started from a report window.
-Cls_AccReports Reports()
+accounts::ReportContext Context()
 {
     accounts::ReportContext x;
     x.conn = gCompanyConn.get();
@@ -23,8 +25,11 @@ Cls_AccReports Reports()
     x.dbType = gDbType;
     x.fyStart = gFyStart;
     x.viewModesOn = gViewModesOn;
-    return Cls_AccReports(x);
+    x.layouts = gCoreConn;
+    return x;
 }
+
+Cls_AccReports Reports() { return Cls_AccReports(Context()); }
 
 // The kept record of the window that asks, and its screen choice (0: the window).
 ClsRptParamsPtr ParamsOf(const registry::Vars& v) { return v.value(QStringLiteral("Objparams")).value<ClsRptParamsPtr>(); }
@@ -80,6 +85,9 @@ void RegisterAccountReports()
     registry::RegisterReportRoutine(13206, [](const registry::Vars& v) { CashOrBank(v, false); });
     for (int id : {13208, 15017})
         registry::RegisterReportRoutine(id, [](const registry::Vars& v) { CashOrBank(v, true); });
+    // The account ledger (2500) and the period statements around it.
+    accounts::RegisterLedgerRoutines(Context, [] { return gCoreConn; });
+    accounts::RegisterPeriodStatementRoutines(Context);
 }
 
 } // namespace accountsui
