@@ -1,4 +1,5 @@
 #include "documents/StockLoad.h"
+#include "documents/DocCalc.h"
 #include "documents/DocParty.h"
 #include "platform/db/Connection.h"
 
@@ -193,6 +194,7 @@ StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc,
         return r;
     }
     r.lines = ReadLines(c, doc, docId);
+    doc.totals = CalcDocTotals(doc, true, GetLastItemRow(doc), true);
     // One empty row to type the next line into.
     doc.lines.AddRow();
     doc.lines.AllRowsChanged();
