@@ -121,6 +121,7 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
         l.Set(LoadedItemId, l.itemId);
         num(Qty, 2);
         num(Free, 3);
+        num(ReservedQty, 2);
         l.Set(EditQtyFreeTotal, Num(rs, 2) + Num(rs, 3));
         num(TradeTypeCode, 4);
         num(SaleTypeId, 5);
@@ -166,7 +167,7 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
         num(CessAmt, 40);
         num(CessActId, 41);
         l.Set(GstRate, Num(rs, 27) - Num(rs, 39));
-        l.Set(Taxable, Num(rs, 10) - Num(rs, 8));
+        l.Set(Taxable, Num(rs, 11) - Num(rs, 28));  // the line value before tax
         l.Set(IssueConv, 1);
         text(Code, 42);
         text(ItemName, 43);

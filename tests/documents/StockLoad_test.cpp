@@ -197,6 +197,30 @@ TEST_P(StockLoadTest, SavedLoadedAndSavedAgainKeepsTheRows)
     }
 }
 
+// A stored line's values land in their columns: quantities, amounts, the
+// discount and the tax split.
+TEST_P(StockLoadTest, StoredLineFillsItsColumns)
+{
+    c().Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, TSeries, TNo, Doc_Date, Mode, Act_ID) "
+                "VALUES (500, 1, 'A', 7, ?, 0, 6)",
+                {QDate(2015, 5, 2)});
+    c().Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, SRate, Discount, "
+                "Dis_value, Bl_value, Bl_Netval, VAT_Rate, Cess_Tax, VAT_Amt, Rate_Type) "
+                "VALUES (900, 500, 1, 5, 2, 1, 500, 10, 100, 1000, 1050, 5, 1, 50, 1)");
+    StockDocument d(Settings());
+    ASSERT_TRUE(LoadStockDocument(Ctx(d), d, 500));
+    const DocLine& l = d.lines.Line(1);
+    struct Col { int col; double value; };
+    for (const Col& k : {Col{Qty, 2}, Col{ReservedQty, 2}, Col{EditQtyFreeTotal, 3}, Col{DiscPct, 10},
+                         Col{Discount, 100}, Col{Amount, 1000}, Col{NetAmount, 1050}, Col{NetBeforeCharges, 900},
+                         Col{SpreadNet, 1000}, Col{GstRate, 4}, Col{Taxable, 1000}, Col{RateType, 1},
+                         Col{DelvId, 900}})
+        EXPECT_DOUBLE_EQ(l.Num(k.col), k.value) << k.col;
+    EXPECT_EQ(d.header.date, QDate(2015, 5, 2));
+    EXPECT_EQ(d.header.partyId, 0);  // the cash account is no party
+    EXPECT_EQ(d.lines.DisplayText(1, Amount), QStringLiteral("1,000.00"));
+}
+
 // A document that is not stored loads nothing and says why.
 TEST_P(StockLoadTest, MissingDocumentIsReported)
 {

@@ -1,6 +1,7 @@
 #include "documents/StockLoad.h"
 #include "documents/ui/Stk_Tran.h"
 #include "platform/msg/MsgBox.h"
+#include "session/gst/GstSeeding.h"
 #include "shared/general/SessionState.h"
 
 #include <QDateEdit>
@@ -64,6 +65,9 @@ bool Stk_Tran::LoadStoredDocument()
         Opt_Mode[h.mode]->setChecked(true);
     }
     ShowHeaderParty();
+    // A document dated before GST came in is computed the old way.
+    if (gGSTOn != 0 && gGSTApplyDate.isValid() && h.date < gGSTApplyDate)
+        m_doc->flags.mGSTApplies = false;
     // A copy starts a new document: no stored ids, the next number.
     if (m_copyAnotherDoc) {
         m_doc->header.docId = 0;
