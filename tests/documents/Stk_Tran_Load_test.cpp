@@ -1,6 +1,7 @@
 #include "documents/ui/Stk_Tran.h"
 #include "documents/StockDocumentIO.h"
 #include "platform/msg/MsgBox.h"
+#include "session/gst/GstSeeding.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
@@ -55,6 +56,8 @@ protected:
         mdlGeneral::ReleaseAllEditLocks();
         ScriptedMsgBox::Instance().Reset();
         gUserType.clear();
+        gGSTOn = 0;
+        gGSTApplyDate = QDate();
         gCompanyConn.reset();
         co.reset();
     }
@@ -124,6 +127,25 @@ TEST_P(StkTranLoadTest, EditOpensTheStoredDocumentWhole)
     e->SaveButton()->click();
     EXPECT_EQ(Lines(), before);
     EXPECT_EQ(co->Co().Scalar("SELECT COUNT(*) FROM Doc_Header").toInt(), 1);
+}
+
+// GST applies to a document dated on the day it came in, not to one dated
+// the day before.
+TEST_P(StkTranLoadTest, GstAppliesFromItsDate)
+{
+    gGSTOn = 1;
+    gGSTApplyDate = QDate(2024, 4, 10);
+    struct Case { int docId; QDate date; bool applies; };
+    for (const Case& k : {Case{301, QDate(2024, 4, 9), false}, Case{302, QDate(2024, 4, 10), true}}) {
+        co->Co().Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, TSeries, TNo, Doc_Date, Mode) VALUES (?, 5, '', ?, ?, 0)",
+                         {k.docId, k.docId, k.date});
+        Stk_Tran* e = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", true}, {"DocumentId", k.docId}},
+                                                  co->Co(), nullptr);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->Doc().flags.mGSTApplies, k.applies) << k.date.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(e->Doc().header.date, k.date);
+        delete e;
+    }
 }
 
 // A document deleted meanwhile does not open; the lock is given back.

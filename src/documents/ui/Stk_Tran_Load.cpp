@@ -66,7 +66,7 @@ bool Stk_Tran::LoadStoredDocument()
     }
     ShowHeaderParty();
     // A document dated before GST came in is computed the old way.
-    if (gGSTOn != 0 && gGSTApplyDate.isValid() && h.date < gGSTApplyDate)
+    if (m_settings->gstOn && gGSTApplyDate.isValid() && h.date < gGSTApplyDate)
         m_doc->flags.mGSTApplies = false;
     // A copy starts a new document: no stored ids, the next number.
     if (m_copyAnotherDoc) {
