@@ -106,9 +106,11 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
                  "s.Oth_Col3, s.Oth_Col4, s.Oth_Col5, s.Oth_Col6, s.Item_Cd, s.Oth_Col8, s.Recd_Id, s.StockConv, "
                  "s.Batch, s.Item_Description, s.OrdDelv_Id, s.VAT_Rate, s.VAT_Amt, s.VAT_ID, s.Rate_Type, s.MRP, "
                  "s.SGST_ActID, s.SGST_TaxID, s.CGST_Tax, s.CGST_TaxAmt, s.SGST_Tax, s.SGST_TaxAmt, s.HSNCODE, "
-                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax "
+                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text "
                  "FROM Stock_Delv s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
                  "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
+                 // a sale type no longer kept leaves its name empty
+                 "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type "
                  "WHERE s.Doc_Id = ? AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"),
              {docId});
          !rs.Eof(); rs.MoveNext()) {
@@ -172,6 +174,7 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
         text(Code, 42);
         text(ItemName, 43);
         l.itemPsTax = Num(rs, 44);
+        text(SaleType, 45);
         l.Set(SNo, ++n);
         l.Set(ChargeSetId, 0);
     }

@@ -205,8 +205,11 @@ TEST_P(StockLoadTest, StoredLineFillsItsColumns)
                 "VALUES (500, 1, 'A', 7, ?, 0, 6)",
                 {QDate(2015, 5, 2)});
     c().Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, SRate, Discount, "
-                "Dis_value, Bl_value, Bl_Netval, VAT_Rate, Cess_Tax, VAT_Amt, Rate_Type) "
-                "VALUES (900, 500, 1, 5, 2, 1, 500, 10, 100, 1000, 1050, 5, 1, 50, 1)");
+                "Dis_value, Bl_value, Bl_Netval, VAT_Rate, Cess_Tax, VAT_Amt, Rate_Type, Sale_Type) "
+                "VALUES (900, 500, 1, 5, 2, 1, 500, 10, 100, 1000, 1050, 5, 1, 50, 1, 4), "
+                "(901, 500, 2, 5, 1, 0, 80, 0, 0, 80, 80, 0, 0, 0, 0, 1)");
+    c().Execute("DELETE FROM SALE_TYPES WHERE Sale_Type = 4");
+    c().Execute("UPDATE SALE_TYPES SET Sale_Text = 'Sample' WHERE Sale_Type = 1");
     StockDocument d(Settings());
     ASSERT_TRUE(LoadStockDocument(Ctx(d), d, 500));
     const DocLine& l = d.lines.Line(1);
@@ -216,6 +219,10 @@ TEST_P(StockLoadTest, StoredLineFillsItsColumns)
                          Col{SpreadNet, 1000}, Col{GstRate, 4}, Col{Taxable, 1000}, Col{RateType, 1},
                          Col{DelvId, 900}})
         EXPECT_DOUBLE_EQ(l.Num(k.col), k.value) << k.col;
+    // Sale type 4 is no longer kept: its name stays empty and the load goes on.
+    EXPECT_EQ(l.Text(SaleType), QString());
+    EXPECT_EQ(d.lines.Line(2).Text(SaleType), QStringLiteral("Sample"));
+    EXPECT_DOUBLE_EQ(d.lines.Line(2).Num(NetAmount), 80);
     EXPECT_EQ(d.header.date, QDate(2015, 5, 2));
     EXPECT_EQ(d.header.partyId, 0);  // the cash account is no party
     EXPECT_EQ(d.lines.DisplayText(1, Amount), QStringLiteral("1,000.00"));
