@@ -129,6 +129,33 @@ TEST_P(StkTranLoadTest, EditOpensTheStoredDocumentWhole)
     EXPECT_EQ(co->Co().Scalar("SELECT COUNT(*) FROM Doc_Header").toInt(), 1);
 }
 
+// A copy opens the stored lines as a new document under the next number;
+// saved, it is a second document and the first keeps its lines.
+TEST_P(StkTranLoadTest, CopyStartsANewDocument)
+{
+    auto& c = co->Co();
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, TSeries, TNo, Doc_Date, Mode, Act_ID, Bill_Amt) "
+              "VALUES (401, 5, '', 1, ?, 0, 6, 40)",
+              {QDate(2024, 4, 5)});
+    c.Execute("INSERT INTO NAME_TRAN (Doc_Id, Act_ID, Act_Name) VALUES (401, 0, 'Copy Me')");
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bl_value, Bl_Netval, Act_id) "
+              "VALUES (801, 401, 1, 9, 4, 40, 40, 202)");
+    const QStringList before = Lines();
+    Stk_Tran* e = Stk_Tran::OpenStockDocument(
+        {{"TransId", 5}, {"edmode", true}, {"DocumentId", 401}, {"CopyAnotherDoc", true}}, c, nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->windowTitle().left(3), "New");
+    EXPECT_EQ(e->Doc().header.docId, 0);
+    EXPECT_DOUBLE_EQ(e->Doc().lines.Line(1).Num(linecol::DelvId), 0);
+    EXPECT_EQ(Ctl<QLineEdit>(e, "Txt_Name")->text(), "Copy Me");
+    e->SaveButton()->click();
+    EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM Doc_Header").toInt(), 2);
+    EXPECT_EQ(c.Scalar("SELECT COUNT(DISTINCT TSeries || '-' || TNo) FROM Doc_Header").toInt(), 2);
+    EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM Stock_Delv WHERE Doc_Id = 401").toInt(), 1);
+    EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM Stock_Delv").toInt(), 2);
+    EXPECT_TRUE(Lines().contains(before.front()));
+}
+
 // GST applies to a document dated on the day it came in, not to one dated
 // the day before.
 TEST_P(StkTranLoadTest, GstAppliesFromItsDate)
