@@ -40,7 +40,8 @@ protected:
         gFyEnd = QDate(2025, 3, 31);
         gGSTOn = 1;
         for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
-                              "POS_Options", "Doc_Header"})
+                              "POS_Options", "Doc_Header", "NAME_TRAN", "Stock_Delv", "Item_Grp", "Items",
+                              "SALE_TYPES"})
             schema::EnsureTable(*t->conn, *schema::FindTable(QString::fromLatin1(n), schema::DbKind::Company));
         auto& c = *t->conn;
         c.Execute("DELETE FROM TTYPES");

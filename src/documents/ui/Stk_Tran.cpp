@@ -423,6 +423,8 @@ bool Stk_Tran::Load()
     ApplyRights();
     WireHeader();
     WireSave();
+    if (m_documentId > 0 && (m_edmode || m_copyAnotherDoc || m_readOnly) && !LoadStoredDocument())
+        return false;
     m_doc->flags.DocChanged = false;
     m_doc->flags.mGridReady = true;
     m_loaded = true;

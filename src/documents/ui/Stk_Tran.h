@@ -133,6 +133,7 @@ private:
     void ReleaseLock();
     void SetupItemLines();
     bool LoadLineFill();
+    bool LoadStoredDocument();  // the stored document into the model and the boxes
     documents::FillInputs LineFillInputs(int column) const;
     void ShowFillTotals();
     QString LockKey() const;

@@ -1,0 +1,215 @@
+#include "documents/StockLoad.h"
+#include "documents/DocCalc.h"
+#include "documents/DocParty.h"
+#include "platform/db/Connection.h"
+
+namespace documents {
+
+using namespace linecol;
+
+namespace {
+
+QString Text(db::Recordset& rs, int i) { return rs.Field(i).isNull() ? QString() : rs.Field(i).toString(); }
+double Num(db::Recordset& rs, int i) { return rs.Field(i).isNull() ? 0.0 : rs.Field(i).toDouble(); }
+
+// A stored date as it was stored: no clamping to the pickers' range.
+QDate DateOf(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    if (v.canConvert<QDateTime>() && v.toDateTime().isValid())
+        return v.toDateTime().date();
+    const QString s = v.toString();
+    return QDate::fromString(s.left(10), Qt::ISODate);
+}
+
+// The header and its party.  False when the document is not stored.
+bool ReadHeader(db::Connection& c, StockDocument& doc, int docId)
+{
+    const bool sales = doc.S().IsSales();
+    db::Recordset rs = c.OpenRecordset(
+        QStringLiteral("SELECT Doc_Date, Doc_DueDate, TSeries, TNo, TExtn, Act_ID, SP_ID, Mode, Exclusive, Narration, "
+                       "Supp_Billno, Branch_Id, Salesman_Id, Bill_Amt, %1 FROM Doc_Header WHERE Doc_Id = ?")
+            .arg(sales ? QStringLiteral("Dc_Amt") : QStringLiteral("0")),
+        {docId});
+    if (rs.Eof())
+        return false;
+    DocHeader& h = doc.header;
+    h.docId = docId;
+    h.date = DateOf(rs.Field(0));
+    h.dueDate = DateOf(rs.Field(1));
+    h.series = Text(rs, 2);
+    h.tno = rs.Field(3).toInt();
+    h.extn = Text(rs, 4);
+    const int actId = rs.Field(5).toInt();
+    h.spId = rs.Field(6).toInt() > 0 ? rs.Field(6).toInt() : 1;
+    h.mode = rs.Field(7).toInt();
+    doc.flags.inclusive = rs.Field(8).toInt() != 0;
+    h.narration = Text(rs, 9);
+    h.supBillNo = Text(rs, 10);
+    h.branchId = rs.Field(11).toInt();
+    h.salesmanId = rs.Field(12).toInt();
+    doc.netAmount = Num(rs, 13);
+    h.received = Num(rs, 14);
+    h.creditDays = h.date.isValid() && h.dueDate.isValid() ? int(h.date.daysTo(h.dueDate)) : 0;
+
+    const int mode = h.mode;
+    h.partyId = 0;
+    h.party = PartyFields{};
+    // A credit document's party is its account, as the account stands.
+    if (mode != 0 && actId > 0 && actId != 6)
+        {
+        PartyOptions o;
+        o.edited = true;
+        LoadParty(c, doc, actId, o, {});
+    }
+    h.mode = mode;  // the stored mode, whatever the account would select
+    // Any other keeps the party as it was typed.
+    if (mode != 1) {
+        db::Recordset p = c.OpenRecordset(
+            QStringLiteral("SELECT Act_ID, Act_Name, Address, Act_Town, Act_SSTNo, Act_CstNo, Act_Ph1, Act_Vat_tinno, "
+                           "Act_Cell, AADHARNO, PANNO, GSTIN, GSTTaxType, ACTSTATE FROM NAME_TRAN WHERE Doc_Id = ?"),
+            {docId});
+        if (!p.Eof()) {
+            PartyFields& f = h.party;
+            if (p.Field(0).toInt() > 0)
+                h.partyId = p.Field(0).toInt();
+            f.name = Text(p, 1);
+            f.address = Text(p, 2);
+            f.town = Text(p, 3);
+            f.sst = Text(p, 4);
+            f.cst = Text(p, 5);
+            f.phone = Text(p, 6);
+            f.tin = Text(p, 7);
+            f.cell = Text(p, 8);
+            f.aadhar = Text(p, 9);
+            f.pan = Text(p, 10);
+            f.gstin = Text(p, 11);
+            const int gst = p.Field(12).toInt();
+            f.gstType = gst >= 0 && gst <= 3 ? gst : 2;
+            f.state = Text(p, 13);
+        }
+    }
+    return true;
+}
+
+// The item lines in their saved order, with their items' code, name and
+// tax rate: one query.  Components of a bill of material are not lines.
+int ReadLines(db::Connection& c, StockDocument& doc, int docId)
+{
+    doc.lines.Clear();
+    int n = 0;
+    for (db::Recordset rs = c.OpenRecordset(
+             QStringLiteral(
+                 "SELECT s.Delv_Id, s.Ic_Id, s.Bill_Qty, s.Bill_Free, s.Trdtype, s.Sale_Type, s.SRate, s.Discount, "
+                 "s.Dis_value, s.Act_id, s.Bl_value, s.Bl_Netval, s.Sp_Id, s.Dc_DelvId, s.Oth_Col1, s.Oth_Col2, "
+                 "s.Oth_Col3, s.Oth_Col4, s.Oth_Col5, s.Oth_Col6, s.Item_Cd, s.Oth_Col8, s.Recd_Id, s.StockConv, "
+                 "s.Batch, s.Item_Description, s.OrdDelv_Id, s.VAT_Rate, s.VAT_Amt, s.VAT_ID, s.Rate_Type, s.MRP, "
+                 "s.SGST_ActID, s.SGST_TaxID, s.CGST_Tax, s.CGST_TaxAmt, s.SGST_Tax, s.SGST_TaxAmt, s.HSNCODE, "
+                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text "
+                 "FROM Stock_Delv s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
+                 "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
+                 // a sale type no longer kept leaves its name empty
+                 "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type "
+                 "WHERE s.Doc_Id = ? AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"),
+             {docId});
+         !rs.Eof(); rs.MoveNext()) {
+        const int r = doc.lines.AddRow();
+        DocLine& l = doc.lines.Line(r);
+        l.itemId = rs.Field(1).toInt();
+        auto num = [&](int col, int f) { l.Set(col, Num(rs, f)); };
+        auto text = [&](int col, int f) { l.cell[col] = Text(rs, f); };
+        num(DelvId, 0);
+        l.Set(LoadedItemId, l.itemId);
+        num(Qty, 2);
+        num(Free, 3);
+        num(ReservedQty, 2);
+        l.Set(EditQtyFreeTotal, Num(rs, 2) + Num(rs, 3));
+        num(TradeTypeCode, 4);
+        num(SaleTypeId, 5);
+        num(Rate, 6);
+        num(DiscPct, 7);
+        num(Discount, 8);
+        num(AccountId, 9);
+        num(Amount, 10);
+        num(NetAmount, 11);
+        num(NetValue, 11);
+        l.Set(NetBeforeCharges, Num(rs, 10) - Num(rs, 8));
+        l.Set(SpreadNet, Num(rs, 10));
+        num(StockPointId, 12);
+        num(ChallanLineId, 13);
+        text(Oth1, 14);
+        text(Size, 15);
+        text(Pieces, 16);
+        text(Oth4, 17);
+        text(SerialFrom, 18);
+        num(SerialTo, 19);
+        num(CashDiscPct, 20);
+        text(Oth8, 21);
+        num(RecdId, 22);
+        if (doc.S().inward)
+            num(PntId, 22);
+        num(PackType, 23);
+        text(Batch, 24);
+        text(Description, 25);
+        num(OrderId, 26);
+        num(TaxRate, 27);
+        num(TaxAmt, 28);
+        num(TaxAccountId, 29);
+        num(RateType, 30);
+        num(Mrp, 31);
+        num(SgstActId, 32);
+        num(SgstTaxId, 33);
+        num(CgstRate, 34);
+        num(CgstAmt, 35);
+        num(SgstRate, 36);
+        num(SgstAmt, 37);
+        text(HsnCode, 38);
+        num(CessRate, 39);
+        num(CessAmt, 40);
+        num(CessActId, 41);
+        l.Set(GstRate, Num(rs, 27) - Num(rs, 39));
+        l.Set(Taxable, Num(rs, 11) - Num(rs, 28));  // the line value before tax
+        l.Set(IssueConv, 1);
+        text(Code, 42);
+        text(ItemName, 43);
+        l.itemPsTax = Num(rs, 44);
+        text(SaleType, 45);
+        l.Set(SNo, ++n);
+        l.Set(ChargeSetId, 0);
+    }
+    return n;
+}
+
+} // namespace
+
+StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId)
+{
+    StockLoadResult r;
+    if (!ctx.conn || docId <= 0) {
+        r.message = QStringLiteral("No document to open.");
+        return r;
+    }
+    db::Connection& c = *ctx.conn;
+    doc.charges.Clear();
+    doc.transportCharges.clear();
+    if (!ReadHeader(c, doc, docId)) {
+        r.message = QStringLiteral("This document was deleted by another user.");
+        return r;
+    }
+    r.lines = ReadLines(c, doc, docId);
+    doc.totals = CalcDocTotals(doc, true, GetLastItemRow(doc), true);
+    // One empty row to type the next line into.
+    doc.lines.AddRow();
+    doc.lines.AllRowsChanged();
+    doc.flags.DocChanged = false;
+    r.found = true;
+    return r;
+}
+
+bool LoadStockDocument(const DocContext& ctx, StockDocument& doc, int docId)
+{
+    return LoadStockDocumentInto(ctx, doc, docId).found;
+}
+
+} // namespace documents
