@@ -209,6 +209,8 @@ void document::PrintCopy()
     } else {
         m_pageCount = 1; // a document without paging is one page
     }
+    if (CopyStarts)
+        CopyStarts(*this);
     PrintSection(m_layout.header, m_layout.headerLines, false);
     PrintDetailSection();
     PrintSection(m_layout.footer, m_layout.footerLines, true);

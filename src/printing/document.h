@@ -61,6 +61,8 @@ public:
     // Pages of one run: the document's detail line count and its field values.
     int LineCount = 0;
     FieldValueFn FieldValue;
+    // Called at the start of every copy (running totals start again).
+    std::function<void(const document& doc)> CopyStarts;
 
     // Prints the document on the layout; false (with the message shown) when
     // the output could not be had or written.
