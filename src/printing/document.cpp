@@ -1,6 +1,7 @@
 #include "printing/document.h"
 
 #include "platform/db/Connection.h"
+#include "platform/msg/MsgBox.h"
 #include "platform/print/RawPrint.h"
 #include "printing/Module1.h"
 #include "printing/mdlTextPrinting.h"
@@ -220,6 +221,18 @@ void document::PrintCopy()
 }
 
 bool document::PrintDocument()
+{
+    // A step that fails says why and ends the run; the output is closed.
+    try {
+        return PrintRun();
+    } catch (const std::exception& e) {
+        mdlTextPrinting::StopPrintJob(Destination, m_fileNo);
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        return false;
+    }
+}
+
+bool document::PrintRun()
 {
     if (!Main_Cn)
         return false;

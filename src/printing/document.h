@@ -75,6 +75,7 @@ public:
     QString FormatObjectValue(const LayoutObject& o, const QString& value, int width);
 
 private:
+    bool PrintRun();
     void PrintCopy();
     void PrintSection(const std::vector<LayoutObject>& objs, int height, bool footer);
     void PrintDetailSection();

@@ -1,6 +1,7 @@
 #include "printing/documentSale.h"
 
 #include "platform/db/Connection.h"
+#include "platform/msg/MsgBox.h"
 #include "printing/ClsConversion.h"
 #include "printing/Module1.h"
 #include "printing/document.h"
@@ -127,7 +128,19 @@ private:
 
 } // namespace
 
+static bool PrintSaleRun(db::Connection& core, db::Connection& company, const SalePrintRequest& req);
+
 bool PrintSale(db::Connection& core, db::Connection& company, const SalePrintRequest& req)
+{
+    try {
+        return PrintSaleRun(core, company, req);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        return false;
+    }
+}
+
+static bool PrintSaleRun(db::Connection& core, db::Connection& company, const SalePrintRequest& req)
 {
     SaleDocumentRows rows = ReadSaleDocument(company, req.docId);
     if (!rows.found)

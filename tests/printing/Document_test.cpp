@@ -119,6 +119,19 @@ TEST_P(DocumentTest, DetailPagesHoldDtlLinesAndEveryPageIsFullHeight)
     }
 }
 
+TEST(DocumentFailure, AStepThatFailsSaysSoAndEndsTheRun)
+{
+    TestDb db(Engine::SQLite); // no layout tables
+    auto& box = ScriptedMsgBox::Instance();
+    box.AllowAny(true);
+    document doc;
+    doc.Main_Cn = db.conn.get();
+    doc.DocumentType_Id = kLayout;
+    doc.File_Name = db.dir.filePath("Invoice.Txt");
+    EXPECT_FALSE(doc.PrintDocument());
+    box.AllowAny(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DocumentTest, AllEngines(), EngineName);
 
 } // namespace
