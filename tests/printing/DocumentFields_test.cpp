@@ -1,6 +1,7 @@
 #include "printing/documentFields.h"
 #include "session/schema/Schema.h"
 #include "support/TemplateDb.h"
+#include "shared/general/SessionState.h"
 #include "support/TestSupport.h"
 
 using namespace testsupport;
@@ -43,6 +44,19 @@ TEST_P(DocumentFieldsTest, BalancesBeforeAndUpToTheDocument)
     ctx.docMode = 0;                // a cash document prints no balance
     EXPECT_EQ(f.Value(419), "");
     EXPECT_EQ(f.Value(420), "");
+}
+
+TEST_P(DocumentFieldsTest, BalancesCountTheSeriesOfTheViewMode)
+{
+    // Class 0 rows belong to the actual view only.
+    t->conn->Execute("INSERT INTO DayBook (Sr_No, TRdate, Act_ID, Amount, Type, Doc_ID, Doc_Type) VALUES "
+                     "(1, ?, 7, 1000, 'D', 11, 1), (2, ?, 7, 400, 'D', 12, 0)",
+                     {QDate(2024, 4, 1), QDate(2024, 4, 1)});
+    gViewModesOn = true;
+    EXPECT_DOUBLE_EQ(PartyBalance(*t->conn, 7, QDate(2024, 4, 5), 0, "1,2,3"), 1000);
+    EXPECT_DOUBLE_EQ(PartyBalance(*t->conn, 7, QDate(2024, 4, 5), 0, "0,1"), 1400);
+    gViewModesOn = false;
+    EXPECT_DOUBLE_EQ(PartyBalance(*t->conn, 7, QDate(2024, 4, 5), 0, "1,2,3"), 1400);
 }
 
 TEST_P(DocumentFieldsTest, SingleValuesAndChargesOfTheLastPage)
