@@ -239,6 +239,9 @@ bool document::PrintRun()
     m_layout = ReadDocumentLayout(*Main_Cn, DocumentType_Id);
     if (Copies <= 0)
         Copies = 1;
+    // The file route writes a file of its own unless the caller named one.
+    if (Destination != 0 && File_Name.isEmpty())
+        File_Name = print::UniqueTextFile(QStringLiteral("Invoice"));
     m_fileNo = mdlTextPrinting::StartPrintJob(Destination, File_Name, Printer_Name);
     if (Destination != 0 ? m_fileNo <= 0 : !mdlTextPrinting::JobOpen())
         return false;

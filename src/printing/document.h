@@ -55,7 +55,7 @@ public:
     int Copies = 1;
     QString Printer_Name;
     int Destination = 1; // 0 raw job to the printer, other values File_Name
-    QString File_Name;
+    QString File_Name; // empty: a file of its own in the text-file folder, named here
     db::Connection* Main_Cn = nullptr;
 
     // Pages of one run: the document's detail line count and its field values.

@@ -1,4 +1,5 @@
 #include "printing/document.h"
+#include "platform/files/Settings.h"
 #include "session/schema/Schema.h"
 #include "support/TemplateDb.h"
 #include "support/TestSupport.h"
@@ -117,6 +118,29 @@ TEST_P(DocumentTest, DetailPagesHoldDtlLinesAndEveryPageIsFullHeight)
         EXPECT_EQ(text(71), "1,234.50");
         EXPECT_EQ(text(72), "");
     }
+}
+
+TEST_P(DocumentTest, WithoutAFileNameItWritesAFileOfItsOwn)
+{
+    const QByteArray oldHome = qgetenv("VJ_HOME");
+    qputenv("VJ_HOME", t->dir.path().toUtf8());
+    settings::Reset();
+    Page(1, 1, 0, 0, 0);
+    Objects({{1, 1, 1, 1, 4, 0}});
+    document doc;
+    doc.Main_Cn = t->conn.get();
+    doc.DocumentType_Id = kLayout;
+    doc.FieldValue = [](const document&, int, int) { return QStringLiteral("HEAD"); };
+    ASSERT_TRUE(doc.PrintDocument());
+    if (oldHome.isEmpty())
+        qunsetenv("VJ_HOME");
+    else
+        qputenv("VJ_HOME", oldHome);
+    settings::Reset();
+    EXPECT_TRUE(doc.File_Name.startsWith(t->dir.path() + "/TextFile/Invoice_"));
+    QFile f(doc.File_Name);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), Hex("1412") + "HEAD\r\n" + Hex("1b6d"));
 }
 
 TEST(DocumentFailure, AStepThatFailsSaysSoAndEndsTheRun)
