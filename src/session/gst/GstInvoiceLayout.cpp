@@ -104,16 +104,17 @@ Block InvoiceLayoutBlock(db::ConnectionPtr core)
         if (!HasNoObjects(c))
             return;
         QString sql = QStringLiteral("INSERT INTO ddp_Cols (DD_ID, Obj_Section, Line_No, Obj_ID, Obj_Value, Obj_Type, "
-                                     "Obj_Decimals, Obj_Font, Obj_Left, Obj_Width, Obj_Bold, Obj_Align, Obj_Print) VALUES ");
+                                     "Obj_Decimals, Obj_Font, Obj_Left, Obj_Width, Obj_Bold, Obj_Align, Obj_Print, Obj_Supress) VALUES ");
         QVariantList params;
         bool first = true;
         for (const Obj& o : kObjects) {
-            sql += first ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                         : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+            sql += first ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                         : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
             first = false;
             params << kGstBillLayout << o.section << o.line << o.code
                    << (o.text ? QVariant(QString::fromLatin1(o.text)) : QVariant(QString())) << o.type << o.decimals
-                   << o.pitch << o.left << o.width << o.bold << o.align << o.print;
+                   << o.pitch << o.left << o.width << o.bold << o.align << o.print
+                   << (o.code == 463 || o.code == 464 ? 1 : 0); // no charge: a blank total
         }
         c.Execute(sql, params);
         run.Done();
