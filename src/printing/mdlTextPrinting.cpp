@@ -41,6 +41,11 @@ bool SendText(const QString& sText, qint16& Line_No, int EnterKey, int FontCode,
     return ok;
 }
 
+bool SendRaw(const QByteArray& bytes, int FileNo, int Destination)
+{
+    return print::WritePiece(Output(Destination, FileNo), bytes, {}, {}, false);
+}
+
 bool Forward_ReversePaper(float dLines, bool Reverse, int Destination, int FileNo)
 {
     return print::WritePiece(Output(Destination, FileNo), kReset + print::escp::PaperFeed(dLines, Reverse), {}, {},

@@ -17,6 +17,8 @@ bool JobOpen();
 // EnterKey -1 ends the line and adds one to Line_No; any other value does not.
 // False when the printer has no job.
 bool SendText(const QString& sText, qint16& Line_No, int EnterKey, int FontCode, int FileNo, int Destination);
+// Bytes written as they stand: no reset in front, no line end.
+bool SendRaw(const QByteArray& bytes, int FileNo, int Destination);
 bool Forward_ReversePaper(float dLines, bool Reverse, int Destination, int FileNo);
 // The printer: queues the job (false, with a message naming the printer and
 // the spooler's reason, when it is refused).  A file: closes it.

@@ -1,4 +1,5 @@
 #include "session/gst/GstLayoutCatalogue.h"
+#include "session/gst/GstInvoiceLayout.h"
 
 #include "shared/general/SessionState.h"
 
@@ -403,6 +404,7 @@ std::vector<Block> LayoutFieldBlocks()
     blocks.push_back(CoreBlock(QStringLiteral("bill layout"),
                                {PageTable({{kGstBillLayout, "GST Invoice", "GSTINV", 0, 0, nullptr, 80, 72, 0, -1, 0, 0,
                                             0}})}));
+    blocks.push_back(InvoiceLayoutBlock(gCoreConn));
     return blocks;
 }
 

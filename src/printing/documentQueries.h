@@ -1,0 +1,23 @@
+#pragma once
+#include <QVariant>
+
+#include <map>
+#include <vector>
+
+namespace db {
+class Connection;
+}
+
+// The rows a sale prints, read once with bound ids: its header (with the
+// cash party of NAME_TRAN) and its lines in line order, each as field code
+// to value.  The same text runs on both engines.
+struct SaleDocumentRows {
+    bool found = false;
+    std::map<int, QVariant> header;             // codes 52, 54, 57, 85, 101..104, 110, 179, 180
+    qint64 actId = 0, partyAccNo = 0;           // header Act_ID, NAME_TRAN.Act_ID
+    int docMode = 0;                            // header Mode
+    double billAmount = 0;                      // header Bill_Amt
+    std::vector<std::map<int, QVariant>> lines; // codes 202, 203, 209..214, 470, 471, 489, 617..621
+};
+
+SaleDocumentRows ReadSaleDocument(db::Connection& company, qint64 docId);

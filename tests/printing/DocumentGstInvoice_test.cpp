@@ -1,0 +1,97 @@
+#include "printing/documentSale.h"
+#include "session/gst/GstInvoiceLayout.h"
+#include "session/gst/GstLayoutCatalogue.h"
+#include "session/schema/Schema.h"
+#include "support/TemplateDb.h"
+#include "support/TestSupport.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace testsupport;
+
+namespace {
+
+class GstInvoiceTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
+        CreateFromTemplate(*core, schema::DbKind::Core);
+        co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
+        CreateFromTemplate(*co, schema::DbKind::Company);
+        core->conn->Execute("INSERT INTO ddp_page (DD_ID, DD_Type, DD_Name, DD_Width, DD_Height) "
+                            "VALUES (?, 0, 'GST Invoice', 80, 72)",
+                            {gst::kGstBillLayout});
+    }
+    int Objects() const
+    {
+        const db::Recordset r = core->conn->OpenRecordset("SELECT COUNT(*) AS n FROM ddp_Cols WHERE DD_ID = ?",
+                                                          {gst::kGstBillLayout});
+        return r.GetInt("n");
+    }
+    std::unique_ptr<TestDb> core, co;
+};
+
+TEST_P(GstInvoiceTest, SeededOnlyWhileTheLayoutHasNoObjects)
+{
+    EXPECT_TRUE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
+    EXPECT_EQ(Objects(), 68);
+    EXPECT_FALSE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
+    // A user's own design stays as it is.
+    core->conn->Execute("DELETE FROM ddp_Cols WHERE DD_ID = ? AND Obj_Section <> 2", {gst::kGstBillLayout});
+    EXPECT_FALSE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
+    EXPECT_EQ(Objects(), 12);
+}
+
+TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
+{
+    ASSERT_TRUE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
+    core->conn->Execute(QStringLiteral("INSERT INTO ") +
+                            db::Ident(QStringLiteral("[company master]"), core->conn->dialect()) +
+                            " (cid, Companyname, Add1, Town, Pin, State, GSTIN) VALUES ('D1', 'Demo Traders', "
+                            "'12 Market Rd', 'Pune', '411001', 'Maharashtra', '27ABCDE1234F1Z5')");
+    db::Connection& c = *co->conn;
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, TExtn, Act_ID, Mode, Bill_Amt) "
+              "VALUES (50, ?, 500, 'GS', 17, '', 6, 0, 211.20)",
+              {QDate(2024, 4, 5)});
+    c.Execute("INSERT INTO NAME_TRAN (Doc_Id, Act_ID, Act_Name, Address, Act_Town, GSTIN) "
+              "VALUES (50, 0, 'Ravi Stores', 'Station Rd', 'Nashik', '27AAAAA0000A1Z5')");
+    c.Execute("INSERT INTO Items (Item_ID, Item_Code, Item_Name) VALUES (1, 'N1', 'Hex Nut M8'), (2, 'B1', 'Bolt M8')");
+    c.Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, HSNCODE) VALUES (11, 1, '7318'), (12, 2, '7318')");
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value, Dis_value, "
+              "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt) VALUES "
+              "(1, 50, 1, 11, 2, 50, 100, 10, 9, 8.1, 9, 8.1), (2, 50, 2, 12, 1, 100, 100, 0, 2.5, 2.5, 2.5, 2.5)");
+    SalePrintRequest req;
+    req.companyId = "D1";
+    req.layoutId = gst::kGstBillLayout;
+    req.docId = 50;
+    req.fileName = co->dir.filePath("Invoice.Txt");
+    ASSERT_TRUE(PrintSale(*core->conn, c, req));
+    QFile f(req.fileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 72);
+    EXPECT_TRUE(bytes.endsWith("\x1bm"));
+    // As the text viewer shows it: the printer codes left out.
+    QString text = QString::fromLatin1(bytes);
+    text.remove(QRegularExpression(QStringLiteral("\x1b[MPgGH45m]|\x1b-[01]|[\x0f\x12\x14\r]")));
+    if (qEnvironmentVariableIsSet("VJ_SHOW_INVOICE"))
+        printf("%s\n", qPrintable(text));
+    EXPECT_TRUE(text.contains("TAX INVOICE"));
+    EXPECT_TRUE(text.contains("Demo Traders"));
+    EXPECT_TRUE(text.contains("12 Market Rd,Pune - 411001"));
+    EXPECT_TRUE(text.contains("Ravi Stores"));
+    EXPECT_TRUE(text.contains("Hex Nut M8"));
+    EXPECT_TRUE(text.contains("Bolt M8"));
+    EXPECT_TRUE(text.contains("05/04/2024"));
+    EXPECT_TRUE(text.contains("211.20"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, GstInvoiceTest, AllEngines(), EngineName);
+
+} // namespace
