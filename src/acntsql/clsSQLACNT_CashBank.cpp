@@ -1,8 +1,8 @@
 // The cash book and bank book entries, and the opening balances of a
 // selection of accounts.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

@@ -1,8 +1,8 @@
 // The day book: its rows in the row layouts, the account-wise rows and the
 // summaries by transaction type.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

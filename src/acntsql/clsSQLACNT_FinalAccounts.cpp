@@ -32,7 +32,7 @@ QString PostingFilter::Sql(const QString& alias, QVariantList& values) const
 namespace {
 using acntsql::Statement;
 
-// The pieces that differ by engine, from DbtypeName.
+// The fragments that differ by engine, from DbtypeName.
 struct Sql {
     db::Dialect d;
     bool Pg() const { return d == db::Dialect::PostgreSQL; }

@@ -1,9 +1,9 @@
 // The account ledger, the journal book, party balances and day totals.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
 #include <QLocale>
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

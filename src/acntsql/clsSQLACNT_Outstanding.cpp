@@ -1,10 +1,10 @@
 // Bill-wise outstanding: the balances the fill settles bills against, the
 // bills it walks, and a run's open bills for the ageing statement.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
 #include <algorithm>
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

@@ -1,8 +1,8 @@
 // Receipt and payment registers: the posting lines of receipt and payment
 // vouchers, by area, salesman or series.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

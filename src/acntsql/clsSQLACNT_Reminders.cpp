@@ -1,8 +1,8 @@
 // Reminders, standard narrations, the account and address lists and the
 // sale type of a document.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

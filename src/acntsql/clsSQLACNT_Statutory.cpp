@@ -1,8 +1,8 @@
 // Large receipts and payments, analysis parameters, interest and
 // depreciation.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 Statement clsSQLACNT::GetPAY001(const QDate& from, const QDate& to, double minVal, double maxVal, bool receipts,

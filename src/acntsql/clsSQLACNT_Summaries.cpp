@@ -1,7 +1,7 @@
 // The receipts and payments summary and the account summary statement.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

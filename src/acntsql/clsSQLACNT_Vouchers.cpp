@@ -1,8 +1,8 @@
 // Voucher lists, the next voucher number and the account pick list of
 // voucher entry.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 
-using namespace acntsql::pieces;
+using namespace acntsql::fragments;
 using acntsql::Statement;
 
 namespace {

@@ -1,6 +1,6 @@
 // The cash book and the bank book: one read of the entries with their
 // transaction types, the rows in memory, one multi-row insert under the run.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 #include "platform/msg/MsgBox.h"
 #include "reports/accounts/CashBankReport.h"
 
@@ -187,8 +187,8 @@ CashBankResult Cls_AccReports::FILL_CASHBOOK(const CashBankOptions& o)
                                  "indx", "Hid", "Lvlno", "Tid", "Doc_id", "Doc_Type", "Tag"},
                                 rows);
         bool pg = false;
-        acntsql::pieces::EngineOf(m_ctx.dbType, pg);
-        const QString date = acntsql::pieces::DateText(QStringLiteral("Date"), pg);
+        acntsql::fragments::EngineOf(m_ctx.dbType, pg);
+        const QString date = acntsql::fragments::DateText(QStringLiteral("Date"), pg);
         const QString table = run->Table(QStringLiteral("repcb"));
         // Receipts in 706 and payments in 707 on both engines.
         if (o.showDetails)
@@ -276,8 +276,8 @@ CashBankResult Cls_AccReports::FILL_BANKBOOK(const CashBankOptions& o)
                                  "Lvlno", "indx", "Hid", "Receipts", "payments", "Account", "Balance", "Type", "Tag"},
                                 rows);
         bool pg = false;
-        acntsql::pieces::EngineOf(m_ctx.dbType, pg);
-        const QString date = acntsql::pieces::DateText(QStringLiteral("TRdate"), pg);
+        acntsql::fragments::EngineOf(m_ctx.dbType, pg);
+        const QString date = acntsql::fragments::DateText(QStringLiteral("TRdate"), pg);
         const QString table = run->Table(QStringLiteral("repbbk"));
         if (o.showDetails)
             hand->QryStr.sql = QStringLiteral("SELECT %1 AS \"1\", voucherno AS \"2\", TType AS \"903\", Account AS \"3\","

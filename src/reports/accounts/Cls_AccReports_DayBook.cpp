@@ -1,6 +1,6 @@
 // The day book entry point: the row formats under the cash brought
 // forward, the two-column day book and the summary by transaction type.
-#include "acntsql/SqlPieces.h"
+#include "acntsql/SqlFragments.h"
 #include "platform/msg/MsgBox.h"
 #include "reports/accounts/DayBookReport.h"
 
@@ -131,12 +131,12 @@ DayBookResult Cls_AccReports::GetDaybookReport(const DayBookOptions& o)
                 tr.Commit();
             }
             bool pg = false;
-            acntsql::pieces::EngineOf(m_ctx.dbType, pg);
+            acntsql::fragments::EngineOf(m_ctx.dbType, pg);
             hand->QryStr.sql = QStringLiteral("SELECT %1 AS \"1\", COALESCE(ttype, '') || ' ' || Voucherno AS \"803\","
                                               " AccountName AS \"804\", Narration AS \"805\", Debit AS \"806\", Credit AS \"807\","
                                               " tid, doc_id, doc_type, doc_id AS zoomcol FROM %2 WHERE Tag = ?"
                                               " ORDER BY trdate, doc_id, Srno")
-                                   .arg(acntsql::pieces::DateText(QStringLiteral("trdate"), pg), run->Table(QStringLiteral("repj")));
+                                   .arg(acntsql::fragments::DateText(QStringLiteral("trdate"), pg), run->Table(QStringLiteral("repj")));
             hand->QryStr.values = {run->Number()};
             hand->Run = run;
             hand->RptCaption = QStringLiteral("DayBook-Two Column From ") + o.fromDate.toString(QStringLiteral("dd/MM/yyyy"))

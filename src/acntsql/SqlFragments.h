@@ -1,12 +1,12 @@
 #pragma once
-// Pieces of statement text the query families share (not part of the
+// Fragments of statement text the query families share (not part of the
 // builder's interface).
 #include "acntsql/clsSQLACNT.h"
 #include "platform/db/Dialect.h"
 
 #include <QList>
 
-namespace acntsql::pieces {
+namespace acntsql::fragments {
 
 // The engine a builder writes for; false for an unknown DbtypeName.
 inline bool EngineOf(int dbtype, bool& pg)
@@ -94,4 +94,4 @@ inline QString ModeSql(const PostingFilter& f, const QString& alias, QVariantLis
     return PostingFilter{f.modes, 0}.Sql(alias, values);
 }
 
-} // namespace acntsql::pieces
+} // namespace acntsql::fragments
