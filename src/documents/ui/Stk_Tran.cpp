@@ -756,3 +756,14 @@ void RegisterWindows()
 }
 
 } // namespace documentsui
+
+documents::DocContext Stk_Tran::Context() const
+{
+    DocContext ctx;
+    ctx.conn = &m_conn;
+    ctx.settings = m_settings;
+    ctx.user.userId = gUserId;
+    ctx.user.userType = gUserType;
+    ctx.user.loginDate = gLoginDate;
+    return ctx;
+}

@@ -125,6 +125,9 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The document's context for the services: this window's connection
+    // and settings, the logged-in user.
+    documents::DocContext Context() const;
     void BuildControls();
     void SetTypeCaptions();
     void ApplyFieldPositions();

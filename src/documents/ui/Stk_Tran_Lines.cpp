@@ -142,10 +142,7 @@ FillResult Stk_Tran::FillItemLine(int row, const QString& code, int column)
     in.codeBoxText = code;
     if (in.partyId > 0 && !in.creditCard)
         in.partyRateType = PartyRateType(m_conn, in.partyId);
-    DocContext ctx;
-    ctx.conn = &m_conn;
-    ctx.settings = m_settings;
-    res = documents::FillItemLine(*m_doc, row, code, ctx, m_fill, in);
+    res = documents::FillItemLine(*m_doc, row, code, Context(), m_fill, in);
     switch (res.next) {
     case FillNext::NotFound:
         if (!res.message.isEmpty())

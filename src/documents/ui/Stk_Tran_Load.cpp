@@ -33,12 +33,7 @@ bool Stk_Tran::LoadStoredDocument()
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
 
-    DocContext ctx;
-    ctx.conn = &m_conn;
-    ctx.settings = m_settings;
-    ctx.user.userId = gUserId;
-    ctx.user.userType = gUserType;
-    ctx.user.loginDate = gLoginDate;
+    const DocContext ctx = Context();
     m_doc->flags.mGridReady = false;
     StockLoadResult r;
     try {

@@ -59,12 +59,7 @@ bool Stk_Tran::SaveDocument(bool printAfterSave)
     p.gstType = cmbgsttype->currentIndex();
     p.state = TXT_STATE->currentText();
 
-    DocContext ctx;
-    ctx.conn = &m_conn;
-    ctx.settings = m_settings;
-    ctx.user.userId = gUserId;
-    ctx.user.userType = gUserType;
-    ctx.user.loginDate = gLoginDate;
+    const DocContext ctx = Context();
     StockSaveOptions o;
     o.taskId = m_taskId;
     o.bomOn = gBomOn == 1;
