@@ -531,7 +531,11 @@ TEST_P(StockSaveTest, KilledAndConcurrentSavesLeaveNoHalfDocument)
     ScriptedMsgBox::Instance().AllowAny(true);
     const SaveResult r = Save(*d);
     ASSERT_TRUE(r.saved);
-    EXPECT_EQ(r.tno, int(Num("SELECT MAX(TNo) FROM Doc_Header WHERE Doc_Id <> ?", {r.docId})) + 1);
+    // The number is the first free one from the typed 1: a number the dead
+    // desktop had taken but never committed is free again, so it may fill
+    // that gap; otherwise it is the next after the highest.
+    EXPECT_EQ(Num("SELECT COUNT(*) FROM Doc_Header WHERE TNo = ? AND Doc_Id <> ?", {r.tno, r.docId}), 0);
+    EXPECT_LE(r.tno, int(Num("SELECT MAX(TNo) FROM Doc_Header WHERE Doc_Id <> ?", {r.docId})) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StockSaveTest, testsupport::AllEngines(), testsupport::EngineName);
