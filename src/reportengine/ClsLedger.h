@@ -4,12 +4,17 @@
 #include "reportengine/ClsRptParams.h"
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QMetaType>
 #include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class ReportRun;
+
+// Rows handed to a registry service (a designed output) without a copy.
+using DataSetPtr = std::shared_ptr<const reports::DataSet>;
+Q_DECLARE_METATYPE(DataSetPtr)
 
 // One grid of the ledger-style report window, as a table model: rows of
 // cell texts with their look, the column widths (twips) and alignments.
@@ -135,12 +140,13 @@ public:
 
     // Hands the report to its preview: the designed account ledger, day book
     // (format 1 from the window) or area-wise receivables through the
-    // registry's services "Get_ActLdg_CrystalReport",
-    // "Get_Daybook_Format2_CrystalReport" and
-    // "Get_RecOutstnd_Areawise_CrystalReport" (arguments Query, Values,
-    // Title, StartPageNO, OpBal), every other report as a run-time report
-    // (mdlOnscreen::ShowPreview).  Returns the designed service's name, or
-    // an empty text for the run-time report.
+    // registry's services "Get_ActLdg_DesignedReport",
+    // "Get_Daybook_Format2_DesignedReport" and
+    // "Get_RecOutstnd_Areawise_DesignedReport" (arguments Query, Values,
+    // Rows (DataSetPtr), Title, StartPageNO, OpBal, PageBreak, HeadOptVal
+    // and Run, the number of the work-table run), every other report as a
+    // run-time report (mdlOnscreen::ShowPreview).  Returns the designed
+    // service's name, or an empty text for the run-time report.
     QString LPreview();
 
     static double Numnzz(const QVariant& value);

@@ -8,6 +8,7 @@
 #include "session/company/CompanyOptions.h"
 #include "session/company/clsCompany.h"
 #include "shared/general/PrinterModule.h"
+#include "shared/general/ReportRun.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 
@@ -252,17 +253,21 @@ QString ClsLedger::LPreview()
     const QString title = m_page.title.isEmpty() ? RptCaption : m_page.title;
     QString designed;
     if (DesignedActLdg && Rptid == 2500)
-        designed = QStringLiteral("Get_ActLdg_CrystalReport");
+        designed = QStringLiteral("Get_ActLdg_DesignedReport");
     else if (mRptType111.trimmed().toInt() == 1 && Rptid == 13262)
-        designed = QStringLiteral("Get_Daybook_Format2_CrystalReport");
+        designed = QStringLiteral("Get_Daybook_Format2_DesignedReport");
     else if (DesignedRecOutstand && RptTYpe == 1 && (Rptid == 3000 || Rptid == 3200) && Receivable)
-        designed = QStringLiteral("Get_RecOutstnd_Areawise_CrystalReport");
+        designed = QStringLiteral("Get_RecOutstnd_Areawise_DesignedReport");
     if (!designed.isEmpty() && registry::HasService(designed)) {
         registry::Call(designed, {{QStringLiteral("Query"), Sqlstr.sql},
                                   {QStringLiteral("Values"), Sqlstr.values},
+                                  {QStringLiteral("Rows"), QVariant::fromValue(std::make_shared<const reports::DataSet>(RstData))},
                                   {QStringLiteral("Title"), title},
                                   {QStringLiteral("StartPageNO"), startPageNO},
-                                  {QStringLiteral("OpBal"), OpBalAmt}});
+                                  {QStringLiteral("OpBal"), OpBalAmt},
+                                  {QStringLiteral("PageBreak"), m_page.pageBrk},
+                                  {QStringLiteral("HeadOptVal"), HeadOptVal},
+                                  {QStringLiteral("Run"), run ? run->Number() : 0}});
         return designed;
     }
     auto prv = std::make_shared<ClsPreivew>();

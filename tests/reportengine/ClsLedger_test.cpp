@@ -103,7 +103,7 @@ TEST(LedgerPreview, DesignedOrRunTime)
 {
     registry::Clear();
     QVariantMap got;
-    registry::RegisterService("Get_Daybook_Format2_CrystalReport", [&](const QVariantMap& a) {
+    registry::RegisterService("Get_Daybook_Format2_DesignedReport", [&](const QVariantMap& a) {
         got = a;
         return QVariant(-1);
     });
@@ -117,8 +117,14 @@ TEST(LedgerPreview, DesignedOrRunTime)
     EXPECT_EQ(l->LPreview(), "");
     EXPECT_EQ(runTime, 1);
     l->mRptType111 = "1";
-    EXPECT_EQ(l->LPreview(), "Get_Daybook_Format2_CrystalReport");
+    EXPECT_EQ(l->LPreview(), "Get_Daybook_Format2_DesignedReport");
     EXPECT_EQ(got.value("OpBal").toString(), "500|3");
+    // The rows go along as read (the query is not run again), with the run's page break.
+    const DataSetPtr rows = got.value("Rows").value<DataSetPtr>();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->RowCount(), 1);
+    EXPECT_EQ(got.value("Run").toInt(), 0);
+    EXPECT_TRUE(got.contains("PageBreak"));
     EXPECT_EQ(runTime, 1);
     l->Rptid = 2500; // the designed account ledger is off
     EXPECT_EQ(l->LPreview(), "");

@@ -2,6 +2,8 @@
 // the hand-over to the ledger window with this run's layout choices.
 #include "reports/accounts/AccountLedger.h"
 #include "reports/accounts/Cls_AccReports.h"
+#include "reports/accounts/DesignedReports.h"
+#include "reportengine/ClsLedger.h"
 #include "platform/msg/MsgBox.h"
 #include "shared/general/WindowRegistry.h"
 
@@ -154,7 +156,24 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
 
 bool Cls_AccReports::ShowAccountLedger(const AccountLedgerOptions& o)
 {
-    return accounts::ShowHandOver(GetAccountLedger(o), o.optscreen, o.startingPage);
+    const AccountLedgerRun run = GetAccountLedger(o);
+    // The preview of a company that prints the designed ledger: its rows as
+    // read, with this run's paging.
+    if (o.optscreen == 1 && o.designedLayout && run.data && registry::HasService(accounts::kActLdgDesigned)) {
+        const ClsDataBase& d = *run.data;
+        return registry::Call(accounts::kActLdgDesigned,
+                              {{QStringLiteral("Query"), d.QryStr.sql},
+                               {QStringLiteral("Values"), d.QryStr.values},
+                               {QStringLiteral("Rows"), QVariant::fromValue(DataSetPtr(
+                                                            std::make_shared<const reports::DataSet>(
+                                                                d.RstData.value_or(reports::DataSet()))))},
+                               {QStringLiteral("Title"), d.RptCaption},
+                               {QStringLiteral("StartPageNO"), o.startingPage},
+                               {QStringLiteral("PageBreak"), d.Overrides.pageBreak.value_or(1)},
+                               {QStringLiteral("HeadOptVal"), d.HeadOptVal}})
+            .toBool();
+    }
+    return accounts::ShowHandOver(run, o.optscreen, o.startingPage);
 }
 
 bool accounts::ShowHandOver(const HandOverRun& run, int optscreen, int startingPage)

@@ -136,6 +136,9 @@ struct DayBookResult;
 // The cash book and the bank book (CashBankReport.h).
 struct CashBankOptions;
 struct CashBankResult;
+// The fixed-layout outputs (DesignedReports.h).
+struct DesignedArgs;
+struct DesignedOutput;
 
 // "dd/MMM/yyyy" in English whatever the locale.
 QString DateText(const QDate& d);
@@ -199,6 +202,15 @@ public:
     accounts::HandOverRun partywiseSales(int branchId, const QDate& fromDate, const QDate& toDate,
                                          const QString& sMode);
     // ---- end of account ledger ----------------------------------------------
+
+    // ---- Fixed-layout outputs (Cls_AccReports_Designed.cpp; DesignedReports.h)
+    // The ledger's rows (the given ones, else its query on the company)
+    // with layout ActLdg; the day book's (second format) with
+    // Daybook_FORMAT2; the run's open RepAgStmt bills with Rec_Outstand.
+    // No rows or a failure: the message instead of a report.
+    accounts::DesignedOutput Get_ActLdg_DesignedReport(const accounts::DesignedArgs& a);
+    accounts::DesignedOutput Get_Daybook_Format2_DesignedReport(const accounts::DesignedArgs& a);
+    accounts::DesignedOutput Get_RecOutstnd_Areawise_DesignedReport(const accounts::DesignedArgs& a);
 
 private:
     // Marks (TempID 1) the rows anywhere below the group.

@@ -6,6 +6,12 @@
 #include "reports/accounts/AccountLedger.h"
 #include "reports/accounts/DayBookReport.h"
 #include "reports/accounts/PeriodStatements.h"
+#include "reports/accounts/DesignedReports.h"
+#include "platform/files/Settings.h"
+#include "platform/msg/MsgBox.h"
+#include "reportengine/ClsLedger.h"
+#include "reportengine/ui/CR_Form.h"
+#include "session/company/clsCompany.h"
 #include "session/company/CompanyOptions.h"
 #include "session/login/LoginOptions.h"
 #include "session/startup/SQLServer.h"
@@ -76,10 +82,61 @@ void CashOrBank(const registry::Vars& v, bool bank)
     Show(r);
 }
 
+// What a designed output is given: the caller's arguments and the company.
+accounts::DesignedArgs DesignedArgsOf(const registry::Vars& v)
+{
+    accounts::DesignedArgs a;
+    a.query = {v.value(QStringLiteral("Query")).toString(), v.value(QStringLiteral("Values")).toList()};
+    a.rows = v.value(QStringLiteral("Rows")).value<DataSetPtr>();
+    a.title = v.value(QStringLiteral("Title")).toString();
+    a.startPageNo = v.value(QStringLiteral("StartPageNO"), 1).toInt();
+    a.opBal = v.value(QStringLiteral("OpBal")).toString();
+    a.headOptVal = v.value(QStringLiteral("HeadOptVal")).toString();
+    a.run = v.value(QStringLiteral("Run")).toInt();
+    if (v.contains(QStringLiteral("PageBreak")))
+        a.pageBreak = v.value(QStringLiteral("PageBreak")).toInt();
+    a.companyName = gCompanyName;
+    a.companyAddress = gCompanyAddress;
+    a.opBalDrCr = gOpBalDrCrColumns != 0;
+    a.assetsFolder = settings::AssetsFolder();
+    return a;
+}
+
+using DesignedMember = accounts::DesignedOutput (Cls_AccReports::*)(const accounts::DesignedArgs&);
+
+// A designed output in the shared report window, or its message; true when
+// the report is shown.
+QVariant ShowDesigned(DesignedMember member, const registry::Vars& v)
+{
+    if (!gCompanyConn)
+        return false;
+    const accounts::DesignedArgs a = DesignedArgsOf(v);
+    Cls_AccReports rep = Reports();
+    const accounts::DesignedOutput out = (rep.*member)(a);
+    if (!out.spec) {
+        if (!out.message.isEmpty())
+            MsgBox(out.message, vbInformation, out.messageTitle);
+        return false;
+    }
+    CR_Form* f = CR_Form::DefaultInstance();
+    if (!f->ShowReady(*out.spec, a.title))
+        return false; // the viewer said why
+    f->show();
+    f->raise();
+    return true;
+}
+
 } // namespace
 
 void RegisterAccountReports()
 {
+    // The fixed-layout outputs the report windows' previews hand over to.
+    const std::pair<QString, DesignedMember> designed[] = {
+        {accounts::kActLdgDesigned, &Cls_AccReports::Get_ActLdg_DesignedReport},
+        {accounts::kDaybookFormat2Designed, &Cls_AccReports::Get_Daybook_Format2_DesignedReport},
+        {accounts::kRecOutstandDesigned, &Cls_AccReports::Get_RecOutstnd_Areawise_DesignedReport}};
+    for (const auto& [name, member] : designed)
+        registry::RegisterService(name, [member](const QVariantMap& v) { return ShowDesigned(member, v); });
     for (int id : {13266, 13262, 13265, 13264, 13268, 54400})
         registry::RegisterReportRoutine(id, DayBook);
     registry::RegisterReportRoutine(13206, [](const registry::Vars& v) { CashOrBank(v, false); });
