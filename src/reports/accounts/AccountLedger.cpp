@@ -136,6 +136,10 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
         d->Overrides.width.insert(QStringLiteral("602"), 0);
         d->Overrides.pageBreak = o.continuesPages == -1 ? 0 : 1;
         d->Overrides.pageIndex = o.printPageIndex == -1 ? 1 : 0;
+        QStringList caps, vals;
+        accounts::BranchHeading(*m_ctx.conn, o.branchId, caps, vals);
+        d->HeadOpt = caps.join(QLatin1Char('|'));
+        d->HeadOptVal = vals.join(QLatin1Char('|'));
         d->DesignedActLdg = o.designedLayout;
         d->mBranchId = o.branchId;
         d->mAct_Ids = accounts::IdText(o.actIds);

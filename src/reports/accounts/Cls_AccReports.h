@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -142,6 +143,10 @@ struct DesignedOutput;
 
 // "dd/MMM/yyyy" in English whatever the locale.
 QString DateText(const QDate& d);
+
+// The branch line of a report heading, when the company keeps branches:
+// its caption and the branch's name (0: "All Branches").
+void BranchHeading(db::Connection& c, int branch, QStringList& caps, QStringList& vals);
 
 } // namespace accounts
 

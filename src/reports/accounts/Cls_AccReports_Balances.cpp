@@ -19,6 +19,15 @@ QString DateText(const QDate& d)
 {
     return QLocale::c().toString(d, QStringLiteral("dd/MMM/yyyy"));
 }
+
+void BranchHeading(db::Connection& c, int branch, QStringList& caps, QStringList& vals)
+{
+    if (c.Scalar(QStringLiteral("SELECT COUNT(*) FROM Division")).toInt() == 0)
+        return;
+    caps << QStringLiteral("Branch Name        ");
+    vals << (branch > 0 ? c.Scalar(QStringLiteral("SELECT Div_Name FROM Division WHERE Div_No = ?"), {branch}).toString()
+                        : QStringLiteral("All Branches"));
+}
 } // namespace accounts
 
 Cls_AccReports::Cls_AccReports(accounts::ReportContext ctx) : m_ctx(std::move(ctx))

@@ -46,11 +46,7 @@ bool IsReceipt(const QString& type, int actId, int acno)
 void Heading(db::Connection& c, int branch, const QString& caption, const QString& name, ClsDataBase& hand)
 {
     QStringList caps, vals;
-    if (c.Scalar(QStringLiteral("SELECT COUNT(*) FROM Division")).toInt() > 0) {
-        caps << QStringLiteral("Branch Name        ");
-        vals << (branch > 0 ? c.Scalar(QStringLiteral("SELECT Div_Name FROM Division WHERE Div_No = ?"), {branch}).toString()
-                            : QStringLiteral("All Branches"));
-    }
+    accounts::BranchHeading(c, branch, caps, vals);
     caps << caption;
     vals << name;
     hand.HeadOpt = caps.join(QLatin1Char('|'));

@@ -123,8 +123,9 @@ std::shared_ptr<reports::FormulaRegistry> MakeFormulas()
         reports::Format amount;
         amount.decimals = 2;
         amount.grouping = reports::Grouping::Indian;
-        return QVariant(QStringLiteral("Opening Balance  %1 %2")
-                            .arg(reports::FormatValue(std::fabs(b), amount), b < 0 ? QStringLiteral("Cr") : QStringLiteral("Dr")));
+        return QVariant((QStringLiteral("Opening Balance  ") + reports::FormatValue(std::fabs(b), amount) + QLatin1Char(' ') +
+                         Sign(b))
+                            .trimmed());
     });
     // The day book: the cash balance after the rows so far.
     f->Register(QStringLiteral("DayBookCash"), [](const FormulaContext& c) {

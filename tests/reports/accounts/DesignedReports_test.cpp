@@ -100,9 +100,10 @@ protected:
     }
     // The ledger of Arun Traders (opening 5000 Dr) and Chetan Mills (none)
     // from 1/May/2024, as the ledger run reads it.
-    DesignedArgs LedgerArgs()
+    DesignedArgs LedgerArgs(int branchId = 0)
     {
         AccountLedgerOptions o;
+        o.branchId = branchId;
         o.actIds = {10001, 10003};
         o.fromDate = D(2024, 5, 1);
         o.toDate = D(2025, 3, 31);
@@ -112,6 +113,7 @@ protected:
         DesignedArgs a = Args(run.data->RptCaption);
         a.query = run.data->QryStr;
         a.rows = std::make_shared<const reports::DataSet>(*run.data->RstData);
+        a.headOptVal = run.data->HeadOptVal;
         return a;
     }
     // The day book in its second format from 1/May/2024.
@@ -358,6 +360,24 @@ TEST_P(DesignedOutputs, LedgerPages)
     EXPECT_EQ(After(all, "Grand Total"), "33,000.00");
     if (GetParam() == Engine::SQLite)
         Shot(*doc, 0, QStringLiteral("ActLdg_continuous"));
+}
+
+// A ledger of one branch names it in the heading; without branches in the
+// company there is no branch line.
+TEST_P(DesignedOutputs, LedgerBranchHeading)
+{
+    Cls_AccReports rep(Ctx());
+    DesignedOutput out = rep.Get_ActLdg_DesignedReport(LedgerArgs(1));
+    ASSERT_TRUE(out.spec);
+    EXPECT_FALSE(out.spec->params.contains("Branch"));
+    co->Co().Execute("INSERT INTO Division (Div_No, Div_Name) VALUES (1, 'Main Branch'), (2, 'Camp Road')");
+    out = rep.Get_ActLdg_DesignedReport(LedgerArgs(1));
+    ASSERT_TRUE(out.spec);
+    EXPECT_EQ(out.spec->params.value("Branch").toString(), "Main Branch");
+    const auto doc = Laid(out);
+    ASSERT_TRUE(doc);
+    EXPECT_TRUE(Texts(*doc, 0).contains("Branch : Main Branch"));
+    EXPECT_EQ(rep.Get_ActLdg_DesignedReport(LedgerArgs(0)).spec->params.value("Branch").toString(), "All Branches");
 }
 
 // The day book: each day opens with the cash in hand and closes with it

@@ -1,4 +1,9 @@
+#include "platform/reports/ui/ReportViewer.h"
 #include "reportengine/ClsRptParams.h"
+#include "reportengine/ui/CR_Form.h"
+#include "reports/accounts/Cls_AccReports.h"
+#include "reports/accounts/DesignedReports.h"
+#include "session/company/clsCompany.h"
 #include "reportengine/mdlOnscreen.h"
 #include "reports/accounts/ui/AccountReportsWindows.h"
 #include "session/schema/Schema.h"
@@ -7,6 +12,8 @@
 #include "shared/general/WindowRegistry.h"
 #include "support/AccountsFixture.h"
 #include "support/TemplateDb.h"
+
+#include <QDir>
 
 using namespace testsupport;
 
@@ -78,4 +85,45 @@ TEST_F(AccountReportRoutines, BooksRegisteredByReportId)
     EXPECT_EQ(windows[0].params->Rptid, 13208);
     EXPECT_EQ(windows[0].params->M_SmId, 10040);
     EXPECT_EQ(gSelectedName, "City Bank");
+}
+
+// A company that prints the designed ledger previews it in the report
+// window; without rows it says so and shows nothing.
+TEST_F(AccountReportRoutines, DesignedLedgerPreviewInTheReportWindow)
+{
+    for (const QString& s : {accounts::kActLdgDesigned, accounts::kDaybookFormat2Designed, accounts::kRecOutstandDesigned})
+        EXPECT_TRUE(registry::HasService(s)) << s.toStdString();
+    gCompanyName = QStringLiteral("Vendora Traders");
+    gCompanyAddress = QStringLiteral("12 Main Road, Pune");
+    accounts::ReportContext ctx;
+    ctx.conn = &co->Co();
+    ctx.workPrefix = co->WorkPrefix();
+    ctx.fyStart = AccountsCompany::FyStart();
+    ctx.layouts = core->conn;
+    accounts::AccountLedgerOptions o;
+    o.actIds = {10022};
+    o.fromDate = QDate(2024, 4, 1);
+    o.toDate = QDate(2024, 4, 30);
+    o.optscreen = 1;
+    o.designedLayout = true;
+    o.startingPage = 3;
+    ScriptedMsgBox::Instance().Reset();
+    ASSERT_TRUE(Cls_AccReports(ctx).ShowAccountLedger(o));
+    CR_Form* f = CR_Form::DefaultInstance();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), "Ledger From 01/Apr/2024 TO 30/Apr/2024");
+    ASSERT_TRUE(f->CRV->document());
+    EXPECT_EQ(f->CRV->document()->PageCount(), 1);
+    EXPECT_TRUE(windows.empty()) << "not the ledger window";
+    if (const QString dir = qEnvironmentVariable("VJ_SHOTS"); !dir.isEmpty())
+        f->grab().save(QDir(dir).filePath(QStringLiteral("CR_Form_ActLdg.png")));
+    f->close();
+
+    o.actIds = {99999};
+    ScriptedMsgBox::Instance().Expect(QStringLiteral("No Data found for the selected parameters."));
+    EXPECT_FALSE(Cls_AccReports(ctx).ShowAccountLedger(o));
+    EXPECT_TRUE(windows.empty());
+    ScriptedMsgBox::Instance().VerifyDone();
+    gCompanyName.clear();
+    gCompanyAddress.clear();
 }
