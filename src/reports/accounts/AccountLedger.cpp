@@ -96,7 +96,9 @@ void RegisterLedgerRoutines(std::function<ReportContext()> ctx,
         o.optscreen = vars.value(QStringLiteral("optscreen"), 0).toInt();
         if (layouts)
             o.layouts = layouts();
-        Cls_AccReports(ctx()).ShowAccountLedger(o);
+        const ReportContext c = ctx();
+        o.designedLayout = c.designedLedger;
+        Cls_AccReports(c).ShowAccountLedger(o);
     });
 }
 

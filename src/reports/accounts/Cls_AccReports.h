@@ -35,6 +35,7 @@ struct ReportContext {
     int sundryCreditorsGroup = 0;   // gDefaultCreditorsActId
     ClosingStockFn closingStock;    // empty: no stock values to be had
     std::shared_ptr<db::Connection> layouts; // the report layouts (the core database); null: conn
+    bool designedLedger = false;    // the ledger previews in its designed layout (gLedgerDesignedReport)
 };
 
 // One row of the balance sheet work table.

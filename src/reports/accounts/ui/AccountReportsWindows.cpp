@@ -32,6 +32,7 @@ accounts::ReportContext Context()
     x.fyStart = gFyStart;
     x.viewModesOn = gViewModesOn;
     x.layouts = gCoreConn;
+    x.designedLedger = gLedgerDesignedReport != 0;
     return x;
 }
 

@@ -4,6 +4,7 @@
 #include "reports/accounts/Cls_AccReports.h"
 #include "reports/accounts/DesignedReports.h"
 #include "session/company/clsCompany.h"
+#include "session/login/LoginOptions.h"
 #include "reportengine/mdlOnscreen.h"
 #include "reports/accounts/ui/AccountReportsWindows.h"
 #include "session/schema/Schema.h"
@@ -117,6 +118,22 @@ TEST_F(AccountReportRoutines, DesignedLedgerPreviewInTheReportWindow)
     EXPECT_TRUE(windows.empty()) << "not the ledger window";
     if (const QString dir = qEnvironmentVariable("VJ_SHOTS"); !dir.isEmpty())
         f->grab().save(QDir(dir).filePath(QStringLiteral("CR_Form_ActLdg.png")));
+    f->close();
+
+    // Refresh with the preview, as the company option says.
+    gLedgerDesignedReport = 1;
+    auto p = std::make_shared<ClsRptParams>();
+    p->Rptid = accounts::kAccountLedgerId;
+    p->M_IcIds = QStringLiteral("10022");
+    p->m_FromDate = o.fromDate;
+    p->m_ToDate = o.toDate;
+    ASSERT_TRUE(registry::RunReport(accounts::kAccountLedgerId, {{QStringLiteral("Objparams"), QVariant::fromValue(p)},
+                                                                 {QStringLiteral("optscreen"), 1}}));
+    f = CR_Form::DefaultInstance();
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), "Ledger From 01/Apr/2024 TO 30/Apr/2024");
+    EXPECT_TRUE(windows.empty());
+    gLedgerDesignedReport = 0;
     f->close();
 
     o.actIds = {99999};
