@@ -362,6 +362,47 @@ TEST_P(DesignedOutputs, LedgerPages)
         Shot(*doc, 0, QStringLiteral("ActLdg_continuous"));
 }
 
+// A ledger longer than a page: every page has the heading, the account
+// again "(continued)", and its number; the balance runs on across pages.
+TEST_P(DesignedOutputs, LedgerOverSeveralPages)
+{
+    co->Co().Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, TExtn, Branch_Id, Mode, Bill_Amt, "
+                     "Doc_Type, Act_ID) VALUES (900, ?, 0, 'SB', 17, '/A', 1, 0, 0, 1, 10002)",
+                     {D(2024, 11, 2)});
+    for (int i = 0; i < 60; ++i)
+        co->Post(D(2024, 11, 1).addDays(i), 10002, 100, i % 3 == 2 ? "R" : "D", i == 1 ? 900 : 1000 + i);
+    co->Co().Execute("UPDATE daybook SET Narration = ? WHERE Doc_ID = 900",
+                     {QStringLiteral("Goods sold as per order of the month, delivered to the Camp Road godown in two "
+                                     "lots and received in good condition")});
+    AccountLedgerOptions o;
+    o.actIds = {10002};
+    o.fromDate = D(2024, 4, 1);
+    o.toDate = D(2025, 3, 31);
+    o.layouts = core->conn;
+    Cls_AccReports rep(Ctx());
+    const AccountLedgerRun run = rep.GetAccountLedger(o);
+    ASSERT_TRUE(run.data);
+    DesignedArgs a = Args(run.data->RptCaption);
+    a.rows = std::make_shared<const reports::DataSet>(*run.data->RstData);
+    a.pageBreak = 0;
+    const auto doc = Laid(rep.Get_ActLdg_DesignedReport(a));
+    ASSERT_TRUE(doc);
+    ASSERT_GE(doc->PageCount(), 2);
+    const QStringList second = Texts(*doc, 1);
+    EXPECT_TRUE(second.contains("Particulars"));
+    EXPECT_TRUE(second.contains("Bala Stores"));
+    EXPECT_TRUE(second.contains("(continued)"));
+    EXPECT_TRUE(second.contains("Page No # 2"));
+    EXPECT_TRUE(Texts(*doc, 0).contains("SB 17/A"));
+    // 3,000 + 1,200 opening-year sales, then 40 debits and 20 credits of 100.
+    const QStringList last = Texts(*doc, doc->PageCount() - 1);
+    EXPECT_EQ(After(last, "Closing Balance"), "6,200.00");
+    if (GetParam() == Engine::SQLite) {
+        Shot(*doc, 0, QStringLiteral("ActLdg_long_1"));
+        Shot(*doc, 1, QStringLiteral("ActLdg_long_2"));
+    }
+}
+
 // A ledger of one branch names it in the heading; without branches in the
 // company there is no branch line.
 TEST_P(DesignedOutputs, LedgerBranchHeading)
