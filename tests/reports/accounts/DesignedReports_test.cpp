@@ -8,6 +8,7 @@
 #include "reports/accounts/DesignedReports.h"
 #include "session/schema/Schema.h"
 #include "shared/general/ReportRun.h"
+#include "shared/general/WindowRegistry.h"
 #include "support/AccountsFixture.h"
 #include "support/TemplateDb.h"
 
@@ -319,6 +320,45 @@ TEST_P(DesignedOutputs, ReceivablesReadOnlyTheirRun)
     EXPECT_TRUE(t.contains("01/Jul/2024"));
     if (GetParam() == Engine::SQLite)
         Shot(*doc, 0, QStringLiteral("Rec_Outstand"));
+}
+
+// The preview of an area-wise receivables report hands its own run to the
+// designed output, which then shows that run's bills only.
+TEST_P(DesignedOutputs, ReceivablesPreviewHandsOverItsRun)
+{
+    auto mine = std::make_shared<ReportRun>(co->Co(), co->WorkPrefix());
+    ReportRun other(co->Co(), co->WorkPrefix());
+    mine->Writes(QStringLiteral("RepAgStmt"));
+    other.Writes(QStringLiteral("RepAgStmt"));
+    Bills(*mine, {{"Arun Traders", "7", 1000, 0, 0}});
+    Bills(other, {{"Another Desktop", "1", 900, 0, 0}});
+    QVariantMap got;
+    registry::RegisterService(kRecOutstandDesigned, [&](const QVariantMap& v) {
+        got = v;
+        return QVariant(true);
+    });
+    auto hand = std::make_shared<ClsDataBase>();
+    hand->Cnn = std::shared_ptr<db::Connection>(&co->Co(), [](db::Connection*) {});
+    hand->LayoutCnn = core->conn;
+    hand->QryStr = {QStringLiteral("SELECT AccountName AS \"1\", Doc_Amount FROM %1RepAgStmt WHERE Tag = ?").arg(co->WorkPrefix()),
+                    {mine->Number()}};
+    hand->Run = mine;
+    hand->DesignedRecOutstand = true;
+    hand->HeadOptVal = QStringLiteral("Main|Area|Kothrud");
+    auto params = std::make_shared<ClsRptParams>();
+    params->M_Packtype = 1;
+    params->M_Receivables = true;
+    hand->GetScreen(3000, 1, 1, 1, params);
+    registry::Clear();
+    ASSERT_EQ(got.value("Run").toInt(), mine->Number());
+    EXPECT_EQ(got.value("HeadOptVal").toString(), "Main|Area|Kothrud");
+
+    DesignedArgs a = Args(QStringLiteral("Receivables"));
+    a.run = got.value("Run").toInt();
+    const DesignedOutput out = Cls_AccReports(Ctx()).Get_RecOutstnd_Areawise_DesignedReport(a);
+    ASSERT_TRUE(out.spec);
+    ASSERT_EQ(out.spec->rows->main.RowCount(), 1);
+    EXPECT_EQ(out.spec->rows->main.rows[0][size_t(out.spec->rows->main.Column("AccountName"))].toString(), "Arun Traders");
 }
 
 // The ledger as printed: a page per account with its page break, the first
