@@ -1,5 +1,15 @@
 #include "printing/InvTranDispatch.h"
 
+#include "platform/print/ui/frmTextViewer.h"
+#include "printing/ui/PrintingWindows.h"
+#include "printing/ui/frm_DocFormates.h"
+#include "shared/general/SessionState.h"
+#include "shared/general/WindowRegistry.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+
 #include "platform/msg/MsgBox.h"
 #include "session/gst/GstInvoiceLayout.h"
 #include "session/gst/GstLayoutCatalogue.h"
@@ -277,6 +287,56 @@ TEST_P(DispatchTest, PrintCountRisesOnlyForAcceptedPrints)
     invtran::RaiseBillPrinted(*co->conn, {22});
     EXPECT_EQ(BillPrinted(22), 255);
     EXPECT_EQ(BillPrinted(21), 0);
+}
+
+// Through the registry, as the entry window and the register reach it: the
+// type asks for the format (the type's layout preselected among the
+// designed ones), the preview opens in the text viewer.
+TEST_P(DispatchTest, ServiceAsksTheFormatAndShowsThePreview)
+{
+    SeedPrintableSale();
+    core->conn->Execute("DELETE FROM ddp_page WHERE DD_ID <> ?", {gst::kGstBillLayout});
+    core->conn->Execute("INSERT INTO ddp_page (DD_ID, DD_Type, DD_Name, Task_Type) VALUES "
+                        "(500, 0, 'A4 Plain', 0), (501, 0, 'Cheque', 1), (502, 1, 'Group', 0)");
+    const auto layouts = docformats::DesignedLayouts(*core->conn);
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(layouts[0].name, "A4 Plain");
+    EXPECT_EQ(docformats::PreselectedRow(layouts, gst::kGstBillLayout), 1);
+    EXPECT_EQ(docformats::PreselectedRow(layouts, 999), 0);
+    EXPECT_EQ(docformats::PreselectedRow({}, 999), -1);
+
+    gCoreConn = core->conn;
+    gCompanyConn = co->conn;
+    gCompanyId = "D1";
+    printingui::RegisterWindows();
+    QString offered;
+    WhenModalShows([&](QWidget* w) {
+        auto* f = qobject_cast<frm_DocFormates*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->windowTitle(), "Select a Bill Format for Printing");
+        offered = f->LstFormats->currentItem() ? f->LstFormats->currentItem()->text() : QString();
+        if (const QString shots = qEnvironmentVariable("VJ_SHOTS"); !shots.isEmpty())
+            f->grab().save(shots + "/bill_format_chooser.png");
+        f->cmdOk->click();
+    });
+    const QVariant done = registry::Print("DocumentPrint", {{"DocId", "22"},
+                                                            {"Preview", true},
+                                                            {"DocType", 0},
+                                                            {"FromOrders", false}});
+    EXPECT_TRUE(done.toBool());
+    EXPECT_EQ(offered, "GST Invoice");
+    frmTextViewer* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<frmTextViewer*>(w))
+            viewer = v;
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->PageText().contains("Hex Nut M8"));
+    delete viewer;
+    EXPECT_EQ(BillPrinted(22), 254);
+    registry::Clear();
+    gCoreConn.reset();
+    gCompanyConn.reset();
+    gCompanyId.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DispatchTest, AllEngines(), EngineName);
