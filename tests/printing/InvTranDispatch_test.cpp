@@ -234,6 +234,29 @@ TEST_P(DispatchTest, MessagesEndThePrintAndLeaveTheCounts)
         EXPECT_EQ(BillPrinted(id), 0);
 }
 
+// Layout 100001 prints through the stationery plugin of its name: it gets
+// the id list as received and the company, and its file is what is shown.
+TEST_P(DispatchTest, StationeryPluginWritesThePrint)
+{
+    invtran::DocumentPrintServices s;
+    s.pluginFolder = QStringLiteral(VJ_TEST_PLUGIN_DIR);
+    s.companyName = "Demo Traders";
+    QStringList shown;
+    s.showTextFile = [&](const QString& path) { shown << path; };
+    invtran::DispatchArgs a;
+    a.companyId = "D1";
+    a.docId = " , 24 , 20";
+    a.preview = true;
+    const auto out = invtran::DocumentPrint(*core->conn, *co->conn, a, s);
+    EXPECT_EQ(out.route, PrintRoute::PrePrinted);
+    ASSERT_TRUE(out.done);
+    ASSERT_EQ(shown, QStringList{out.fileName});
+    QFile f(out.fileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "PRE-PRINTED Demo Traders [ , 24 , 20] D1 VJ Vendora+ \r\n");
+    EXPECT_EQ(BillPrinted(24), 0);
+}
+
 // The chooser is offered the layout the type (or its series) names; what it
 // picks is printed; a preview opens the file and counts no print.
 TEST_P(DispatchTest, ChosenLayoutPrintsAndPreviewCountsNothing)
