@@ -23,7 +23,7 @@ TypePrintSettings ReadTypePrintSettings(db::Connection& c, int ttId)
 {
     TypePrintSettings s;
     const db::Recordset r = c.OpenRecordset(
-        QStringLiteral("SELECT Bl_PrintMode, Bl_PrintDest, TType FROM TTYPES "
+        QStringLiteral("SELECT Bl_PrintMode, Bl_PrintDest FROM TTYPES "
                        "WHERE TT_ID = ?"),
         {ttId});
     if (r.Eof())
@@ -31,7 +31,6 @@ TypePrintSettings ReadTypePrintSettings(db::Connection& c, int ttId)
     s.found = true;
     s.printMode = r.GetInt(QStringLiteral("Bl_PrintMode"));
     s.printDest = r.GetInt(QStringLiteral("Bl_PrintDest"));
-    s.ttype = r.GetString(QStringLiteral("TType"));
     return s;
 }
 
@@ -62,7 +61,7 @@ bool PrintSavedDocument(db::Connection& c, int ttId, qint64 docId, const QString
             return NotInstalled(QStringLiteral("printing on designed layouts"));
         registry::Print(kDesignedService, {{QStringLiteral("DocId"), QString::number(docId)},
                                            {QStringLiteral("Dest"), dest},
-                                           {QStringLiteral("Heading"), s.ttype}});
+                                           {QStringLiteral("Heading"), QStringLiteral("Invoice")}});
         return true;
     };
     switch (s.printMode) {

@@ -12,7 +12,6 @@ struct TypePrintSettings {
     bool found = false;
     int printMode = 0;  // Bl_PrintMode: 0 text, 1 designed, 2 ask
     int printDest = 0;  // Bl_PrintDest: 0 preview, 1 printer (designed route)
-    QString ttype;      // the type's name, the designed print's heading
 };
 TypePrintSettings ReadTypePrintSettings(db::Connection& c, int ttId);
 
