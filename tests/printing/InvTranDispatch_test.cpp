@@ -362,6 +362,33 @@ TEST_P(DispatchTest, ServiceAsksTheFormatAndShowsThePreview)
     gCompanyId.clear();
 }
 
+// The chooser: Cancel keeps what it was given; in its second kind it lists
+// the titles of the report engine's document layouts.
+TEST_P(DispatchTest, ChooserCancelKeepsTheLayout)
+{
+    core->conn->Execute("DELETE FROM ddp_page");
+    core->conn->Execute("INSERT INTO ddp_page (DD_ID, DD_Type, DD_Name, Task_Type) VALUES (500, 0, 'A4 Plain', 0)");
+    WhenModalShows([](QWidget* w) {
+        auto* f = qobject_cast<frm_DocFormates*>(w);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->LstFormats->currentRow(), 0);
+        f->cmdCancel->click();
+    });
+    EXPECT_EQ(frm_DocFormates::ChooseDesignedLayout(nullptr, *core->conn, *co->conn, 7), 7);
+
+    co->conn->Execute("INSERT INTO def_layouts (Title, layoutname) VALUES ('Sales2', 'Sales2.rpt')");
+    frm_DocFormates f;
+    f.Printtype = 1;
+    f.Win_Format = "Sales1";
+    f.Load(*core->conn, *co->conn);
+    ASSERT_EQ(f.LstFormats->count(), 2);
+    EXPECT_EQ(f.LstFormats->currentItem()->text(), "Sales1");
+    f.LstFormats->setCurrentRow(1);
+    f.cmdOk->click();
+    EXPECT_EQ(f.Win_Format, "Sales2");
+    EXPECT_EQ(f.DocFormat, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, DispatchTest, AllEngines(), EngineName);
 
 } // namespace
