@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -105,11 +106,14 @@ TEST_P(StkTranSaveTest, SaveAndPrintPrintsTheSavedDocument)
     EXPECT_EQ(printed, QStringList{QString::number(first) + "/0/false"});
     EXPECT_EQ(Ctl<QLineEdit>(w, "Txt_Number")->text(), "2");
 
-    // Designed printing, not installed here.
+    // Designed printing, not installed here; F10 is Save & Print.
     c.Execute("UPDATE TTYPES SET Bl_PrintMode = 1 WHERE TT_ID = 5");
     fill(w);
     ScriptedMsgBox::Instance().Expect("The document is saved, but it cannot be printed");
-    savePrint->click();
+    auto* f10 = w->findChild<QShortcut*>("SavePrintKey");
+    ASSERT_NE(f10, nullptr);
+    EXPECT_EQ(f10->key(), QKeySequence(Qt::Key_F10));
+    emit f10->activated();
     ScriptedMsgBox::Instance().VerifyDone();
     EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM Doc_Header WHERE Tt_Id = 5 AND TNo = 2").toInt(), 1);
     EXPECT_EQ(printed.size(), 1);

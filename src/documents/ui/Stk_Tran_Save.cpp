@@ -21,6 +21,11 @@ void Stk_Tran::WireSave()
         connect(f3, &QShortcut::activated, this, &Stk_Tran::OnSaveClicked);
     }
     connect(m_savePrint, &QPushButton::clicked, this, &Stk_Tran::OnSavePrintClicked, Qt::UniqueConnection);
+    if (!findChild<QShortcut*>(QStringLiteral("SavePrintKey"))) {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        f10->setObjectName(QStringLiteral("SavePrintKey"));
+        connect(f10, &QShortcut::activated, this, &Stk_Tran::OnSavePrintClicked);
+    }
     // Printing after a save needs a print service.
     if (!CanPrintSavedDocuments())
         m_savePrint->setEnabled(false);
