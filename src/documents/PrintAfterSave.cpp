@@ -53,7 +53,7 @@ bool PrintSavedDocument(db::Connection& c, int ttId, qint64 docId, const QString
                                        {QStringLiteral("Preview"), false},
                                        {QStringLiteral("DocType"), 0},
                                        {QStringLiteral("FromOrders"), false},
-                                       {QStringLiteral("Mode"), modeText}});
+                                       {QStringLiteral("ModeText"), modeText}});
         return true;
     };
     auto designed = [&](int dest) {
@@ -61,7 +61,8 @@ bool PrintSavedDocument(db::Connection& c, int ttId, qint64 docId, const QString
             return NotInstalled(QStringLiteral("printing on designed layouts"));
         registry::Print(kDesignedService, {{QStringLiteral("DocId"), QString::number(docId)},
                                            {QStringLiteral("Dest"), dest},
-                                           {QStringLiteral("Heading"), QStringLiteral("Invoice")}});
+                                           {QStringLiteral("Heading"), QStringLiteral("Invoice")},
+                                           {QStringLiteral("ModeText"), modeText}});
         return true;
     };
     switch (s.printMode) {

@@ -36,7 +36,7 @@ QVariant DocumentPrintService(const QVariantMap& a)
     args.preview = a.value(QStringLiteral("Preview")).toBool();
     args.docType = a.value(QStringLiteral("DocType")).toInt();
     args.fromOrders = a.value(QStringLiteral("FromOrders")).toBool();
-    args.modeText = a.value(QStringLiteral("Mode")).toString();
+    args.modeText = a.value(QStringLiteral("ModeText")).toString();
     args.companyId = gCompanyId;
     invtran::DocumentPrintServices s;
     s.chooseLayout = [&core, &company](int current) {

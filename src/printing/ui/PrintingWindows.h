@@ -6,7 +6,7 @@ namespace printingui {
 //     the printer or the text viewer;
 //   "DocumentPrint": DocId (one id or a comma list, as text), Preview,
 //     DocType (0 documents, 11 van challans, 9 an indent's purchase order),
-//     FromOrders, and optionally Mode (the view mode the printed balances
+//     FromOrders, and optionally ModeText (the view mode the printed balances
 //     follow) - saved documents printed as text on their type's layout;
 //     true when printed or shown;
 // and the formula fields audit window ("FrmCrystalFields_Audit").
