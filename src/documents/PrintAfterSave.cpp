@@ -39,31 +39,33 @@ bool CanPrintSavedDocuments()
     return registry::HasPrintService(kTextService) || registry::HasPrintService(kDesignedService);
 }
 
-bool PrintSavedDocument(db::Connection& c, int ttId, qint64 docId, const QString& modeText)
+static bool PrintSaved(db::Connection& c, int ttId, qint64 docId, const QString& modeText)
 {
     const TypePrintSettings s = ReadTypePrintSettings(c, ttId);
     if (!s.found || docId <= 0)
         return false;
-    auto asText = [&] {
-        if (!registry::HasPrintService(kTextService))
-            return NotInstalled(QStringLiteral("text printing"));
-        // The save keeps every document, van challans too, in Doc_Header
-        // (header kind 0); the kind printed still follows the type.
-        registry::Print(kTextService, {{QStringLiteral("DocId"), QString::number(docId)},
-                                       {QStringLiteral("Preview"), false},
-                                       {QStringLiteral("DocType"), 0},
-                                       {QStringLiteral("FromOrders"), false},
-                                       {QStringLiteral("ModeText"), modeText}});
+    auto hand = [](const QString& service, const QString& what, const QVariantMap& args) {
+        if (!registry::HasPrintService(service))
+            return NotInstalled(what);
+        registry::Print(service, args);
         return true;
     };
+    // The save keeps every document, van challans too, in Doc_Header
+    // (header kind 0); the kind printed still follows the type.
+    auto asText = [&] {
+        return hand(kTextService, QStringLiteral("text printing"),
+                    {{QStringLiteral("DocId"), QString::number(docId)},
+                     {QStringLiteral("Preview"), false},
+                     {QStringLiteral("DocType"), 0},
+                     {QStringLiteral("FromOrders"), false},
+                     {QStringLiteral("ModeText"), modeText}});
+    };
     auto designed = [&](int dest) {
-        if (!registry::HasPrintService(kDesignedService))
-            return NotInstalled(QStringLiteral("printing on designed layouts"));
-        registry::Print(kDesignedService, {{QStringLiteral("DocId"), QString::number(docId)},
-                                           {QStringLiteral("Dest"), dest},
-                                           {QStringLiteral("Heading"), QStringLiteral("Invoice")},
-                                           {QStringLiteral("ModeText"), modeText}});
-        return true;
+        return hand(kDesignedService, QStringLiteral("printing on designed layouts"),
+                    {{QStringLiteral("DocId"), QString::number(docId)},
+                     {QStringLiteral("Dest"), dest},
+                     {QStringLiteral("Heading"), QStringLiteral("Invoice")},
+                     {QStringLiteral("ModeText"), modeText}});
     };
     switch (s.printMode) {
     case 0:
@@ -75,6 +77,19 @@ bool PrintSavedDocument(db::Connection& c, int ttId, qint64 docId, const QString
                    ? asText()
                    : designed(s.printDest == 1 ? 1 : 0);
     default:
+        return false;
+    }
+}
+
+bool PrintSavedDocument(db::Connection& c, int ttId, qint64 docId, const QString& modeText)
+{
+    // The document is committed before this runs: a print that fails says
+    // why and leaves it as saved.
+    try {
+        return PrintSaved(c, ttId, docId, modeText);
+    } catch (const std::exception& e) {
+        MsgBox(QStringLiteral("The document is saved, but printing it failed: ") + QString::fromUtf8(e.what()),
+               vbInformation);
         return false;
     }
 }

@@ -104,6 +104,15 @@ TEST_F(PrintAfterSaveTest, PrintModeChoosesTheService)
     }
     registry::Clear();
     EXPECT_FALSE(documents::CanPrintSavedDocuments());
+
+    // A print that fails after the save says so; the document stays saved.
+    co->conn->Execute("UPDATE TTYPES SET Bl_PrintMode = 0");
+    registry::RegisterPrintService("DocumentPrint", [](const QVariantMap&) -> QVariant {
+        throw std::runtime_error("printer on fire");
+    });
+    box.Expect("The document is saved, but printing it failed: printer on fire");
+    EXPECT_FALSE(documents::PrintSavedDocument(*co->conn, 5, 77, QStringLiteral("2")));
+    box.VerifyDone();
 }
 
 } // namespace

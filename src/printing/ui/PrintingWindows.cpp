@@ -1,5 +1,6 @@
 #include "printing/ui/PrintingWindows.h"
 
+#include "platform/msg/MsgBox.h"
 #include "printing/InvTranDispatch.h"
 #include "printing/ui/FrmFormulaFields_Audit.h"
 #include "printing/ui/PrintTextFile.h"
@@ -47,7 +48,13 @@ QVariant DocumentPrintService(const QVariantMap& a)
     s.companyName = gCompanyName;
     s.companyAddress = gCompanyAddress;
     s.currencyFormat = gCurrencyFormat;
-    return invtran::DocumentPrint(core, company, args, s).done;
+    // Said where the user asked for the print; nothing is changed by it.
+    try {
+        return invtran::DocumentPrint(core, company, args, s).done;
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbInformation);
+        return false;
+    }
 }
 
 } // namespace
