@@ -4,6 +4,7 @@
 #include "printing/ui/FrmFormulaFields_Audit.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -148,7 +149,10 @@ TEST_F(AuditWindowTest, GetListsWhatTheChosenLayoutLacks)
 
     if (const QString shots = qEnvironmentVariable("VJ_SHOTS"); !shots.isEmpty()) {
         w->resize(760, 520);
+        w->show();
+        QApplication::processEvents();
         w->grab().save(shots + "/formula_fields_audit.png");
+        w->hide();
     }
 
     // Not a layout: said, and the result box emptied.
