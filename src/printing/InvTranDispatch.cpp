@@ -225,6 +225,7 @@ DispatchPlan PlanDocumentPrint(db::Connection& company, const DispatchArgs& args
     if (!args.fromOrders && num("ZeroAcc") > 0 && docRows.highestSeries <= 0)
         plan.swapLayoutId = num("Dd_Id");
 
+    r.docKind = DocumentKind(str("VouchType"), num("SalesType"), num("InWard"));
     if (plan.typeLayoutId == kPrePrintedLayout || plan.typeLayoutId == kPrePrintedLayout1) {
         plan.route = PrintRoute::PrePrinted;
         return plan;
@@ -236,7 +237,6 @@ DispatchPlan PlanDocumentPrint(db::Connection& company, const DispatchArgs& args
     plan.route = PrintRoute::Designed;
     plan.askFormat = num("Bl_AskFormat") == 1;
     r.layoutId = plan.swapLayoutId > 0 ? plan.swapLayoutId : plan.typeLayoutId;
-    r.docKind = DocumentKind(str("VouchType"), num("SalesType"), num("InWard"));
     return plan;
 }
 

@@ -84,13 +84,15 @@ protected:
                   "(8, 'Plain Purchase', 'Purchase', 0, 1, 0, 9, 0, '', 1), "
                   "(9, 'Stationery', 'Sales', 0, 0, 100001, 0, 0, '', 1), "
                   "(10, 'Stationery 2', 'Sales', 0, 0, 100002, 0, 0, '', 1), "
-                  "(11, 'Purchase Order', 'Orders', 0, 1, 100001, 0, 1, 'Office', 3)");
+                  "(11, 'Purchase Order', 'Orders', 0, 1, 100001, 0, 1, 'Office', 3), "
+                  "(12, 'Van Returns', 'Delivery Challan', 1, 1, 0, 0, 0, '', 1)");
         c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, Act_ID, Mode, Bill_Amt, Doc_Type, "
                   "BillPrinted) VALUES "
                   "(20, '2024-04-05', 5, 'A', 1, 6, 0, 100, 0, 0), (21, '2024-04-05', 5, 'A', 2, 6, 0, 100, 1, 0), "
                   "(22, '2024-04-05', 6, 'A', 1, 6, 0, 100, 0, 254), (23, '2024-04-05', 8, 'P', 1, 6, 0, 100, 0, 0), "
                   "(24, '2024-04-05', 9, 'A', 1, 6, 0, 100, 0, 0), (25, '2024-04-05', 10, 'A', 1, 6, 0, 100, 0, 0), "
-                  "(26, '2024-04-05', 11, 'O', 1, 6, 0, 100, 0, 0), (27, '2024-04-05', 404, 'A', 1, 6, 0, 100, 0, 0)");
+                  "(26, '2024-04-05', 11, 'O', 1, 6, 0, 100, 0, 0), (27, '2024-04-05', 404, 'A', 1, 6, 0, 100, 0, 0), "
+                  "(28, '2024-04-05', 12, 'R', 1, 6, 0, 100, 0, 0)");
         c.Execute("INSERT INTO Van_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, Doc_Type) "
                   "VALUES (30, '2024-04-05', 7, 'V', 1, 1)");
         ViewModes(0);
@@ -168,13 +170,14 @@ TEST_P(DispatchTest, PlanFollowsTypeSeriesAndCaller)
          false},
         {"orders never swap", 1, "20", 0, true, PrintRoute::Designed, 71503, 4, 2, "Counter-Epson", false},
         {"no swap layout", 1, "22", 0, false, PrintRoute::Designed, 71503, 4, 0, "", true},
-        {"first listed decides", 0, "23,20", 0, false, PrintRoute::NoLayout, 0, 4, 1, "", false},
+        {"first listed decides", 0, "23,20", 0, false, PrintRoute::NoLayout, 0, 1, 1, "", false},
+        {"van return without a layout", 0, "28", 0, false, PrintRoute::NoLayout, 0, 11, 1, "", false},
         {"van challan", 1, "30", 11, false, PrintRoute::Designed, 41, 11, 1, "", false},
         {"layout 100001", 0, "24", 0, false, PrintRoute::PrePrinted, 0, 4, 1, "", false},
         {"layout 100002", 0, "25", 0, false, PrintRoute::PrePrinted, 0, 4, 1, "", false},
         {"indent order ignores 100001", 1, "26", 9, false, PrintRoute::Designed, 100001, 9, 3, "Office", false},
         {"indent order without its type", 0, "27", 9, false, PrintRoute::NoLayout, 0, 9, 0, "", false},
-        {"type without a row", 0, "27", 0, false, PrintRoute::NoLayout, 0, 4, 0, "", false},
+        {"type without a row", 0, "27", 0, false, PrintRoute::NoLayout, 0, 0, 0, "", false},
         {"nothing listed there", 0, "999", 0, false, PrintRoute::NotFound, 0, 4, 1, "", false},
         {"no header kind 5", 0, "20", 5, false, PrintRoute::NotFound, 0, 4, 1, "", false},
     };
@@ -214,7 +217,7 @@ TEST_P(DispatchTest, MessagesEndThePrintAndLeaveTheCounts)
     invtran::DispatchArgs a;
     a.companyId = "D1";
 
-    a.docId = "23";
+    a.docId = "28";
     box.Expect(" No Document Format was Found for this Transaction type. \r\n"
                " Select Document Format from Setup>>Transaction types >> Printing Option ");
     EXPECT_EQ(invtran::DocumentPrint(*core->conn, *co->conn, a, s).route, PrintRoute::NoLayout);
@@ -230,7 +233,7 @@ TEST_P(DispatchTest, MessagesEndThePrintAndLeaveTheCounts)
     EXPECT_FALSE(invtran::DocumentPrint(*core->conn, *co->conn, a, s).done);
     box.VerifyDone();
     EXPECT_EQ(shown, 0);
-    for (int id : {23, 25})
+    for (int id : {28, 25})
         EXPECT_EQ(BillPrinted(id), 0);
 }
 
