@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -68,6 +69,55 @@ TEST_P(StkTranSaveTest, SaveButtonSavesAndClearsForTheNext)
     const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
     w->resize(1100, 700);
     w->grab().save(dir + "/stk_tran_after_save.png");
+}
+
+// Save & Print saves, then hands the saved document to the print service
+// its type's print mode names; a designed print that is not installed is
+// said and the saved document stays.
+TEST_P(StkTranSaveTest, SaveAndPrintPrintsTheSavedDocument)
+{
+    auto& c = co->Co();
+    QStringList printed;
+    registry::RegisterPrintService("DocumentPrint", [&](const QVariantMap& a) {
+        printed << a.value("DocId").toString() + "/" + a.value("DocType").toString() + "/" +
+                       a.value("Preview").toString();
+        return QVariant(true);
+    });
+    auto fill = [this](Stk_Tran* w) {
+        StockDocument& d = w->Doc();
+        DocLine& l = d.lines.Line(1);
+        l.itemId = 9;
+        l.Set(linecol::Qty, 1);
+        l.Set(linecol::Amount, 80);
+        l.Set(linecol::NetAmount, 80);
+        l.Set(linecol::AccountId, 202);
+        d.netAmount = 80;
+        Ctl<QLineEdit>(w, "Txt_Name")->setText("Walk-in");
+    };
+
+    Stk_Tran* w = Open();
+    ASSERT_NE(w, nullptr);
+    auto* savePrint = Ctl<QPushButton>(w, "Cmd_Butn2");
+    ASSERT_TRUE(savePrint->isEnabled());
+    fill(w);
+    savePrint->click();
+    const int first = c.Scalar("SELECT Doc_Id FROM Doc_Header WHERE Tt_Id = 5 AND TNo = 1").toInt();
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(printed, QStringList{QString::number(first) + "/0/false"});
+    EXPECT_EQ(Ctl<QLineEdit>(w, "Txt_Number")->text(), "2");
+
+    // Designed printing, not installed here; F10 is Save & Print.
+    c.Execute("UPDATE TTYPES SET Bl_PrintMode = 1 WHERE TT_ID = 5");
+    fill(w);
+    ScriptedMsgBox::Instance().Expect("The document is saved, but it cannot be printed");
+    auto* f10 = w->findChild<QShortcut*>("SavePrintKey");
+    ASSERT_NE(f10, nullptr);
+    EXPECT_EQ(f10->key(), QKeySequence(Qt::Key_F10));
+    emit f10->activated();
+    ScriptedMsgBox::Instance().VerifyDone();
+    EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM Doc_Header WHERE Tt_Id = 5 AND TNo = 2").toInt(), 1);
+    EXPECT_EQ(printed.size(), 1);
+    EXPECT_EQ(Ctl<QLineEdit>(w, "Txt_Number")->text(), "3");
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, StkTranSaveTest, AllEngines(), EngineName);

@@ -154,6 +154,7 @@ private:
     bool ValidateNumberBox(QWidget* box);
     void WireSave();
     void OnSaveClicked();
+    void OnSavePrintClicked();
 
     db::Connection& m_conn;
     bool m_isSrNoFound = false, m_edmode = false, m_dcSelected = false, m_delDoc = false, m_cancelPdc = false;

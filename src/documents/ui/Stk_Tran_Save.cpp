@@ -1,3 +1,4 @@
+#include "documents/PrintAfterSave.h"
 #include "documents/StockSave.h"
 #include "documents/ui/Stk_Tran.h"
 #include "session/company/CompanyOptions.h"
@@ -19,8 +20,21 @@ void Stk_Tran::WireSave()
         f3->setObjectName(QStringLiteral("SaveKey"));
         connect(f3, &QShortcut::activated, this, &Stk_Tran::OnSaveClicked);
     }
-    // Printing after a save needs the print services; none is registered.
-    m_savePrint->setEnabled(false);
+    connect(m_savePrint, &QPushButton::clicked, this, &Stk_Tran::OnSavePrintClicked, Qt::UniqueConnection);
+    if (!findChild<QShortcut*>(QStringLiteral("SavePrintKey"))) {
+        auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+        f10->setObjectName(QStringLiteral("SavePrintKey"));
+        connect(f10, &QShortcut::activated, this, &Stk_Tran::OnSavePrintClicked);
+    }
+    // Printing after a save needs a print service.
+    if (!CanPrintSavedDocuments())
+        m_savePrint->setEnabled(false);
+}
+
+void Stk_Tran::OnSavePrintClicked()
+{
+    if (m_savePrint->isEnabled() && !m_savePrint->isHidden())
+        SaveDocument(true);
 }
 
 void Stk_Tran::OnSaveClicked()
@@ -31,7 +45,6 @@ void Stk_Tran::OnSaveClicked()
 
 bool Stk_Tran::SaveDocument(bool printAfterSave)
 {
-    Q_UNUSED(printAfterSave);
     DocHeader& h = m_doc->header;
     h.docId = m_edmode ? m_documentId : 0;
     h.series = Txt_Series->text();
@@ -71,6 +84,9 @@ bool Stk_Tran::SaveDocument(bool printAfterSave)
     }
     Txt_Number->setText(QString::number(r.tno));
     m_doc->flags.DocChanged = false;
+    // The save is committed: printing it cannot undo it.
+    if (printAfterSave)
+        PrintSavedDocument(*ctx.conn, m_transId, r.docId, m_sMode);
     if (m_edmode)
         close();
     else
