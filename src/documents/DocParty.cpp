@@ -327,6 +327,8 @@ void ClearForNewDoc(StockDocument& doc, int rows)
     for (int i = 0; i < rows; ++i)
         doc.lines.AddRow();
     doc.transportCharges.clear();
+    // The document's side records go with it.
+    doc.ClearSideRecords();
     doc.totals = DocTotals{};
     doc.netAmount = doc.ItemNetValue = doc.netRate = 0;
     doc.flags.DocChanged = false;

@@ -298,20 +298,30 @@ LineRate GetLineRate(db::Connection& c, const DocSettings& s, const LineFillSett
 
 // ---- charge sets -----------------------------------------------------------
 
+namespace {
+bool ItemSetKind(const QString& k)
+{
+    return KindIs(k, "Purchase") || KindIs(k, "Sales") || KindIs(k, "Sales Return") || KindIs(k, "Purchase Return");
+}
+} // namespace
+
+int ItemChargeSetOf(const DocSettings& s, int typeItemSet, int itemSet, int groupSet)
+{
+    if (!ItemSetKind(s.vouchType))
+        return 0;
+    for (int set : {typeItemSet, itemSet, s.itemSetNo, groupSet})
+        if (set > 0)
+            return set;
+    return 0;
+}
+
 int GetItemChargeSet(db::Connection& c, const DocSettings& s, const ItemListRow& item)
 {
-    const QString& k = s.vouchType;
-    if (!(KindIs(k, "Purchase") || KindIs(k, "Sales") || KindIs(k, "Sales Return") || KindIs(k, "Purchase Return")))
+    if (!ItemSetKind(s.vouchType))
         return 0;
-    int set = int(NullToNum(c.Scalar(QStringLiteral("SELECT Set_No FROM Ttype_Acnt WHERE TT_ID = ? AND Ic_Id = ?"),
-                                     {s.ttId, item.icId})));
-    if (set <= 0)
-        set = item.itemSet;
-    if (set <= 0)
-        set = s.itemSetNo;
-    if (set <= 0)
-        set = item.groupSet;
-    return std::max(set, 0);
+    const int set = int(NullToNum(c.Scalar(QStringLiteral("SELECT Set_No FROM Ttype_Acnt WHERE TT_ID = ? AND Ic_Id = ?"),
+                                           {s.ttId, item.icId})));
+    return ItemChargeSetOf(s, set, item.itemSet, item.groupSet);
 }
 
 LineChargeList GetLineChargeSet(const DocSettings& s, int setNo, bool withRates)

@@ -133,6 +133,9 @@ LineRate GetLineRate(db::Connection& c, const DocSettings& s, const LineFillSett
 // The set of an item in a type: its type-and-item row, its own set, the
 // type's item set, its group's set; 0 on kinds without line charges.
 int GetItemChargeSet(db::Connection& c, const DocSettings& s, const ItemListRow& item);
+// The same choice from values already read: the type-and-item row's set,
+// the item's own, the type's item set, the group's.
+int ItemChargeSetOf(const DocSettings& s, int typeItemSet, int itemSet, int groupSet);
 // The set's charges in set order from the settings' charge masters; rates
 // only when asked.
 LineChargeList GetLineChargeSet(const DocSettings& s, int setNo, bool withRates);

@@ -1,6 +1,8 @@
 #include "documents/StockLoad.h"
 #include "documents/DocCalc.h"
 #include "documents/DocParty.h"
+#include "documents/ItemLines.h"
+#include "documents/StockSideRecords.h"
 #include "platform/db/Connection.h"
 
 namespace documents {
@@ -93,11 +95,20 @@ bool ReadHeader(db::Connection& c, StockDocument& doc, int docId)
     return true;
 }
 
-// The item lines in their saved order, with their items' code, name and
-// tax rate: one query.  Components of a bill of material are not lines.
-int ReadLines(db::Connection& c, StockDocument& doc, int docId)
+// What a loaded line's side records and charge list are found by.
+struct LineKeys {
+    int lnno = 0;
+    bool itemFound = false;
+    int typeItemSet = 0, itemSet = 0, groupSet = 0;  // Ttype_Acnt, Item_Grp, Groups
+};
+
+// The item lines in their saved order, with their items' code, name, tax
+// rate and charge sets: one query.  Components of a bill of material are
+// not lines.
+std::vector<LineKeys> ReadLines(db::Connection& c, StockDocument& doc, int docId)
 {
     doc.lines.Clear();
+    std::vector<LineKeys> keys;
     int n = 0;
     for (db::Recordset rs = c.OpenRecordset(
              QStringLiteral(
@@ -106,13 +117,16 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
                  "s.Oth_Col3, s.Oth_Col4, s.Oth_Col5, s.Oth_Col6, s.Item_Cd, s.Oth_Col8, s.Recd_Id, s.StockConv, "
                  "s.Batch, s.Item_Description, s.OrdDelv_Id, s.VAT_Rate, s.VAT_Amt, s.VAT_ID, s.Rate_Type, s.MRP, "
                  "s.SGST_ActID, s.SGST_TaxID, s.CGST_Tax, s.CGST_TaxAmt, s.SGST_Tax, s.SGST_TaxAmt, s.HSNCODE, "
-                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text "
+                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text, "
+                 "s.Lnno, g.IC_ID, ta.Set_No, g.Chrg_Set, gr.Chrg_Set "
                  "FROM Stock_Delv s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
                  "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
+                 "LEFT JOIN Groups gr ON gr.Grp_Id = g.GRP_ID "
+                 "LEFT JOIN Ttype_Acnt ta ON ta.Ic_Id = s.Ic_Id AND ta.TT_ID = ? "
                  // a sale type no longer kept leaves its name empty
                  "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type "
                  "WHERE s.Doc_Id = ? AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"),
-             {docId});
+             {doc.S().ttId, docId});
          !rs.Eof(); rs.MoveNext()) {
         const int r = doc.lines.AddRow();
         DocLine& l = doc.lines.Line(r);
@@ -176,9 +190,61 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
         l.itemPsTax = Num(rs, 44);
         text(SaleType, 45);
         l.Set(SNo, ++n);
-        l.Set(ChargeSetId, 0);
+        LineKeys k;
+        k.lnno = rs.Field(46).toInt();
+        k.itemFound = !rs.Field(47).isNull();
+        k.typeItemSet = rs.Field(48).toInt();
+        k.itemSet = rs.Field(49).toInt();
+        k.groupSet = rs.Field(50).toInt();
+        keys.push_back(k);
     }
-    return n;
+    return keys;
+}
+
+// The charge set of a loaded line: the item's for the type, else the
+// type's item set, else its group's; opening stock has none.
+int LineChargeSetOf(const DocSettings& s, DocLine& l, const LineKeys& k)
+{
+    const bool opStock = s.vouchType.compare(QLatin1String("OpStock"), Qt::CaseInsensitive) == 0;
+    const int itemSet = opStock ? 0 : ItemChargeSetOf(s, k.typeItemSet, k.itemSet, k.groupSet);
+    const int groupSet = opStock ? 0 : k.groupSet;
+    l.Set(ChargeSetId, itemSet);
+    l.Set(GroupSetId, groupSet);
+    if (itemSet > 0)
+        return itemSet;
+    if (s.itemSetNo >= 1)
+        return s.itemSetNo;
+    return std::max(groupSet, 0);
+}
+
+// Charges, analysis values and side tables onto the loaded lines and
+// document; line charges, document charges and totals recomputed by the
+// calculator.
+void ApplySideRecords(StockDocument& doc, const std::vector<LineKeys>& keys, const SideRecords& side)
+{
+    const DocSettings& s = doc.S();
+    const bool charges = LoadsChargesAndAnalysis(s);
+    if (charges)
+        LoadDocCharges(doc, side.charges.value(0));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const LineKeys& k = keys[i];
+        DocLine& l = doc.lines.Line(int(i) + 1);
+        const int set = LineChargeSetOf(s, l, k);
+        if (charges && k.itemFound && set > 0)
+            l.charges = MergeStoredCharges(GetLineChargeSet(s, set, false), side.charges.value(k.lnno));
+        if (charges && side.analysis.contains(k.lnno) && k.lnno > 0)
+            l.cell[Analysis] = QVariant::fromValue(side.analysis.value(k.lnno));
+    }
+    doc.analysis = charges ? side.analysis.value(0) : FieldRows{};
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!doc.lines.Line(int(i) + 1).charges.IsEmpty())
+            CalcLineCharges(doc, int(i) + 1);
+    if (doc.flags.HasDocCharges)
+        CalcCharges(doc);
+    doc.params = side.params;
+    doc.installments = side.installments;
+    doc.card = side.card;
+    doc.flags.mPartySrNo = side.partySrNo;
 }
 
 } // namespace
@@ -192,12 +258,16 @@ StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc,
     }
     db::Connection& c = *ctx.conn;
     doc.charges.Clear();
+    doc.flags.HasDocCharges = false;
     doc.transportCharges.clear();
+    doc.ClearSideRecords();
     if (!ReadHeader(c, doc, docId)) {
         r.message = QStringLiteral("This document was deleted by another user.");
         return r;
     }
-    r.lines = ReadLines(c, doc, docId);
+    const std::vector<LineKeys> keys = ReadLines(c, doc, docId);
+    r.lines = int(keys.size());
+    ApplySideRecords(doc, keys, ReadSideRecords(c, doc.S(), docId, doc.header.mode, doc.header.partyId));
     doc.totals = CalcDocTotals(doc, true, GetLastItemRow(doc), true);
     // One empty row to type the next line into.
     doc.lines.AddRow();
