@@ -95,6 +95,40 @@ bool ReadHeader(db::Connection& c, StockDocument& doc, int docId)
     return true;
 }
 
+// The line query of the type's line table.  Issue and receipt lines come
+// in the same columns; what a receipt line has not is Null, and its own id
+// stands where an issue line names the receipt it drew on.
+QString LinesSql(bool inward)
+{
+    static const char* const kCols[][2] = {
+        {"s.Delv_Id", "NULL"}, {"s.Ic_Id", nullptr}, {"s.Bill_Qty", nullptr}, {"s.Bill_Free", nullptr},
+        {"s.Trdtype", nullptr}, {"s.Sale_Type", nullptr}, {"s.SRate", "s.IRate"}, {"s.Discount", nullptr},
+        {"s.Dis_value", nullptr}, {"s.Act_id", nullptr}, {"s.Bl_value", nullptr}, {"s.Bl_Netval", nullptr},
+        {"s.Sp_Id", nullptr}, {"s.Dc_DelvId", "s.Dc_RecdId"}, {"s.Oth_Col1", "NULL"}, {"s.Oth_Col2", "NULL"},
+        {"s.Oth_Col3", "NULL"}, {"s.Oth_Col4", "NULL"}, {"s.Oth_Col5", "NULL"}, {"s.Oth_Col6", nullptr},
+        {"s.Item_Cd", nullptr}, {"s.Oth_Col8", nullptr}, {"s.Recd_Id", nullptr}, {"s.StockConv", nullptr},
+        {"s.Batch", nullptr}, {"s.Item_Description", nullptr}, {"s.OrdDelv_Id", "s.OrdRecd_Id"},
+        {"s.VAT_Rate", nullptr}, {"s.VAT_Amt", nullptr}, {"s.VAT_ID", nullptr}, {"s.Rate_Type", nullptr},
+        {"s.MRP", nullptr}, {"s.SGST_ActID", "NULL"}, {"s.SGST_TaxID", "NULL"}, {"s.CGST_Tax", "NULL"},
+        {"s.CGST_TaxAmt", "NULL"}, {"s.SGST_Tax", "NULL"}, {"s.SGST_TaxAmt", "NULL"}, {"s.HSNCODE", "NULL"},
+        {"s.Cess_Tax", "NULL"}, {"s.Cess_Amt", "NULL"}, {"s.Cess_ActID", "NULL"}};
+    QStringList cols;
+    for (const auto& c : kCols)
+        cols << QString::fromLatin1(inward && c[1] ? c[1] : c[0]);
+    return QStringLiteral(
+               "SELECT %1, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text, s.Lnno, g.IC_ID, ta.Set_No, g.Chrg_Set, "
+               "gr.Chrg_Set FROM %2 s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
+               "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
+               "LEFT JOIN Groups gr ON gr.Grp_Id = g.GRP_ID "
+               "LEFT JOIN Ttype_Acnt ta ON ta.Ic_Id = s.Ic_Id AND ta.TT_ID = ? "
+               // a sale type no longer kept leaves its name empty
+               "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type WHERE s.Doc_Id = ? %3")
+        .arg(cols.join(QStringLiteral(", ")),
+             inward ? QStringLiteral("Stock_Recd") : QStringLiteral("Stock_Delv"),
+             inward ? QStringLiteral("ORDER BY s.Lnno, s.Recd_Id")
+                    : QStringLiteral("AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"));
+}
+
 // What a loaded line's side records and charge list are found by.
 struct LineKeys {
     int lnno = 0;
@@ -110,30 +144,15 @@ std::vector<LineKeys> ReadLines(db::Connection& c, StockDocument& doc, int docId
     doc.lines.Clear();
     std::vector<LineKeys> keys;
     int n = 0;
-    for (db::Recordset rs = c.OpenRecordset(
-             QStringLiteral(
-                 "SELECT s.Delv_Id, s.Ic_Id, s.Bill_Qty, s.Bill_Free, s.Trdtype, s.Sale_Type, s.SRate, s.Discount, "
-                 "s.Dis_value, s.Act_id, s.Bl_value, s.Bl_Netval, s.Sp_Id, s.Dc_DelvId, s.Oth_Col1, s.Oth_Col2, "
-                 "s.Oth_Col3, s.Oth_Col4, s.Oth_Col5, s.Oth_Col6, s.Item_Cd, s.Oth_Col8, s.Recd_Id, s.StockConv, "
-                 "s.Batch, s.Item_Description, s.OrdDelv_Id, s.VAT_Rate, s.VAT_Amt, s.VAT_ID, s.Rate_Type, s.MRP, "
-                 "s.SGST_ActID, s.SGST_TaxID, s.CGST_Tax, s.CGST_TaxAmt, s.SGST_Tax, s.SGST_TaxAmt, s.HSNCODE, "
-                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text, "
-                 "s.Lnno, g.IC_ID, ta.Set_No, g.Chrg_Set, gr.Chrg_Set "
-                 "FROM Stock_Delv s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
-                 "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
-                 "LEFT JOIN Groups gr ON gr.Grp_Id = g.GRP_ID "
-                 "LEFT JOIN Ttype_Acnt ta ON ta.Ic_Id = s.Ic_Id AND ta.TT_ID = ? "
-                 // a sale type no longer kept leaves its name empty
-                 "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type "
-                 "WHERE s.Doc_Id = ? AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"),
-             {doc.S().ttId, docId});
+    for (db::Recordset rs = c.OpenRecordset(LinesSql(doc.S().inward), {doc.S().ttId, docId});
          !rs.Eof(); rs.MoveNext()) {
         const int r = doc.lines.AddRow();
         DocLine& l = doc.lines.Line(r);
         l.itemId = rs.Field(1).toInt();
         auto num = [&](int col, int f) { l.Set(col, Num(rs, f)); };
         auto text = [&](int col, int f) { l.cell[col] = Text(rs, f); };
-        num(DelvId, 0);
+        if (!rs.Field(0).isNull())
+            num(DelvId, 0);  // a receipt line has none
         l.Set(LoadedItemId, l.itemId);
         num(Qty, 2);
         num(Free, 3);

@@ -241,6 +241,33 @@ TEST_P(StockLoadTest, StoredLineFillsItsColumns)
     EXPECT_FALSE(d.lines.data(d.lines.index(1, TaxAmt), Qt::BackgroundRole).isValid());
 }
 
+// A purchase line comes from the receipt lines and carries its own id
+// where an issue line names the receipt it drew on; it has no issue id.
+TEST_P(StockLoadTest, PurchaseLineCarriesItsOwnId)
+{
+    c().Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, TSeries, TNo, Doc_Date, Mode, Act_ID) "
+                "VALUES (510, 2, 'P', 3, ?, 1, ?)",
+                {QDate(2015, 5, 3), kParty});
+    c().Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, IRate, Bl_value, Bl_Netval, "
+                "Act_id) VALUES (950, 510, 1, 5, 4, 1, 12.5, 50, 50, ?)",
+                {kSales});
+    auto s = Settings();
+    s->ttId = 2;
+    s->vouchType = QStringLiteral("Purchase");
+    s->inward = true;
+    StockDocument d(s);
+    ASSERT_TRUE(LoadStockDocument(Ctx(d), d, 510));
+    ASSERT_EQ(d.lines.LineCount(), 2);  // the line and the empty one
+    const DocLine& l = d.lines.Line(1);
+    EXPECT_DOUBLE_EQ(l.Num(RecdId), 950);
+    EXPECT_DOUBLE_EQ(l.Num(PntId), 950);
+    EXPECT_EQ(d.lines.DisplayText(1, DelvId), QString());
+    EXPECT_DOUBLE_EQ(l.Num(Rate), 12.5);
+    EXPECT_DOUBLE_EQ(l.Num(EditQtyFreeTotal), 5);
+    EXPECT_EQ(l.Text(Code), QStringLiteral("SOAP"));
+    EXPECT_EQ(d.header.partyId, kParty);
+}
+
 // A document that is not stored loads nothing and says why.
 TEST_P(StockLoadTest, MissingDocumentIsReported)
 {
