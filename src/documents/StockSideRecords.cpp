@@ -142,11 +142,14 @@ void WriteSideRecords(db::Connection& c, const StockDocument& doc, int docId, in
 std::vector<DocParam> ReadDocParams(db::Connection& c, int ttId, int docId)
 {
     std::vector<DocParam> out;
-    for (db::Recordset rs = c.OpenRecordset(
-             QStringLiteral("SELECT p.Pid, p.Pname, p.Type, p.param_Value, p.def_value, v.Value, v.PM_ID "
-                            "FROM Ttype_Prm p LEFT JOIN PVALUES v ON v.PM_ID = p.Pid AND v.Doc_Id = ? "
-                            "WHERE p.Tt_id = ? ORDER BY p.Pid"),
-             {docId, ttId});
+    // A new document has no stored values to join.
+    const QString sql = docId > 0
+        ? QStringLiteral("SELECT p.Pid, p.Pname, p.Type, p.param_Value, p.def_value, v.Value, v.PM_ID "
+                         "FROM Ttype_Prm p LEFT JOIN PVALUES v ON v.PM_ID = p.Pid AND v.Doc_Id = ? "
+                         "WHERE p.Tt_id = ? ORDER BY p.Pid")
+        : QStringLiteral("SELECT Pid, Pname, Type, param_Value, def_value, NULL, NULL FROM Ttype_Prm "
+                         "WHERE Tt_id = ? ORDER BY Pid");
+    for (db::Recordset rs = c.OpenRecordset(sql, docId > 0 ? QVariantList{docId, ttId} : QVariantList{ttId});
          !rs.Eof(); rs.MoveNext()) {
         DocParam p;
         p.pid = rs.Field(0).toInt();

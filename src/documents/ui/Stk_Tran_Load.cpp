@@ -71,6 +71,7 @@ bool Stk_Tran::LoadStoredDocument()
         const QString series = h.series;
         GetNextDocNo(series, true);
     }
+    ShowSideRecords();
     ShowFillTotals();
     return true;
 }
