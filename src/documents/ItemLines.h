@@ -153,6 +153,9 @@ struct StockQuery {
 // Received minus issued in sale units, over not cancelled documents (one
 // query).  Each sum rounded to `qtyDecimals`.
 double GetItemStock(db::Connection& c, int icId, const StockQuery& q, int qtyDecimals);
+// The same for several items in one query, by item (an item without lines
+// is left out: its stock is 0).
+QHash<int, double> GetItemsStock(db::Connection& c, const QList<int>& icIds, const StockQuery& q, int qtyDecimals);
 // A stock in the line's pack: sale units unless `packType` is non-zero, then
 // purchase packs (0 when the conversion is 0).
 double StockInLinePack(double stock, double packType, double issueConv);

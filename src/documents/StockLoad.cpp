@@ -268,7 +268,7 @@ void ApplySideRecords(StockDocument& doc, const std::vector<LineKeys>& keys, con
 
 } // namespace
 
-StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId)
+StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId, const StockQuery* stock)
 {
     StockLoadResult r;
     if (!ctx.conn || docId <= 0) {
@@ -287,6 +287,19 @@ StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc,
     const std::vector<LineKeys> keys = ReadLines(c, doc, docId);
     r.lines = int(keys.size());
     ApplySideRecords(doc, keys, ReadSideRecords(c, doc.S(), docId, doc.header.mode, doc.header.partyId));
+    if (stock && doc.S().showStock != 0) {
+        QList<int> items;
+        for (int row = 1; row <= r.lines; ++row)
+            items << doc.lines.Line(row).itemId;
+        StockQuery q = *stock;
+        if (q.spId > 0)
+            q.spId = doc.header.spId;
+        const QHash<int, double> stocks = GetItemsStock(c, items, q, doc.S().qtyDecimals);
+        for (int row = 1; row <= r.lines; ++row) {
+            DocLine& l = doc.lines.Line(row);
+            l.Set(Stock, StockInLinePack(stocks.value(l.itemId), l.Num(PackType), l.Num(IssueConv)));
+        }
+    }
     doc.totals = CalcDocTotals(doc, true, GetLastItemRow(doc), true);
     // One empty row to type the next line into.
     doc.lines.AddRow();

@@ -241,6 +241,26 @@ TEST_P(StockLoadTest, StoredLineFillsItsColumns)
     EXPECT_FALSE(d.lines.data(d.lines.index(1, TaxAmt), Qt::BackgroundRole).isValid());
 }
 
+// Each loaded line gets its own item's stock (one query for the items).
+TEST_P(StockLoadTest, EachLineGetsItsOwnItemsStock)
+{
+    c().Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID) VALUES (6, 9)");
+    c().Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, TSeries, TNo, Doc_Date, Mode, Act_ID) VALUES "
+                "(520, 2, 'P', 1, ?, 0, 6), (521, 1, 'A', 9, ?, 0, 6)",
+                {QDate(2015, 5, 1), QDate(2015, 5, 2)});
+    c().Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, DcType) VALUES (960, 520, 1, 5, 20, 0)");
+    c().Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, DcType) VALUES "
+                "(961, 521, 1, 5, 2, 1, 0), (962, 521, 2, 6, 1, 0, 0)");
+    auto s = Settings();
+    s->showStock = 1;
+    StockDocument d(s);
+    StockQuery q;
+    ASSERT_TRUE(LoadStockDocumentInto(Ctx(d), d, 521, &q).found);
+    EXPECT_DOUBLE_EQ(d.lines.Line(1).Num(Stock), 17);
+    EXPECT_DOUBLE_EQ(d.lines.Line(2).Num(Stock), -1);
+    EXPECT_DOUBLE_EQ(d.lines.Line(1).Num(EditQtyFreeTotal), 3);  // what the line itself holds
+}
+
 // A purchase line comes from the receipt lines and carries its own id
 // where an issue line names the receipt it drew on; it has no issue id.
 TEST_P(StockLoadTest, PurchaseLineCarriesItsOwnId)
