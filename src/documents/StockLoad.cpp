@@ -4,12 +4,18 @@
 #include "documents/ItemLines.h"
 #include "documents/StockSideRecords.h"
 #include "platform/db/Connection.h"
+#include "shared/general/mdlGeneral.h"
 
 namespace documents {
 
 using namespace linecol;
 
 namespace {
+
+bool KindIs(const DocSettings& s, const char* kind)
+{
+    return s.vouchType.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+}
 
 QString Text(db::Recordset& rs, int i) { return rs.Field(i).isNull() ? QString() : rs.Field(i).toString(); }
 double Num(db::Recordset& rs, int i) { return rs.Field(i).isNull() ? 0.0 : rs.Field(i).toDouble(); }
@@ -117,7 +123,8 @@ QString LinesSql(bool inward)
         cols << QString::fromLatin1(inward && c[1] ? c[1] : c[0]);
     return QStringLiteral(
                "SELECT %1, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text, s.Lnno, g.IC_ID, ta.Set_No, g.Chrg_Set, "
-               "gr.Chrg_Set FROM %2 s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
+               "gr.Chrg_Set, s.Adj_Qty, s.Adj_Free, s.Est_Qty, s.Est_Free, g.Sale_PACK, g.Pur_PACK, g.ThirdConv, "
+               "g.PRate, g.Srate, g.SP_PurRate, g.PP_SaleRate FROM %2 s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
                "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
                "LEFT JOIN Groups gr ON gr.Grp_Id = g.GRP_ID "
                "LEFT JOIN Ttype_Acnt ta ON ta.Ic_Id = s.Ic_Id AND ta.TT_ID = ? "
@@ -209,6 +216,24 @@ std::vector<LineKeys> ReadLines(db::Connection& c, StockDocument& doc, int docId
         l.itemPsTax = Num(rs, 44);
         text(SaleType, 45);
         l.Set(SNo, ++n);
+        // Trade type, what later documents took from the line, estimates.
+        const DocSettings& st = doc.S();
+        const bool ordersOrIndents = KindIs(st, "Orders") || KindIs(st, "Indents");
+        if (!ordersOrIndents && st.salesType != 1)
+            l.cell[TradeType] = l.Num(TradeTypeCode) == 0 ? QStringLiteral("Second") : QStringLiteral("First");
+        if (!KindIs(st, "Indents")) {
+            l.Set(AdjustedQty, Num(rs, 51) + Num(rs, 52));
+            num(EstQty, 53);
+            num(EstFree, 54);
+        }
+        // The item's pack of the line, third conversion and rates of the
+        // type's pack family.
+        if (!rs.Field(47).isNull()) {
+            text(Unit, l.Num(PackType) == 0 ? 55 : 56);
+            num(ThirdConv, 57);
+            l.Set(PRate, st.pack == 0 ? Num(rs, 60) : Num(rs, 58));
+            l.Set(SRate, st.pack == 0 ? mdlGeneral::Round(Num(rs, 59), 2) : Num(rs, 61));
+        }
         LineKeys k;
         k.lnno = rs.Field(46).toInt();
         k.itemFound = !rs.Field(47).isNull();

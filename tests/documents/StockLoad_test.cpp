@@ -212,6 +212,9 @@ TEST_P(StockLoadTest, StoredLineFillsItsColumns)
                 "Dis_value, Bl_value, Bl_Netval, VAT_Rate, Cess_Tax, VAT_Amt, Rate_Type, Sale_Type) "
                 "VALUES (900, 500, 1, 5, 2, 1, 500, 10, 100, 1000, 1050, 5, 1, 50, 1, 4), "
                 "(901, 500, 2, 5, 1, 0, 80, 0, 0, 80, 80, 0, 0, 0, 0, 1)");
+    c().Execute("UPDATE Stock_Delv SET Adj_Qty = 2, Adj_Free = 1, Trdtype = 0, StockConv = 0 WHERE Delv_Id = 900");
+    c().Execute("UPDATE Stock_Delv SET Trdtype = 1, StockConv = 1 WHERE Delv_Id = 901");
+    c().Execute("UPDATE Item_Grp SET Sale_PACK = 'PCS', Pur_PACK = 'BOX', ThirdConv = 12 WHERE IC_ID = 5");
     c().Execute("DELETE FROM SALE_TYPES WHERE Sale_Type = 4");
     c().Execute("UPDATE SALE_TYPES SET Sale_Text = 'Sample' WHERE Sale_Type = 1");
     StockDocument d(Settings());
@@ -223,6 +226,13 @@ TEST_P(StockLoadTest, StoredLineFillsItsColumns)
                          Col{SpreadNet, 1000}, Col{GstRate, 4}, Col{Taxable, 1000}, Col{RateType, 1},
                          Col{DelvId, 900}})
         EXPECT_DOUBLE_EQ(l.Num(k.col), k.value) << k.col;
+    // The line's pack, trade type and what later documents took from it.
+    EXPECT_EQ(l.Text(Unit), "PCS");
+    EXPECT_EQ(d.lines.Line(2).Text(Unit), "BOX");
+    EXPECT_EQ(l.Text(TradeType), "Second");
+    EXPECT_EQ(d.lines.Line(2).Text(TradeType), "First");
+    EXPECT_DOUBLE_EQ(l.Num(AdjustedQty), 3);
+    EXPECT_DOUBLE_EQ(l.Num(ThirdConv), 12);
     // Sale type 4 is no longer kept: its name stays empty and the load goes on.
     EXPECT_EQ(l.Text(SaleType), QString());
     EXPECT_EQ(d.lines.Line(2).Text(SaleType), QStringLiteral("Sample"));
