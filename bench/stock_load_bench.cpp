@@ -115,8 +115,7 @@ Company SavedInvoice(bool pg)
             l.cell[Analysis] = QVariant::fromValue(FieldRows{{"4", "150"}});
         CalcLineCharges(d, r);
     }
-    LoadDocCharges(d, {});
-    d.charges.Row(1).rate = 250;
+    LoadDocCharges(d, {}, false);
     CalcCharges(d);
     d.analysis = {{"3", "1500"}, {"7", "200"}};
     d.params = ReadDocParams(c, 1, 0);

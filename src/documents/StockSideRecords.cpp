@@ -207,7 +207,7 @@ SideRecords ReadSideRecords(db::Connection& c, const DocSettings& s, int docId, 
 
 // ---------------------------------------------------------------- applying
 
-void LoadDocCharges(StockDocument& doc, const std::vector<StoredCharge>& stored)
+void LoadDocCharges(StockDocument& doc, const std::vector<StoredCharge>& stored, bool storedDocument)
 {
     const DocSettings& s = doc.S();
     doc.charges.Clear();
@@ -224,9 +224,11 @@ void LoadDocCharges(StockDocument& doc, const std::vector<StoredCharge>& stored)
         if (!def)
             continue;
         ChargeRow row = ChargeRow::FromDef(*def);
-        row.rate = 0;
-        row.value = 0;
-        row.valueBlank = false;
+        if (storedDocument) {
+            row.rate = 0;
+            row.value = 0;
+            row.valueBlank = false;
+        }
         doc.charges.Add(row);
     }
     // The document's rates, values and accounts, each on the first row of

@@ -59,9 +59,10 @@ SideRecords ReadSideRecords(db::Connection& c, const DocSettings& s, int docId, 
 std::vector<DocParam> ReadDocParams(db::Connection& c, int ttId, int docId);
 
 // Sets up the document charge rows: the stored ones in their order, else
-// the type's charge set; the document's rates, values and accounts on
-// them.  A stored charge no longer in the masters is left out.
-void LoadDocCharges(StockDocument& doc, const std::vector<StoredCharge>& stored);
+// the type's charge set.  A stored document's rows start at rate and value
+// 0 and take its rates, values and accounts; a new document's take the
+// masters' rates.  A stored charge no longer in the masters is left out.
+void LoadDocCharges(StockDocument& doc, const std::vector<StoredCharge>& stored, bool storedDocument = true);
 
 // A line's charge list with the stored rates, values and accounts of its
 // charges; a charge without a stored row keeps rate 0, value 0 and the

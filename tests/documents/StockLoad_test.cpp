@@ -388,8 +388,7 @@ protected:
             l.cell[Analysis] = QVariant::fromValue(FieldRows{{QString::number(r), QString::number(100 * r)}});
             CalcLineCharges(*d, r);
         }
-        LoadDocCharges(*d, {});
-        d->charges.Row(1).rate = 25;
+        LoadDocCharges(*d, {}, false);
         CalcCharges(*d);
         d->analysis = {{"3", "1500"}, {"7", "200"}};
         d->params = ReadDocParams(c(), kSalesType, 0);
@@ -496,10 +495,14 @@ TEST_P(StockSideRecordsTest, StoredRowsFillTheLoadedDocument)
     EXPECT_EQ(d.lines.Line(2).Text(Analysis), "4,150,9,25");
     EXPECT_EQ(d.lines.Line(1).Text(Analysis), "");
 
-    // Cleared for the next document, the document's records go with it.
+    // Cleared for the next document, the document's records go with it and
+    // its charges start again from the type's.
     ClearForNewDoc(d, 1);
     EXPECT_TRUE(d.analysis.isEmpty());
     EXPECT_TRUE(d.installments.empty());
+    ASSERT_EQ(d.charges.Count(), 1);
+    EXPECT_DOUBLE_EQ(d.charges.Row(1).rate, 25);
+    EXPECT_TRUE(d.charges.Row(1).valueBlank);
 }
 
 // Which kinds keep which records: an edited document's rows of a kind that

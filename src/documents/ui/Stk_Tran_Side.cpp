@@ -52,7 +52,7 @@ void Stk_Tran::BuildSideRecords()
     } catch (const db::DbError& e) {
         MsgBox(e.Message(), vbInformation, msg::DefaultTitle());
     }
-    LoadDocCharges(*m_doc, {});
+    LoadDocCharges(*m_doc, {}, false);
     ShowSideRecords();
 }
 
