@@ -1,5 +1,6 @@
 #include "documents/DocParty.h"
 #include "acntsql/clsSQLACNT.h"
+#include "documents/StockSideRecords.h"
 #include "shared/general/mdlGeneral.h"
 
 #include <cmath>
@@ -327,6 +328,11 @@ void ClearForNewDoc(StockDocument& doc, int rows)
     for (int i = 0; i < rows; ++i)
         doc.lines.AddRow();
     doc.transportCharges.clear();
+    // The document's side records go with it; its charges start again from
+    // the type's.
+    doc.ClearSideRecords();
+    if (doc.S().addCharges)
+        LoadDocCharges(doc, {}, false);
     doc.totals = DocTotals{};
     doc.netAmount = doc.ItemNetValue = doc.netRate = 0;
     doc.flags.DocChanged = false;

@@ -298,20 +298,30 @@ LineRate GetLineRate(db::Connection& c, const DocSettings& s, const LineFillSett
 
 // ---- charge sets -----------------------------------------------------------
 
+namespace {
+bool ItemSetKind(const QString& k)
+{
+    return KindIs(k, "Purchase") || KindIs(k, "Sales") || KindIs(k, "Sales Return") || KindIs(k, "Purchase Return");
+}
+} // namespace
+
+int ItemChargeSetOf(const DocSettings& s, int typeItemSet, int itemSet, int groupSet)
+{
+    if (!ItemSetKind(s.vouchType))
+        return 0;
+    for (int set : {typeItemSet, itemSet, s.itemSetNo, groupSet})
+        if (set > 0)
+            return set;
+    return 0;
+}
+
 int GetItemChargeSet(db::Connection& c, const DocSettings& s, const ItemListRow& item)
 {
-    const QString& k = s.vouchType;
-    if (!(KindIs(k, "Purchase") || KindIs(k, "Sales") || KindIs(k, "Sales Return") || KindIs(k, "Purchase Return")))
+    if (!ItemSetKind(s.vouchType))
         return 0;
-    int set = int(NullToNum(c.Scalar(QStringLiteral("SELECT Set_No FROM Ttype_Acnt WHERE TT_ID = ? AND Ic_Id = ?"),
-                                     {s.ttId, item.icId})));
-    if (set <= 0)
-        set = item.itemSet;
-    if (set <= 0)
-        set = s.itemSetNo;
-    if (set <= 0)
-        set = item.groupSet;
-    return std::max(set, 0);
+    const int set = int(NullToNum(c.Scalar(QStringLiteral("SELECT Set_No FROM Ttype_Acnt WHERE TT_ID = ? AND Ic_Id = ?"),
+                                           {s.ttId, item.icId})));
+    return ItemChargeSetOf(s, set, item.itemSet, item.groupSet);
 }
 
 LineChargeList GetLineChargeSet(const DocSettings& s, int setNo, bool withRates)
@@ -350,39 +360,55 @@ QString LineChargeSetText(const DocSettings& s, int setNo, bool withRates)
 
 // ---- stock -----------------------------------------------------------------
 
-double GetItemStock(db::Connection& c, int icId, const StockQuery& q, int qtyDecimals)
+QHash<int, double> GetItemsStock(db::Connection& c, const QList<int>& icIds, const StockQuery& q, int qtyDecimals)
 {
-    if (icId == 0)
-        return 0;
+    QHash<int, double> out;
+    QVariantList ids;
+    for (int id : icIds)
+        if (id != 0 && !ids.contains(id))
+            ids << id;
+    if (ids.isEmpty())
+        return out;
     QString mode;
     if (q.viewModesOn)
         mode = NullToNum(q.modeText) == 0 ? QStringLiteral(" AND Doc_Header.Doc_Type IN (0,1)")
                                           : QStringLiteral(" AND Doc_Header.Doc_Type IN (1,2,3)");
-    auto part = [&](const char* table, QVariantList& params) {
+    const QString marks = QStringList(ids.size(), QStringLiteral("?")).join(QLatin1Char(','));
+    auto part = [&](const char* table, bool received, QVariantList& params) {
         const QString t = QString::fromLatin1(table);
-        QString sql = QStringLiteral(
-                          "SELECT SUM(CASE WHEN %1.StockConv = 1 THEN (COALESCE(%1.Bill_Qty, 0) + "
-                          "COALESCE(%1.Bill_Free, 0)) * COALESCE(Item_Grp.IssueConv, 0) ELSE COALESCE(%1.Bill_Qty, 0) "
-                          "+ COALESCE(%1.Bill_Free, 0) END) FROM (%1 INNER JOIN Doc_Header ON %1.Doc_Id = "
-                          "Doc_Header.Doc_Id) INNER JOIN Item_Grp ON %1.IC_ID = Item_Grp.IC_ID WHERE %1.IC_ID = ? "
-                          "AND %1.DcType IN (0,1) AND COALESCE(Doc_Header.Doc_Cancel, 0) = 0")
-                          .arg(t);
-        params << icId;
+        const QString qty = QStringLiteral("CASE WHEN %1.StockConv = 1 THEN (COALESCE(%1.Bill_Qty, 0) + "
+                                           "COALESCE(%1.Bill_Free, 0)) * COALESCE(Item_Grp.IssueConv, 0) ELSE "
+                                           "COALESCE(%1.Bill_Qty, 0) + COALESCE(%1.Bill_Free, 0) END")
+                                .arg(t);
+        QString sql = QStringLiteral("SELECT %1.IC_ID AS Ic, %2 AS Recd, %3 AS Delv FROM (%1 INNER JOIN Doc_Header ON "
+                                     "%1.Doc_Id = Doc_Header.Doc_Id) INNER JOIN Item_Grp ON %1.IC_ID = Item_Grp.IC_ID "
+                                     "WHERE %1.IC_ID IN (%4) AND %1.DcType IN (0,1) AND "
+                                     "COALESCE(Doc_Header.Doc_Cancel, 0) = 0")
+                          .arg(t, received ? qty : QStringLiteral("0"), received ? QStringLiteral("0") : qty, marks);
+        params += ids;
         if (q.spId > 0) {
             sql += QStringLiteral(" AND %1.Sp_Id = ?").arg(t);
             params << q.spId;
         }
         return sql + mode;
     };
+    // Received and issued of every item in one statement.
     QVariantList params;
-    const QString recd = part("Stock_Recd", params);
-    const QString delv = part("Stock_Delv", params);
-    db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT (") + recd + QStringLiteral(") AS Recd, (") + delv +
-                                           QStringLiteral(") AS Delv"),
-                                       params);
-    const double in = mdlGeneral::Round(NullToNum(rs.Field(0)), qtyDecimals);
-    const double out = mdlGeneral::Round(NullToNum(rs.Field(1)), qtyDecimals);
-    return in - out;
+    const QString recd = part("Stock_Recd", true, params);
+    const QString delv = part("Stock_Delv", false, params);
+    for (db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT Ic, SUM(Recd), SUM(Delv) FROM (") + recd +
+                                                QStringLiteral(" UNION ALL ") + delv +
+                                                QStringLiteral(") x GROUP BY Ic"),
+                                            params);
+         !rs.Eof(); rs.MoveNext())
+        out.insert(rs.Field(0).toInt(), mdlGeneral::Round(NullToNum(rs.Field(1)), qtyDecimals) -
+                                            mdlGeneral::Round(NullToNum(rs.Field(2)), qtyDecimals));
+    return out;
+}
+
+double GetItemStock(db::Connection& c, int icId, const StockQuery& q, int qtyDecimals)
+{
+    return GetItemsStock(c, {icId}, q, qtyDecimals).value(icId, 0);
 }
 
 double StockInLinePack(double stock, double packType, double issueConv)

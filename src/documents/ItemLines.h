@@ -133,6 +133,9 @@ LineRate GetLineRate(db::Connection& c, const DocSettings& s, const LineFillSett
 // The set of an item in a type: its type-and-item row, its own set, the
 // type's item set, its group's set; 0 on kinds without line charges.
 int GetItemChargeSet(db::Connection& c, const DocSettings& s, const ItemListRow& item);
+// The same choice from values already read: the type-and-item row's set,
+// the item's own, the type's item set, the group's.
+int ItemChargeSetOf(const DocSettings& s, int typeItemSet, int itemSet, int groupSet);
 // The set's charges in set order from the settings' charge masters; rates
 // only when asked.
 LineChargeList GetLineChargeSet(const DocSettings& s, int setNo, bool withRates);
@@ -150,6 +153,9 @@ struct StockQuery {
 // Received minus issued in sale units, over not cancelled documents (one
 // query).  Each sum rounded to `qtyDecimals`.
 double GetItemStock(db::Connection& c, int icId, const StockQuery& q, int qtyDecimals);
+// The same for several items in one query, by item (an item without lines
+// is left out: its stock is 0).
+QHash<int, double> GetItemsStock(db::Connection& c, const QList<int>& icIds, const StockQuery& q, int qtyDecimals);
 // A stock in the line's pack: sale units unless `packType` is non-zero, then
 // purchase packs (0 when the conversion is 0).
 double StockInLinePack(double stock, double packType, double issueConv);

@@ -1,5 +1,6 @@
 #include "documents/StockDocument.h"
 #include "shared/general/mdlGeneral.h"
+#include <QColor>
 
 namespace documents {
 
@@ -68,6 +69,33 @@ LineChargeList DecodeChargeList(const QString& text)
     return out;
 }
 
+QString EncodeAnalysis(const FieldRows& pairs)
+{
+    QStringList f;
+    for (const QStringList& p : pairs)
+        f << p.value(0) << p.value(1);
+    return f.join(QLatin1Char(','));
+}
+
+FieldRows DecodeAnalysis(const QString& text)
+{
+    FieldRows out;
+    if (text.trimmed().isEmpty())
+        return out;
+    const QStringList f = text.split(QLatin1Char(','));
+    for (int i = 0; i + 1 < f.size(); i += 2)
+        out << QStringList{f[i].trimmed(), f[i + 1]};
+    return out;
+}
+
+QString MaskedCardNumber(const QString& number)
+{
+    const QString n = number.trimmed();
+    if (n.size() <= 4)
+        return n;
+    return QString(n.size() - 4, QLatin1Char('X')) + n.right(4);
+}
+
 // ---------------------------------------------------------------- lines
 
 double DocLine::Num(int col) const
@@ -83,6 +111,8 @@ QString DocLine::Text(int col) const
     if (col == linecol::ChargeList)
         return EncodeChargeList(charges);
     const QVariant& v = cell[col];
+    if (col == linecol::Analysis && v.typeId() == qMetaTypeId<FieldRows>())
+        return EncodeAnalysis(v.value<FieldRows>());
     if (v.typeId() == qMetaTypeId<FieldRows>())
         return EncodeFieldRows(v.value<FieldRows>());
     return mdlGeneral::NullToStr(v);
@@ -171,11 +201,12 @@ QString DocLines::DisplayText(int row, int col) const
     case CashDiscPct:
         return QString::number(mdlGeneral::Round(d, rateDec), 'f', rateDec);
     case NetAmount:
+    case NetBeforeCharges:
         return FormatAmount(d, 2, false, indian);
     case Amount:
         return FormatAmount(d, 2, false, false);
     case EstFree: case Free: case Mrp: case SaleRatePrice: case Discount: case TaxAmt:
-    case AddlCessRate: case AddlCessAmt: case SpreadNet: case CgstAmt: case SgstAmt: case CessAmt:
+    case AddlCessRate: case AddlCessAmt: case CgstAmt: case SgstAmt: case CessAmt:
         return Fixed2(d);
     default:
         return Plain(d);
@@ -192,6 +223,9 @@ QVariant DocLines::data(const QModelIndex& index, int role) const
     if (role == Qt::EditRole)
         return index.column() == linecol::ChargeList ? QVariant(Line(row).Text(linecol::ChargeList))
                                                      : Line(row).cell[index.column()];
+    // A tax worked out of a rate that includes it is marked.
+    if (role == Qt::BackgroundRole && index.column() == linecol::TaxAmt && Line(row).Num(linecol::RateType) > 0)
+        return QColor(Qt::green);
     if (role == Qt::TextAlignmentRole) {
         const QVariant& v = Line(row).cell[index.column()];
         return int((v.typeId() == QMetaType::Double ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -209,6 +243,8 @@ bool DocLines::setData(const QModelIndex& index, const QVariant& value, int role
                             col == linecol::PieceList || col == linecol::LengthList;
     if (col == linecol::ChargeList)
         l.charges = value.typeId() == QMetaType::QString ? DecodeChargeList(value.toString()) : LineChargeList{};
+    else if (col == linecol::Analysis && value.typeId() == QMetaType::QString)
+        l.cell[col] = QVariant::fromValue(DecodeAnalysis(value.toString()));
     else if (listColumn && value.typeId() == QMetaType::QString)
         l.cell[col] = QVariant::fromValue(DecodeFieldRows(value.toString()));
     else
@@ -366,6 +402,15 @@ StockDocument::StockDocument(std::shared_ptr<const DocSettings> settings) : m_se
     flags.inclusive = s.rateType != 0;
     header.spId = s.spId;
     header.mode = s.trMode;
+}
+
+void StockDocument::ClearSideRecords()
+{
+    analysis.clear();
+    for (DocParam& p : params)
+        p.value = p.Initial();
+    installments.clear();
+    card = CardDetails{};
 }
 
 void StockDocument::UpdateRoundOffRow()

@@ -54,6 +54,12 @@ QString EncodeFieldRows(const FieldRows& rows);
 // A row without its closing "|" is kept too.
 FieldRows DecodeFieldRows(const QString& text);
 
+// Analysis values: one row per parameter, {apm_id, value}.  Their text form
+// is the pairs in a row, "3,1500,7,200" (the document's and column 52's).
+QString EncodeAnalysis(const FieldRows& pairs);
+// A trailing id without its value is dropped.
+FieldRows DecodeAnalysis(const QString& text);
+
 // One charge of a line's charge list.
 struct LineCharge {
     int chargeId = 0;
@@ -237,6 +243,33 @@ struct DocFlags {
     int mPartySrNo = 0;
 };
 
+// One parameter the document type declares (TType_Prm) with the value the
+// document gives it.
+struct DocParam {
+    int pid = 0;
+    QString name;
+    int type = 0;         // 1: starts from the default value
+    int paramValue = 0;
+    QString defValue;
+    QString value;
+    QString Initial() const { return type == 1 ? defValue : QString(); }
+};
+
+// One installment of a credit sale.
+struct Installment {
+    QDate date, dueDate;
+    double amount = 0;
+};
+
+// The card a Credit Card document was paid with.  The number is kept as
+// stored; a window shows it through MaskedCardNumber.
+struct CardDetails {
+    QString holder, bank, number;
+    bool IsEmpty() const { return holder.isEmpty() && bank.isEmpty() && number.isEmpty(); }
+};
+// Every character but the last four as "X".
+QString MaskedCardNumber(const QString& number);
+
 // One tax summary bucket.
 struct TaxBucket {
     QString caption;
@@ -276,6 +309,12 @@ public:
     DocLines lines;
     DocCharges charges;
     std::vector<TransportCharge> transportCharges;
+    // Side records: the document's own analysis values, its parameters,
+    // installments and card.  They belong to this document only.
+    FieldRows analysis;
+    std::vector<DocParam> params;
+    std::vector<Installment> installments;
+    CardDetails card;
     DocTotals totals;          // as the last computation left them
     double netAmount = 0;      // the document net amount shown
     double ItemNetValue = 0;   // a line's value after charges, last computed
@@ -283,6 +322,8 @@ public:
 
     // Sets up the round-off row after charge rows were loaded or changed.
     void UpdateRoundOffRow();
+    // Empties the side records (the parameters go back to their defaults).
+    void ClearSideRecords();
 
 private:
     std::shared_ptr<const DocSettings> m_settings;

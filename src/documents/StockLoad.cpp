@@ -1,13 +1,21 @@
 #include "documents/StockLoad.h"
 #include "documents/DocCalc.h"
 #include "documents/DocParty.h"
+#include "documents/ItemLines.h"
+#include "documents/StockSideRecords.h"
 #include "platform/db/Connection.h"
+#include "shared/general/mdlGeneral.h"
 
 namespace documents {
 
 using namespace linecol;
 
 namespace {
+
+bool KindIs(const DocSettings& s, const char* kind)
+{
+    return s.vouchType.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0;
+}
 
 QString Text(db::Recordset& rs, int i) { return rs.Field(i).isNull() ? QString() : rs.Field(i).toString(); }
 double Num(db::Recordset& rs, int i) { return rs.Field(i).isNull() ? 0.0 : rs.Field(i).toDouble(); }
@@ -93,33 +101,65 @@ bool ReadHeader(db::Connection& c, StockDocument& doc, int docId)
     return true;
 }
 
-// The item lines in their saved order, with their items' code, name and
-// tax rate: one query.  Components of a bill of material are not lines.
-int ReadLines(db::Connection& c, StockDocument& doc, int docId)
+// The line query of the type's line table.  Issue and receipt lines come
+// in the same columns; what a receipt line has not is Null, and its own id
+// stands where an issue line names the receipt it drew on.
+QString LinesSql(bool inward)
+{
+    static const char* const kCols[][2] = {
+        {"s.Delv_Id", "NULL"}, {"s.Ic_Id", nullptr}, {"s.Bill_Qty", nullptr}, {"s.Bill_Free", nullptr},
+        {"s.Trdtype", nullptr}, {"s.Sale_Type", nullptr}, {"s.SRate", "s.IRate"}, {"s.Discount", nullptr},
+        {"s.Dis_value", nullptr}, {"s.Act_id", nullptr}, {"s.Bl_value", nullptr}, {"s.Bl_Netval", nullptr},
+        {"s.Sp_Id", nullptr}, {"s.Dc_DelvId", "s.Dc_RecdId"}, {"s.Oth_Col1", "NULL"}, {"s.Oth_Col2", "NULL"},
+        {"s.Oth_Col3", "NULL"}, {"s.Oth_Col4", "NULL"}, {"s.Oth_Col5", "NULL"}, {"s.Oth_Col6", nullptr},
+        {"s.Item_Cd", nullptr}, {"s.Oth_Col8", nullptr}, {"s.Recd_Id", nullptr}, {"s.StockConv", nullptr},
+        {"s.Batch", nullptr}, {"s.Item_Description", nullptr}, {"s.OrdDelv_Id", "s.OrdRecd_Id"},
+        {"s.VAT_Rate", nullptr}, {"s.VAT_Amt", nullptr}, {"s.VAT_ID", nullptr}, {"s.Rate_Type", nullptr},
+        {"s.MRP", nullptr}, {"s.SGST_ActID", "NULL"}, {"s.SGST_TaxID", "NULL"}, {"s.CGST_Tax", "NULL"},
+        {"s.CGST_TaxAmt", "NULL"}, {"s.SGST_Tax", "NULL"}, {"s.SGST_TaxAmt", "NULL"}, {"s.HSNCODE", "NULL"},
+        {"s.Cess_Tax", "NULL"}, {"s.Cess_Amt", "NULL"}, {"s.Cess_ActID", "NULL"}};
+    QStringList cols;
+    for (const auto& c : kCols)
+        cols << QString::fromLatin1(inward && c[1] ? c[1] : c[0]);
+    return QStringLiteral(
+               "SELECT %1, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text, s.Lnno, g.IC_ID, ta.Set_No, g.Chrg_Set, "
+               "gr.Chrg_Set, s.Adj_Qty, s.Adj_Free, s.Est_Qty, s.Est_Free, g.Sale_PACK, g.Pur_PACK, g.ThirdConv, "
+               "g.PRate, g.Srate, g.SP_PurRate, g.PP_SaleRate FROM %2 s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
+               "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
+               "LEFT JOIN Groups gr ON gr.Grp_Id = g.GRP_ID "
+               "LEFT JOIN Ttype_Acnt ta ON ta.Ic_Id = s.Ic_Id AND ta.TT_ID = ? "
+               // a sale type no longer kept leaves its name empty
+               "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type WHERE s.Doc_Id = ? %3")
+        .arg(cols.join(QStringLiteral(", ")),
+             inward ? QStringLiteral("Stock_Recd") : QStringLiteral("Stock_Delv"),
+             inward ? QStringLiteral("ORDER BY s.Lnno, s.Recd_Id")
+                    : QStringLiteral("AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"));
+}
+
+// What a loaded line's side records and charge list are found by.
+struct LineKeys {
+    int lnno = 0;
+    bool itemFound = false;
+    int typeItemSet = 0, itemSet = 0, groupSet = 0;  // Ttype_Acnt, Item_Grp, Groups
+};
+
+// The item lines in their saved order, with their items' code, name, tax
+// rate and charge sets: one query.  Components of a bill of material are
+// not lines.
+std::vector<LineKeys> ReadLines(db::Connection& c, StockDocument& doc, int docId)
 {
     doc.lines.Clear();
+    std::vector<LineKeys> keys;
     int n = 0;
-    for (db::Recordset rs = c.OpenRecordset(
-             QStringLiteral(
-                 "SELECT s.Delv_Id, s.Ic_Id, s.Bill_Qty, s.Bill_Free, s.Trdtype, s.Sale_Type, s.SRate, s.Discount, "
-                 "s.Dis_value, s.Act_id, s.Bl_value, s.Bl_Netval, s.Sp_Id, s.Dc_DelvId, s.Oth_Col1, s.Oth_Col2, "
-                 "s.Oth_Col3, s.Oth_Col4, s.Oth_Col5, s.Oth_Col6, s.Item_Cd, s.Oth_Col8, s.Recd_Id, s.StockConv, "
-                 "s.Batch, s.Item_Description, s.OrdDelv_Id, s.VAT_Rate, s.VAT_Amt, s.VAT_ID, s.Rate_Type, s.MRP, "
-                 "s.SGST_ActID, s.SGST_TaxID, s.CGST_Tax, s.CGST_TaxAmt, s.SGST_Tax, s.SGST_TaxAmt, s.HSNCODE, "
-                 "s.Cess_Tax, s.Cess_Amt, s.Cess_ActID, i.Item_Code, i.Item_Name, g.PsTax, t.Sale_Text "
-                 "FROM Stock_Delv s LEFT JOIN Item_Grp g ON g.IC_ID = s.Ic_Id "
-                 "LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
-                 // a sale type no longer kept leaves its name empty
-                 "LEFT JOIN SALE_TYPES t ON t.Sale_Type = s.Sale_Type "
-                 "WHERE s.Doc_Id = ? AND (s.Bom_Type IS NULL OR s.Bom_Type = 0) ORDER BY s.Lnno, s.Delv_Id"),
-             {docId});
+    for (db::Recordset rs = c.OpenRecordset(LinesSql(doc.S().inward), {doc.S().ttId, docId});
          !rs.Eof(); rs.MoveNext()) {
         const int r = doc.lines.AddRow();
         DocLine& l = doc.lines.Line(r);
         l.itemId = rs.Field(1).toInt();
         auto num = [&](int col, int f) { l.Set(col, Num(rs, f)); };
         auto text = [&](int col, int f) { l.cell[col] = Text(rs, f); };
-        num(DelvId, 0);
+        if (!rs.Field(0).isNull())
+            num(DelvId, 0);  // a receipt line has none
         l.Set(LoadedItemId, l.itemId);
         num(Qty, 2);
         num(Free, 3);
@@ -176,14 +216,84 @@ int ReadLines(db::Connection& c, StockDocument& doc, int docId)
         l.itemPsTax = Num(rs, 44);
         text(SaleType, 45);
         l.Set(SNo, ++n);
-        l.Set(ChargeSetId, 0);
+        // Trade type, what later documents took from the line, estimates.
+        const DocSettings& st = doc.S();
+        const bool ordersOrIndents = KindIs(st, "Orders") || KindIs(st, "Indents");
+        if (!ordersOrIndents && st.salesType != 1)
+            l.cell[TradeType] = l.Num(TradeTypeCode) == 0 ? QStringLiteral("Second") : QStringLiteral("First");
+        if (!KindIs(st, "Indents")) {
+            l.Set(AdjustedQty, Num(rs, 51) + Num(rs, 52));
+            num(EstQty, 53);
+            num(EstFree, 54);
+        }
+        // The item's pack of the line, third conversion and rates of the
+        // type's pack family.
+        if (!rs.Field(47).isNull()) {
+            text(Unit, l.Num(PackType) == 0 ? 55 : 56);
+            num(ThirdConv, 57);
+            l.Set(PRate, st.pack == 0 ? Num(rs, 60) : Num(rs, 58));
+            l.Set(SRate, st.pack == 0 ? mdlGeneral::Round(Num(rs, 59), 2) : Num(rs, 61));
+        }
+        LineKeys k;
+        k.lnno = rs.Field(46).toInt();
+        k.itemFound = !rs.Field(47).isNull();
+        k.typeItemSet = rs.Field(48).toInt();
+        k.itemSet = rs.Field(49).toInt();
+        k.groupSet = rs.Field(50).toInt();
+        keys.push_back(k);
     }
-    return n;
+    return keys;
+}
+
+// The charge set of a loaded line: the item's for the type, else the
+// type's item set, else its group's; opening stock has none.
+int LineChargeSetOf(const DocSettings& s, DocLine& l, const LineKeys& k)
+{
+    const bool opStock = s.vouchType.compare(QLatin1String("OpStock"), Qt::CaseInsensitive) == 0;
+    const int itemSet = opStock ? 0 : ItemChargeSetOf(s, k.typeItemSet, k.itemSet, k.groupSet);
+    const int groupSet = opStock ? 0 : k.groupSet;
+    l.Set(ChargeSetId, itemSet);
+    l.Set(GroupSetId, groupSet);
+    if (itemSet > 0)
+        return itemSet;
+    if (s.itemSetNo >= 1)
+        return s.itemSetNo;
+    return std::max(groupSet, 0);
+}
+
+// Charges, analysis values and side tables onto the loaded lines and
+// document; line charges, document charges and totals recomputed by the
+// calculator.
+void ApplySideRecords(StockDocument& doc, const std::vector<LineKeys>& keys, const SideRecords& side)
+{
+    const DocSettings& s = doc.S();
+    const bool charges = LoadsChargesAndAnalysis(s);
+    if (charges)
+        LoadDocCharges(doc, side.charges.value(0));
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const LineKeys& k = keys[i];
+        DocLine& l = doc.lines.Line(int(i) + 1);
+        const int set = LineChargeSetOf(s, l, k);
+        if (charges && k.itemFound && set > 0)
+            l.charges = MergeStoredCharges(GetLineChargeSet(s, set, false), side.charges.value(k.lnno));
+        if (charges && side.analysis.contains(k.lnno) && k.lnno > 0)
+            l.cell[Analysis] = QVariant::fromValue(side.analysis.value(k.lnno));
+    }
+    doc.analysis = charges ? side.analysis.value(0) : FieldRows{};
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!doc.lines.Line(int(i) + 1).charges.IsEmpty())
+            CalcLineCharges(doc, int(i) + 1);
+    if (doc.flags.HasDocCharges)
+        CalcCharges(doc);
+    doc.params = side.params;
+    doc.installments = side.installments;
+    doc.card = side.card;
+    doc.flags.mPartySrNo = side.partySrNo;
 }
 
 } // namespace
 
-StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId)
+StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId, const StockQuery* stock)
 {
     StockLoadResult r;
     if (!ctx.conn || docId <= 0) {
@@ -192,12 +302,29 @@ StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc,
     }
     db::Connection& c = *ctx.conn;
     doc.charges.Clear();
+    doc.flags.HasDocCharges = false;
     doc.transportCharges.clear();
+    doc.ClearSideRecords();
     if (!ReadHeader(c, doc, docId)) {
         r.message = QStringLiteral("This document was deleted by another user.");
         return r;
     }
-    r.lines = ReadLines(c, doc, docId);
+    const std::vector<LineKeys> keys = ReadLines(c, doc, docId);
+    r.lines = int(keys.size());
+    ApplySideRecords(doc, keys, ReadSideRecords(c, doc.S(), docId, doc.header.mode, doc.header.partyId));
+    if (stock && doc.S().showStock != 0) {
+        QList<int> items;
+        for (int row = 1; row <= r.lines; ++row)
+            items << doc.lines.Line(row).itemId;
+        StockQuery q = *stock;
+        if (q.spId > 0)
+            q.spId = doc.header.spId;
+        const QHash<int, double> stocks = GetItemsStock(c, items, q, doc.S().qtyDecimals);
+        for (int row = 1; row <= r.lines; ++row) {
+            DocLine& l = doc.lines.Line(row);
+            l.Set(Stock, StockInLinePack(stocks.value(l.itemId), l.Num(PackType), l.Num(IssueConv)));
+        }
+    }
     doc.totals = CalcDocTotals(doc, true, GetLastItemRow(doc), true);
     // One empty row to type the next line into.
     doc.lines.AddRow();

@@ -1,4 +1,5 @@
 #pragma once
+#include "documents/ItemLines.h"
 #include "documents/StockDocumentIO.h"
 
 // Reading a stored stock document back into the model: header, party and
@@ -10,6 +11,10 @@ struct StockLoadResult {
     QString message;   // why nothing was loaded
     int lines = 0;     // item lines read
 };
-StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId);
+// With `stock` given and the type showing stock, each line gets its item's
+// stock in its own pack (one query for all the items); a positive
+// `stock->spId` counts the stock of the document's stock point.
+StockLoadResult LoadStockDocumentInto(const DocContext& ctx, StockDocument& doc, int docId,
+                                      const StockQuery* stock = nullptr);
 
 } // namespace documents

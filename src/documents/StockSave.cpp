@@ -2,6 +2,7 @@
 #include "documents/DocCalc.h"
 #include "documents/DocNumber.h"
 #include "documents/StockPosting.h"
+#include "documents/StockSideRecords.h"
 #include "documents/clsInvTran.h"
 #include "platform/msg/MsgBox.h"
 #include "posting/NumberLock.h"
@@ -51,7 +52,7 @@ Boms ReadBoms(db::Connection& c, const StockDocument& doc, int last)
     QStringList marks;
     QVariantList items;
     for (int r = 1; r <= last; ++r)
-        if (!doc.lines.Line(r).hidden && doc.lines.Line(r).itemId > 0 && !items.contains(doc.lines.Line(r).itemId))
+        if (IsSavedLine(doc.lines.Line(r)) && !items.contains(doc.lines.Line(r).itemId))
             marks << QStringLiteral("?"), items << doc.lines.Line(r).itemId;
     Boms b;
     if (items.isEmpty())
@@ -69,7 +70,7 @@ int LineIdCount(const StockDocument& doc, int last, const Boms& boms)
 {
     int n = 0;
     for (int r = 1; r <= last; ++r)
-        if (!doc.lines.Line(r).hidden && doc.lines.Line(r).itemId > 0)
+        if (IsSavedLine(doc.lines.Line(r)))
             n += 1 + int(boms.value(doc.lines.Line(r).itemId).size());
     return n;
 }
@@ -91,7 +92,7 @@ IssueLines GatherIssueLines(const StockDocument& doc, int docId, qint64 firstLin
     int lnno = 0;
     for (int r = 1; r <= last; ++r) {
         const DocLine& l = doc.lines.Line(r);
-        if (l.hidden || l.itemId <= 0)
+        if (!IsSavedLine(l))
             continue;
         const auto& comps = boms.value(l.itemId);
         // A stored line keeps its id (and its components theirs), so that
@@ -502,6 +503,9 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
             if (party > 0 && party != 6)
                 c.Execute(QStringLiteral("UPDATE Accmst SET Act_Usage = 1 WHERE Act_Id = ?"), {party});
         }
+        // Charges, analysis values, parameters, installments and card,
+        // keyed by the line numbers written above.
+        WriteSideRecords(c, doc, docId, last, edit);
         tr.Commit();
     } catch (const db::DbError& e) {
         lock.Release();
@@ -515,7 +519,7 @@ SaveResult SaveStockDocument(const DocContext& ctx, StockDocument& doc, const St
     // The lines keep their stored ids for the next save.
     for (int r = 1, k = 0; r <= last; ++r) {
         DocLine& l = doc.lines.Line(r);
-        if (!l.hidden && l.itemId > 0)
+        if (IsSavedLine(l))
             l.Set(DelvId, double(lineIds[k++]));
     }
     // Bills the party's row settles: the bill-to-bill window, outside the

@@ -65,7 +65,7 @@ protected:
         gGSTOn = 1;
         for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
                               "POS_Options", "Doc_Header", "Items", "Item_Grp", "Groups", "Ttype_Acnt",
-                              "Dis_Structure", "Stock_Recd", "Stock_Delv", "NAME_TRAN", "SALE_TYPES", "AccAdr"})
+                              "Dis_Structure", "Stock_Recd", "Stock_Delv", "NAME_TRAN", "SALE_TYPES", "AccAdr", "Ttype_Prm"})
             schema::EnsureTable(*t->conn, *schema::FindTable(QString::fromLatin1(n), schema::DbKind::Company));
         auto& c = *t->conn;
         c.Execute("DELETE FROM TTYPES");

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 using namespace testsupport;
 using namespace documents;
@@ -173,6 +175,51 @@ TEST_P(StkTranLoadTest, GstAppliesFromItsDate)
         EXPECT_EQ(e->Doc().header.date, k.date);
         delete e;
     }
+}
+
+// A card document opens with its parameters and its card, the number
+// showing its last four digits; saved again, the stored number stays whole.
+TEST_P(StkTranLoadTest, CardAndParametersShowAndStay)
+{
+    auto& c = co->Co();
+    c.Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_Code, Act_Type, Act_Cat, Act_CA) VALUES "
+              "(203, 'Card Customer', 'C03', 'Customer', 'A', 0)");
+    c.Execute("INSERT INTO Ttype_Prm (Tt_id, Pid, Pname, Type, def_value) VALUES "
+              "(5, 1, 'Vehicle No', 0, ''), (5, 2, 'Transporter', 1, 'Self')");
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, TSeries, TNo, Doc_Date, Mode, Act_ID, Bill_Amt) "
+              "VALUES (420, 5, '', 1, ?, 3, 203, 40)",
+              {QDate(2024, 4, 5)});
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bl_value, Bl_Netval, Act_id) "
+              "VALUES (820, 420, 1, 9, 4, 40, 40, 202)");
+    c.Execute("INSERT INTO PVALUES (Doc_Id, PM_ID, Value) VALUES (420, 1, 'AP 31 X 4455')");
+    c.Execute("INSERT INTO CreditCard (Doc_id, Crcardno, BankName, HolderName) "
+              "VALUES (420, '4111111111111234', 'City Bank', 'R Kumar')");
+    Stk_Tran* e = Stk_Tran::OpenStockDocument({{"TransId", 5}, {"edmode", true}, {"DocumentId", 420}}, c, nullptr);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(Ctl<QLineEdit>(e, "Text2")->text(), "XXXXXXXXXXXX1234");
+    EXPECT_EQ(Ctl<QLineEdit>(e, "Text1")->text(), "R Kumar");
+    EXPECT_EQ(Ctl<QLineEdit>(e, "Text3")->text(), "City Bank");
+    auto* params = Ctl<QTableWidget>(e, "grdparam");
+    ASSERT_NE(params, nullptr);
+    ASSERT_EQ(params->rowCount(), 2);
+    EXPECT_EQ(params->item(0, 1)->text(), "AP 31 X 4455");
+    EXPECT_EQ(params->item(1, 1)->text(), "Self");
+    auto* tabs = Ctl<QTabWidget>(e, "SST_Others");
+    for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->tabText(i).contains("Credit Card")) {
+            EXPECT_TRUE(tabs->isTabVisible(i));
+            tabs->setCurrentIndex(i);
+        }
+    const QString dir = qEnvironmentVariable("VJ_SHOTS", QDir::tempPath());
+    e->resize(1100, 700);
+    e->grab().save(dir + "/stk_tran_card_loaded.png");
+
+    params->item(1, 1)->setText("City Movers");
+    e->SaveButton()->click();
+    EXPECT_EQ(c.Scalar("SELECT Crcardno FROM CreditCard WHERE Doc_id = 420").toString(), "4111111111111234");
+    EXPECT_EQ(c.Scalar("SELECT COUNT(*) FROM CreditCard WHERE Doc_id = 420").toInt(), 1);
+    EXPECT_EQ(c.Scalar("SELECT Value FROM PVALUES WHERE Doc_Id = 420 AND PM_ID = 2").toString(), "City Movers");
+    EXPECT_EQ(c.Scalar("SELECT Value FROM PVALUES WHERE Doc_Id = 420 AND PM_ID = 1").toString(), "AP 31 X 4455");
 }
 
 // A document deleted meanwhile does not open; the lock is given back.

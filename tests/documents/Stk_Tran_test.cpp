@@ -41,7 +41,8 @@ protected:
         gGSTOn = 1;
         for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
                               "POS_Options", "Doc_Header", "NAME_TRAN", "Stock_Delv", "Item_Grp", "Items",
-                              "SALE_TYPES"})
+                              "SALE_TYPES", "Groups", "Ttype_Acnt", "DOCCHDET", "APM_VALUES", "Ttype_Prm",
+                              "PVALUES", "Doc_Split", "CreditCard", "daybook"})
             schema::EnsureTable(*t->conn, *schema::FindTable(QString::fromLatin1(n), schema::DbKind::Company));
         auto& c = *t->conn;
         c.Execute("DELETE FROM TTYPES");

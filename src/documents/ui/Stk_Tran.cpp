@@ -423,6 +423,7 @@ bool Stk_Tran::Load()
     ApplyRights();
     WireHeader();
     WireSave();
+    BuildSideRecords();
     if (m_documentId > 0 && (m_edmode || m_copyAnotherDoc || m_readOnly) && !LoadStoredDocument())
         return false;
     m_doc->flags.DocChanged = false;

@@ -22,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QTableWidget;
 
 // The entry window of every stock document (bills, returns, challans,
 // orders, indents, transfers, opening stock): a thin view over the document
@@ -155,6 +156,10 @@ private:
     void WireSave();
     void OnSaveClicked();
     void OnSavePrintClicked();
+    // Parameters and card (Stk_Tran_Side.cpp).
+    void BuildSideRecords();
+    void ShowSideRecords();
+    void TakeSideRecords();
 
     db::Connection& m_conn;
     bool m_isSrNoFound = false, m_edmode = false, m_dcSelected = false, m_delDoc = false, m_cancelPdc = false;
@@ -209,6 +214,9 @@ private:
     QLabel *lbl_AccCode = nullptr, *lblCrLimit = nullptr;
     QLineEdit *Txt_Cst = nullptr, *Txt_SST = nullptr, *TXt_Tin = nullptr, *txtGSTIn = nullptr, *txtPANNO = nullptr;
     QComboBox *cmbgsttype = nullptr, *TXT_STATE = nullptr;
+    QTableWidget* grdparam = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr;
+    int m_paramsTab = -1, m_cardTab = -1;
 };
 
 namespace documentsui {

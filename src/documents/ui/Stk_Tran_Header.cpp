@@ -439,6 +439,7 @@ void Stk_Tran::ClearForNewDoc()
     Txt_Name->setProperty("Tag", QStringLiteral("0"));
     cmbgsttype->setCurrentIndex(2);
     ShowHeaderParty();
+    ShowSideRecords();
     GetNextDocNo(Txt_Series->text(), m_sMode.toInt() != 0);
     if (Cmd_Acnt->isEnabled() && Cmd_Acnt->isVisible())
         Cmd_Acnt->setFocus();

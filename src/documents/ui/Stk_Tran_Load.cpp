@@ -1,6 +1,7 @@
 #include "documents/StockLoad.h"
 #include "documents/ui/Stk_Tran.h"
 #include "platform/msg/MsgBox.h"
+#include "session/company/CompanyOptions.h"
 #include "session/gst/GstSeeding.h"
 #include "shared/general/SessionState.h"
 
@@ -37,7 +38,12 @@ bool Stk_Tran::LoadStoredDocument()
     m_doc->flags.mGridReady = false;
     StockLoadResult r;
     try {
-        r = LoadStockDocumentInto(ctx, *m_doc, m_documentId);
+        // Each line's stock on its own line, as the fill shows it.
+        StockQuery stock;
+        stock.modeText = m_sMode;
+        stock.viewModesOn = m_settings->zeroAcc;
+        stock.spId = m_settings->showStockSpWise == 1 && gStockPointsOn == 1 ? 1 : 0;
+        r = LoadStockDocumentInto(ctx, *m_doc, m_documentId, &stock);
     } catch (const db::DbError& e) {
         r.message = e.Message();
     }
@@ -71,6 +77,7 @@ bool Stk_Tran::LoadStoredDocument()
         const QString series = h.series;
         GetNextDocNo(series, true);
     }
+    ShowSideRecords();
     ShowFillTotals();
     return true;
 }

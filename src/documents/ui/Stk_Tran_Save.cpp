@@ -72,6 +72,7 @@ bool Stk_Tran::SaveDocument(bool printAfterSave)
     p.gstType = cmbgsttype->currentIndex();
     p.state = TXT_STATE->currentText();
 
+    TakeSideRecords();
     const DocContext ctx = Context();
     StockSaveOptions o;
     o.taskId = m_taskId;
