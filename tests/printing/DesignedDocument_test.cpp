@@ -5,14 +5,21 @@
 #include "printing/DocumentTaxSummary.h"
 #include "printing/DocumentValues.h"
 #include "printing/InvTranDesigned.h"
+#include "printing/ui/DesignedDocumentWindow.h"
+#include "printing/ui/PrintingWindows.h"
+#include "platform/reports/ui/ReportViewer.h"
+#include "session/startup/SQLServer.h"
+#include "shared/general/WindowRegistry.h"
 #include "session/schema/Schema.h"
 #include "shared/general/ReportRun.h"
 #include "shared/general/SessionState.h"
 #include "support/TemplateDb.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QPrinterInfo>
 
 using namespace testsupport;
 
@@ -435,6 +442,50 @@ TEST_P(DesignedDocTest, Sales1RendersATaxInvoice)
             EXPECT_TRUE(reports::RenderPage(doc, 0, 110).save(base + ".png"));
         }
     }
+}
+
+// The viewer window holds its run: its rows stay while it is open and go
+// when it closes.  The program's print service reaches the same path.
+TEST_P(DesignedDocTest, ViewerWindowAndPrintService)
+{
+    FakeOutput out;
+    InvTranDesigned inv(*core->conn, *co->conn, opt, out);
+    DesignedPrintRequest req;
+    req.docIds = QStringLiteral("50");
+    req.workPrefix = prefix;
+    ASSERT_EQ(inv.PreviewDocuments(req), 1);
+    const int run = out.runs[0]->Number();
+    auto* w = new DesignedDocumentWindow(out.shown[0], std::move(out.runs[0]), nullptr, QStringLiteral("GS 17"));
+    out.runs.clear();
+    w->resize(900, 1100);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->Viewer()->PageCount(), 1);
+    EXPECT_EQ(Rows("Invoice", run), 3);
+    const QString shots = qEnvironmentVariable("VJ_SHOTS");
+    if (!shots.isEmpty() && GetParam() == Engine::SQLite) {
+        QDir().mkpath(shots);
+        EXPECT_TRUE(w->grab().save(QDir(shots).filePath(QStringLiteral("DesignedDocumentWindow.png"))));
+    }
+    delete w;
+    EXPECT_EQ(Rows("Invoice"), 0);
+
+    printingui::RegisterWindows();
+    ASSERT_TRUE(registry::HasPrintService(QStringLiteral("PreviewDocuments")));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "this machine has printers";
+    gCoreConn = core->conn;
+    gCompanyConn = co->conn;
+    gTempDbPrefix = prefix;
+    ScriptedMsgBox::Instance().Reset();
+    ScriptedMsgBox::Instance().Expect(QStringLiteral("No Printers Installed. First Install the Printer."));
+    const QVariant n = registry::Print(QStringLiteral("PreviewDocuments"),
+                                       {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 0}});
+    EXPECT_EQ(n.toInt(), 0);
+    ScriptedMsgBox::Instance().VerifyDone();
+    gCoreConn.reset();
+    gCompanyConn.reset();
+    gTempDbPrefix.clear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, DesignedDocTest, AllEngines(), EngineName);
