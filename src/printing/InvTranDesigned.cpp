@@ -173,6 +173,18 @@ bool InvTranDesigned::PrintOne(qint64 docId, const DesignedPrintRequest& req)
             MsgBox(QStringLiteral("The document %1 was not found.").arg(docId), vbInformation);
             return false;
         }
+        if (v.askFormat) {
+            // The type's printer stays in force whatever layout is chosen.
+            QStringList titles;
+            for (db::Recordset t = m_company.OpenRecordset(QStringLiteral("SELECT Title FROM def_layouts ORDER BY Title"));
+                 !t.Eof(); t.MoveNext())
+                titles << t.GetString("Title");
+            const QString chosen = m_out.ChooseLayout(titles, v.layoutTitle);
+            if (chosen != v.layoutTitle) {
+                v.layoutTitle = chosen;
+                v.layoutFile = LayoutFileOf(m_company, chosen);
+            }
+        }
         run = std::make_shared<ReportRun>(m_company, req.workPrefix);
         WriteDocumentWorkTables(*run, v, m_options);
         rows = ReadDocumentWorkTables(*run, v, m_options);

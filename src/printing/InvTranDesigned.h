@@ -4,6 +4,7 @@
 #include "printing/DocumentValues.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 #include <memory>
 
@@ -39,6 +40,13 @@ public:
     // (and so its work-table rows) until it closes.
     virtual void Preview(std::shared_ptr<const reports::Document> doc, std::shared_ptr<ReportRun> run,
                          const QString& caption) = 0;
+    // The layout chooser of a type that asks for its format: the chosen
+    // title, or current on Cancel.
+    virtual QString ChooseLayout(const QStringList& titles, const QString& current)
+    {
+        Q_UNUSED(titles);
+        return current;
+    }
 };
 
 // One request to print or preview saved stock documents on their types'

@@ -137,7 +137,14 @@ struct FakeOutput : DesignedOutput {
     std::vector<std::shared_ptr<const reports::Document>> printed, shown;
     std::vector<std::shared_ptr<ReportRun>> runs; // the open viewers
     QString printer = QStringLiteral("-");
+    QString choice; // the layout chooser's answer; empty: Cancel
+    QStringList offered;
     int PrinterCount() override { return printers; }
+    QString ChooseLayout(const QStringList& titles, const QString& current) override
+    {
+        offered = titles;
+        return choice.isEmpty() ? current : choice;
+    }
     bool Print(std::shared_ptr<const reports::Document> doc, const QString& name) override
     {
         printed.push_back(doc);
@@ -385,6 +392,24 @@ TEST_P(DesignedDocTest, CopiesPrintCountAndViewers)
     out.runs.clear();
     EXPECT_EQ(Rows("Invoice"), 0);
     EXPECT_EQ(BillPrinted(50), 255);
+
+    // A type that asks for its format takes the chosen layout and keeps its
+    // printer; a layout file that is not there prints nothing.
+    co->conn->Execute("UPDATE TTYPES SET Bl_AskFormat = 1, Bl_Copies_1 = 0 WHERE TT_ID = 500");
+    co->conn->Execute("INSERT INTO def_layouts (Title, layoutname) VALUES ('Retail', 'Retail.rpt')");
+    req.dest = 1;
+    req.docIds = QStringLiteral("50");
+    out.choice = QStringLiteral("Retail");
+    ScriptedMsgBox::Instance().Expect(QStringLiteral("The document layout \"Retail.rpt\" was not found."));
+    EXPECT_EQ(inv.PreviewDocuments(req), 0);
+    EXPECT_EQ(out.offered, QStringList({"Retail", "Sales1"}));
+    co->conn->Execute("UPDATE Doc_Header SET BillPrinted = 3 WHERE Doc_Id = 50");
+    out.choice.clear();
+    ASSERT_EQ(inv.PreviewDocuments(req), 1);
+    EXPECT_EQ(out.printed.back()->PageCount(), 1); // no copies set: one, without a caption
+    EXPECT_FALSE(PageTexts(*out.printed.back(), 0).contains(QStringLiteral("0RIGINAL")));
+    EXPECT_EQ(out.printer, QStringLiteral("Counter Laser"));
+    EXPECT_EQ(BillPrinted(50), 4);
 
     // No printer: the message and nothing else.
     out.printers = 0;

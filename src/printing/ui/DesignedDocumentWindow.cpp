@@ -4,6 +4,7 @@
 #include "shared/general/ReportRun.h"
 #include "shared/general/ui/MdiChildren.h"
 
+#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinterInfo>
@@ -58,4 +59,15 @@ void DesignedWindowsOutput::Preview(std::shared_ptr<const reports::Document> doc
     } else {
         w->show();
     }
+}
+
+QString DesignedWindowsOutput::ChooseLayout(const QStringList& titles, const QString& current)
+{
+    if (titles.isEmpty())
+        return current;
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(nullptr, QStringLiteral("Select a Bill Format for Printing"),
+                                                 QStringLiteral("Format"), titles,
+                                                 std::max(0, int(titles.indexOf(current))), false, &ok);
+    return ok ? chosen : current;
 }

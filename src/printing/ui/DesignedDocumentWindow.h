@@ -39,6 +39,8 @@ public:
     bool Print(std::shared_ptr<const reports::Document> doc, const QString& printer) override;
     void Preview(std::shared_ptr<const reports::Document> doc, std::shared_ptr<ReportRun> run,
                  const QString& caption) override;
+    // "Select a Bill Format for Printing".
+    QString ChooseLayout(const QStringList& titles, const QString& current) override;
 
 private:
     std::shared_ptr<void> m_keepAlive;
