@@ -64,6 +64,10 @@ std::shared_ptr<const reports::FormulaRegistry> DesignedDocumentFormulas()
         r->Register(QStringLiteral("ShipState"), [](const C& c) {
             return QVariant(Named(c) ? StateText(P(c, "ShipmentState"), QString()) : PartyState(c));
         });
+        r->Register(QStringLiteral("BalanceLine"), [](const C& c) {
+            const QString b = P(c, "Party_Outstanding");
+            return QVariant(b.isEmpty() ? QString() : QStringLiteral("Party Balance: ") + b);
+        });
         r->Register(QStringLiteral("InvoiceTotal"), [](const C& c) { return QVariant(Number(P(c, "BlValue"))); });
         r->Register(QStringLiteral("RoundOff"), [](const C& c) {
             double rest = Number(P(c, "BlValue"));

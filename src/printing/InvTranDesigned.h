@@ -20,7 +20,8 @@ class FormulaRegistry;
 // The formula functions document layouts may name besides the built-ins:
 // CompanyStateCode, PartyStateText, PlaceOfSupply, ShipName, ShipAddr1,
 // ShipAddr2, ShipPhone, ShipGSTIN, ShipState (the bill-to party's when the
-// document names no ship-to party), RoundOff (the bill value less the lines'
+// document names no ship-to party), BalanceLine ("Party Balance: " and the
+// balance, when printed), RoundOff (the bill value less the lines'
 // amounts and the listed charges) and InvoiceTotal (the bill value as a
 // number).
 std::shared_ptr<const reports::FormulaRegistry> DesignedDocumentFormulas();

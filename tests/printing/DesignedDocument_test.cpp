@@ -454,6 +454,7 @@ TEST_P(DesignedDocTest, Sales1RendersATaxInvoice)
         if (docId == 50) {
             EXPECT_TRUE(all.contains("27-Maharashtra"));
             EXPECT_TRUE(all.contains("3,852.00"));
+            EXPECT_TRUE(all.contains("Party Balance: -1,500.00 Cr"));
             EXPECT_TRUE(all.contains("Subject to Pune jurisdiction."));
         } else {
             EXPECT_TRUE(all.contains("29-Karnataka"));
