@@ -246,12 +246,13 @@ TEST_P(DesignedDocTest, KindsChangeCaptionsAndCashTakesTheTypedParty)
     c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, salestype) VALUES (510, 'Delivery Challan', "
               "'Delivery Challan', 1, 1)");
     c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, Act_ID, Mode, Bill_Amt) "
-              "VALUES (70, ?, 510, 'DC', 3, 6, 0, 0)",
+              "VALUES (70, ?, 510, 'DC', 3, 6, 0, 1234.5)",
               {QDate(2024, 4, 8)});
     c.Execute("INSERT INTO Name_Tran (Doc_Id, Act_ID, Act_Name, Address, Act_Town) VALUES (70, 0, 'Walk-in \"VIP\"', "
               "'Line one\r\nLine two', 'Ahmednagar District Headquarters Town, Maharashtra')");
     const DocumentValues v = BuildDocumentValues(*core->conn, *co->conn, 70, false, opt);
     EXPECT_TRUE(v.inward);
+    EXPECT_EQ(v.Value("BlValue").toString(), QStringLiteral("1234.50"));
     EXPECT_EQ(v.Value("vounocap").toString(), QStringLiteral("D.C.NO."));
     EXPECT_EQ(v.Value("DocDatecap").toString(), QStringLiteral("D.C.Date."));
     EXPECT_FALSE(v.Has("DueDate"));
