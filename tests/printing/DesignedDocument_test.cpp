@@ -281,6 +281,31 @@ TEST_P(DesignedDocTest, KindsChangeCaptionsAndCashTakesTheTypedParty)
     EXPECT_EQ(t.Value("vounocap").toString(), QStringLiteral("Invoice No."));
 }
 
+TEST_P(DesignedDocTest, ShipToAndChargesByType)
+{
+    db::Connection& c = *co->conn;
+    c.Execute("UPDATE Sysprm SET SPAformulaFeilds = 1");
+    c.Execute("UPDATE AccAdr SET Ship_Person = 'Arun Traders Godown', Ship_Add_Line1 = 'Plot 9, MIDC', "
+              "Ship_Act_Town = 'Chakan', Ship_Act_Ph2 = '02135 111222' WHERE Act_id = 10001");
+    // Twenty-one charge rows in all (nineteen of them on lines): the document's
+    // charges go summed by charge type, every type counting towards the words.
+    std::vector<QVariantList> rows;
+    for (int i = 0; i < 19; ++i)
+        rows.push_back({50, 1, 902, 10 + i, 1, 1});
+    c.InsertRows("Docchdet", {"Doc_Id", "Ln_No", "Chrg_Id", "CIndx", "Rate", "Amount"}, rows);
+    const DocumentValues v = BuildDocumentValues(*core->conn, c, 50, false, opt);
+    EXPECT_EQ(v.Value("ShipmentName").toString(), QStringLiteral("Arun Traders Godown"));
+    EXPECT_EQ(v.Value("PSAddr1").toString(), QStringLiteral("Plot 9, MIDC"));
+    EXPECT_EQ(v.Value("PSAddr2").toString(), QStringLiteral("Chakan"));
+    EXPECT_EQ(v.Value("PSAddr3").toString(), QStringLiteral("Phone No. ,02135 111222"));
+    EXPECT_EQ(v.Value("charges").toInt(), 2);
+    EXPECT_EQ(v.Value("ch1").toString(), QStringLiteral("Tax"));
+    EXPECT_EQ(v.Value("chv1").toString(), QStringLiteral("45"));
+    EXPECT_EQ(v.Value("chv2").toString(), QStringLiteral("150"));
+    EXPECT_FALSE(v.Has("chr1"));
+    EXPECT_EQ(v.Value("Amtchrgonword").toString(), QStringLiteral("Rupees One hundred Ninety Five  Only"));
+}
+
 TEST_P(DesignedDocTest, TaxSummariesCountByLedgerSubType)
 {
     const TaxSummary gst = ReadGstSummary(*co->conn, 50, false);
