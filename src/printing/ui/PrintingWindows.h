@@ -9,6 +9,8 @@ namespace printingui {
 //     FromOrders, and optionally ModeText (the view mode the printed balances
 //     follow) - saved documents printed as text on their type's layout;
 //     true when printed or shown;
+//   "PreviewDocuments": DocId, Dest, Heading, ModeText - saved documents on
+//     their type's designed layout, to the viewer or the printer;
 // and the formula fields audit window ("FrmCrystalFields_Audit").
 void RegisterWindows();
 } // namespace printingui
