@@ -464,13 +464,6 @@ QString BalanceText(double balance)
            (balance >= 0 ? QStringLiteral(" Dr") : QStringLiteral(" Cr"));
 }
 
-void RaiseBillPrinted(db::Connection& company, qint64 docId)
-{
-    company.Execute(QStringLiteral("UPDATE Doc_Header SET BillPrinted = CASE WHEN COALESCE(BillPrinted, 0) >= 255 "
-                                   "THEN 255 ELSE COALESCE(BillPrinted, 0) + 1 END WHERE Doc_Id = ?"),
-                    {docId});
-}
-
 void AddNew_FormulaFileds(DocumentValues& v, const QString& Act_Transport)
 {
     if (!Blank(Act_Transport))

@@ -85,7 +85,7 @@ struct DocumentValues {
 // Builds every value of the document: company, heading, party and ship-to,
 // balances, parameters, charges, VAT and GST summaries and footers.  toPrinter:
 // the run goes to the printer, so the print count shown includes it (the
-// count itself is raised by RaiseBillPrinted once the job is accepted).
+// count itself is raised by invtran::RaiseBillPrinted once the job is accepted).
 // found is false when the document or its type is not there.  Throws
 // db::DbError.
 DocumentValues BuildDocumentValues(db::Connection& core, db::Connection& company, qint64 docId, bool toPrinter,
@@ -102,5 +102,3 @@ QString LayoutFileOf(db::Connection& company, const QString& title);
 // currency format.
 QString BalanceText(double balance);
 
-// Raises the document's print count by one, up to 255.
-void RaiseBillPrinted(db::Connection& company, qint64 docId);

@@ -1,4 +1,5 @@
 #include "printing/InvTranDesigned.h"
+#include "printing/InvTranDispatch.h"
 
 #include "platform/db/Connection.h"
 #include "platform/files/Settings.h"
@@ -217,7 +218,7 @@ bool InvTranDesigned::PrintOne(qint64 docId, const DesignedPrintRequest& req)
     if (!printed)
         return false;
     try {
-        RaiseBillPrinted(m_company, docId);
+        invtran::RaiseBillPrinted(m_company, {docId});
     } catch (const db::DbError& e) {
         MsgBox(e.Description(), vbInformation);
     }
