@@ -7,9 +7,23 @@
 #include "printing/mdlTextPrinting.h"
 
 #include <QDate>
+#include <QLocale>
+
+#include <cmath>
 
 namespace {
 QString Reset(int pitch) { return pitch == 12 ? QStringLiteral("\x1b" "P") : QStringLiteral("\x14\x12"); }
+
+// A paper feed of quarter lines: ESC J (forward) or ESC j (back), 9/216 inch
+// each.  The designer writes 1 to 4; more than 14 would not fit one byte of
+// the printer's text, so the feed stops there.
+QString QuarterFeed(int quarters, bool back)
+{
+    const int n = qBound(0, quarters, 14);
+    if (n == 0)
+        return {};
+    return QStringLiteral("\x1b") + QLatin1Char(back ? 'j' : 'J') + QChar(9 * n);
+}
 
 LayoutObject ObjectOf(const db::Recordset& rs)
 {
@@ -32,7 +46,40 @@ LayoutObject ObjectOf(const db::Recordset& rs)
     o.extraWidth = rs.GetString("Obj_ColColor").trimmed().toInt();
     o.colSup = rs.GetInt("Obj_ColSup");
     o.printOn = rs.GetInt("Obj_Print");
+    o.feedBefore = rs.GetInt("Obj_Flines");
+    o.feedAfter = rs.GetInt("Obj_BLInes");
     return o;
+}
+
+// A number object's text by its format: 0 Indian and 1 thousands grouping,
+// 2 plain; other formats leave the text as it is.
+QString NumberText(const LayoutObject& o, const QString& value)
+{
+    bool isNum = false;
+    const double v = value.trimmed().toDouble(&isNum);
+    const double n = isNum ? v : 0.0;
+    if (o.format == 0 || o.format == 1)
+        return Module1::FormatNumber(n, o.decimals, o.suppress != 0, o.format == 0);
+    if (o.format != 2)
+        return value;
+    if (n == 0 && o.suppress == 1)
+        return {};
+    if (o.decimals <= 0) {
+        const double whole = std::round(n);
+        return whole == 0 ? QString() : QString::number(whole, 'f', 0);
+    }
+    return QString::number(n, 'f', o.decimals);
+}
+
+QString DateText(const LayoutObject& o, const QString& value)
+{
+    static const char* const pats[] = {"dd/MM/yyyy", "dd/MMM/yyyy", "dd/MM/yy", "MM/yyyy", "MMM/yyyy", "MM/yy"};
+    if (o.format < 0 || o.format >= 6)
+        return value;
+    QDate d = QDate::fromString(value.left(10), Qt::ISODate);
+    if (!d.isValid())
+        d = QDate::fromString(value, QStringLiteral("dd/MM/yyyy"));
+    return d.isValid() ? QLocale::c().toString(d, QString::fromLatin1(pats[o.format])) : value;
 }
 } // namespace
 
@@ -66,19 +113,47 @@ DocumentLayout ReadDocumentLayout(db::Connection& core, int layoutId)
     return l;
 }
 
+QList<qint64> ParseDocumentIds(const QString& list)
+{
+    QString text = list.trimmed();
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    QList<qint64> ids;
+    if (text.trimmed().isEmpty())
+        return ids;
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        bool ok = false;
+        const qint64 id = part.trimmed().toLongLong(&ok);
+        if (ok)
+            ids << id;
+        else
+            MsgBox(QStringLiteral("\"%1\" is not a document number; it is not printed.").arg(part.trimmed()),
+                   vbOKOnly);
+    }
+    return ids;
+}
+
 bool document::ShowsOnPage(const LayoutObject& o) const
 {
     switch (o.printOn) {
     case 1: return m_pageNo == 1;
     case 2: return m_pageNo == m_pageCount;
     case 3: return m_pageNo != m_pageCount;
+    case 4: return m_pageNo != 1;
     default: return true;
     }
 }
 
 QString document::FormatObjectValue(const LayoutObject& o, const QString& value, int width)
 {
-    QString out;
+    if (!ShowsOnPage(o))
+        return {};
+    QString body = value;
+    if (o.type == 1)
+        body = NumberText(o, value);
+    else if (o.type == 2)
+        body = DateText(o, value);
+    QString out = QuarterFeed(o.feedBefore, false);
     if (o.left > m_columnNo)
         out += QString(o.left - m_columnNo, QLatin1Char(' '));
     const bool needCode = o.pitch != m_pitchCode;
@@ -88,19 +163,10 @@ QString document::FormatObjectValue(const LayoutObject& o, const QString& value,
     m_pitchCode = o.pitch;
     if (needCode)
         out += QString::fromLatin1(print::escp::PitchCodes(o.pitch).first);
-    QString body = value;
-    if (o.type == 1 && (o.format == 0 || o.format == 1)) {
-        bool isNum = false;
-        const double v = value.toDouble(&isNum);
-        body = Module1::FormatNumber(isNum ? v : 0.0, o.decimals, o.suppress != 0, o.format == 0);
-    } else if (o.type == 2) {
-        static const char* const pats[] = {"dd/MM/yyyy", "dd/MMM/yyyy", "dd/MM/yy", "MM/yyyy", "MMM/yyyy", "MM/yy"};
-        const QDate d = QDate::fromString(value, Qt::ISODate);
-        if (d.isValid() && o.format >= 0 && o.format < 6)
-            body = QLocale::c().toString(d, QString::fromLatin1(pats[o.format]));
-    }
     if (o.objId == 301)
         body = QString(width, QLatin1Char('-'));
+    else if (o.objId == 302)
+        body = QString(width, QChar(0x2500)); // byte 196 of the printer's character set
     else if (o.objId == 305)
         body = o.value.trimmed();
     body = Module1::FitText(body, width, o.align);
@@ -117,19 +183,20 @@ QString document::FormatObjectValue(const LayoutObject& o, const QString& value,
         out += QStringLiteral("\x1b-0");
     if (o.italic)
         out += QStringLiteral("\x1b" "5");
+    out += QuarterFeed(o.feedAfter, true);
     return out;
 }
 
 // One physical line; a pitch left in force is closed before the line end,
 // and the composed text is kept whatever its last object's pitch.
-void document::WriteLine(const QString& text)
+void document::WriteLine(const QString& text, int pitch)
 {
     QString line = text;
     if (m_pitchCode != 0)
         line += Reset(m_pitchCode);
     m_pitchCode = 0;
     m_columnNo = 1;
-    if (!mdlTextPrinting::SendText(line, m_pageLineNo, -1, 10, m_fileNo, Destination))
+    if (!mdlTextPrinting::SendText(line, m_pageLineNo, -1, pitch, m_fileNo, Destination))
         m_ok = false;
 }
 
@@ -140,7 +207,9 @@ void document::FillPage()
         WriteLine({});
 }
 
-void document::PrintSection(const std::vector<LayoutObject>& objs, int height, bool footer)
+// A header or footer: objects on their lines, exactly height lines; an
+// object below the section's last line does not print.
+void document::PrintSection(DocumentSource& src, const std::vector<LayoutObject>& objs, int height, bool footer)
 {
     if (height < 1)
         return;
@@ -154,7 +223,7 @@ void document::PrintSection(const std::vector<LayoutObject>& objs, int height, b
             pending.clear();
             ++lineNo;
         }
-        const QString value = ShowsOnPage(o) && FieldValue ? FieldValue(*this, o.objId, -1) : QString();
+        const QString value = ShowsOnPage(o) ? src.FieldValue(*this, o.objId, -1) : QString();
         pending += FormatObjectValue(o, value, o.width + (footer ? o.extraWidth : 0));
     }
     while (lineNo <= height) {
@@ -164,57 +233,160 @@ void document::PrintSection(const std::vector<LayoutObject>& objs, int height, b
     }
 }
 
-// Detail lines, at most Dtl_Lines to a page; a break prints the footer,
-// fills the page and starts the next one with its header.
-void document::PrintDetailSection()
+const LayoutObject* document::DetailObject(int code) const
 {
-    const int perPage = m_layout.printCmp != 0 ? 0 : m_layout.detailLines;
-    int onPage = 0;
-    for (int i = 0; i < LineCount && m_ok; ++i) {
-        if (perPage > 0 && onPage == perPage) {
-            PrintSection(m_layout.footer, m_layout.footerLines, true);
-            FillPage();
-            ++m_pageNo;
-            m_pageLineNo = 0;
-            PrintSection(m_layout.header, m_layout.headerLines, false);
-            onPage = 0;
+    for (const LayoutObject& o : m_layout.detail)
+        if (o.objId == code)
+            return &o;
+    return nullptr;
+}
+
+// The print lines of one document line: its first line; a continuation line
+// for each entry that has text to show (serial numbers 405, parameter lines
+// 423, piece measures 468); its description lines (250); the rest of its
+// description in pieces of the 15019 object's width; a blank line when the
+// layout carries one after each line.
+std::vector<document::DetailPrintLine> document::DetailLinesOf(DocumentSource&, const DetailLineExtras& x) const
+{
+    std::vector<DetailPrintLine> out;
+    out.push_back({DetailPrintLine::First, 0, {}});
+    const LayoutObject* serial = DetailObject(405);
+    const LayoutObject* param = DetailObject(423);
+    const LayoutObject* measures = DetailObject(468);
+    const QStringList entries = x.stockValues.isEmpty() ? x.contLines : QStringList{QString(), QString()};
+    for (int i = 0; i + 1 < int(entries.size()); ++i) {
+        const bool shows = (serial && !entries[i + 1].trimmed().isEmpty()) ||
+                           (param && !entries[i].trimmed().isEmpty()) ||
+                           (measures && !x.stockValues.trimmed().isEmpty());
+        if (shows)
+            out.push_back({DetailPrintLine::Cont, i, {}});
+    }
+    if (DetailObject(250))
+        for (int k = 0; k < int(x.description.size()); ++k)
+            if (!x.description[k].trimmed().isEmpty())
+                out.push_back({DetailPrintLine::Desc250, k, x.description[k]});
+    if (const LayoutObject* piece = DetailObject(15019); piece && piece->width > 0)
+        for (int k = 0; k < int(x.description.size()); ++k) {
+            const QString rest = k == 0 ? x.description[k].mid(piece->width) : x.description[k];
+            for (int at = 0; at < int(rest.size()); at += piece->width)
+                out.push_back({DetailPrintLine::Piece15019, k, rest.mid(at, piece->width)});
         }
-        QString pending;
+    if (m_layout.carryFwd == 1)
+        out.push_back({DetailPrintLine::Blank, 0, {}});
+    return out;
+}
+
+QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineExtras& x, const DetailPrintLine& p)
+{
+    QString text;
+    switch (p.kind) {
+    case DetailPrintLine::First: {
+        const QString firstEntry = x.stockValues.isEmpty() ? x.contLines.value(0) : QString();
         for (const LayoutObject& o : m_layout.detail) {
-            const QString value = ShowsOnPage(o) && FieldValue ? FieldValue(*this, o.objId, i) : QString();
-            pending += FormatObjectValue(o, value, o.width);
+            if (o.objId == 423 || o.objId == 468 || o.objId == 250)
+                continue; // they print on the lines below
+            QString value;
+            if (ShowsOnPage(o)) {
+                if (o.objId == 405)
+                    value = firstEntry;
+                else
+                    value = src.FieldValue(*this, o.objId, line);
+                if (o.objId == 15019) {
+                    const qsizetype br = value.indexOf(QLatin1Char('\r'));
+                    const qsizetype nl = value.indexOf(QLatin1Char('\n'));
+                    const qsizetype cut = br < 0 ? nl : nl < 0 ? br : qMin(br, nl);
+                    if (cut >= 0)
+                        value.truncate(cut);
+                }
+            }
+            text += FormatObjectValue(o, value, o.width);
         }
-        WriteLine(pending);
-        ++onPage;
-        if (m_layout.carryFwd == 1 && (perPage <= 0 || onPage < perPage)) {
-            WriteLine({});
-            ++onPage;
+        break;
+    }
+    case DetailPrintLine::Cont: {
+        const QStringList entries = x.stockValues.isEmpty() ? x.contLines : QStringList{QString(), QString()};
+        if (const LayoutObject* o = DetailObject(405))
+            text += FormatObjectValue(*o, entries.value(p.entry + 1), o->width);
+        if (const LayoutObject* o = DetailObject(423))
+            text += FormatObjectValue(*o, entries.value(p.entry), o->width);
+        if (const LayoutObject* o = DetailObject(468))
+            text += FormatObjectValue(*o, x.stockValues, o->width);
+        break;
+    }
+    case DetailPrintLine::Desc250:
+        if (const LayoutObject* o = DetailObject(250))
+            text = FormatObjectValue(*o, p.text, o->width);
+        break;
+    case DetailPrintLine::Piece15019:
+        if (const LayoutObject* o = DetailObject(15019))
+            text = FormatObjectValue(*o, p.text, o->width);
+        break;
+    case DetailPrintLine::Blank:
+        break;
+    }
+    return text;
+}
+
+void document::PageBreak(DocumentSource& src)
+{
+    PrintSection(src, m_layout.footer, m_layout.footerLines, true);
+    FillPage();
+    ++m_pageNo;
+    m_pageLineNo = 0;
+    PrintSection(src, m_layout.header, m_layout.headerLines, false);
+    m_detailLineNo = 1;
+}
+
+// Pages of a copy: every detail print line takes one of the page's
+// Dtl_Lines; a document without lines, or one that never breaks, is one page.
+int document::CountPages(DocumentSource& src) const
+{
+    if (m_layout.detailLines <= 0 || m_layout.printCmp != 0)
+        return 1;
+    qint64 lines = 0;
+    for (int i = 0; i < src.LineCount(); ++i)
+        lines += qint64(DetailLinesOf(src, src.Extras(i)).size());
+    return qMax<qint64>(1, (lines + m_layout.detailLines - 1) / m_layout.detailLines);
+}
+
+// Detail lines, at most Dtl_Lines to a page with their continuation and
+// description lines; a break prints the footer, fills the page and starts
+// the next one with its header.  A layout without detail lines per page
+// prints no detail.
+void document::PrintDetailSection(DocumentSource& src)
+{
+    m_detailLineNo = 1;
+    if (m_layout.detailLines <= 0)
+        return;
+    const bool breaks = m_layout.printCmp == 0;
+    for (int i = 0; i < src.LineCount() && m_ok; ++i) {
+        src.StartLine(*this, i);
+        const DetailLineExtras x = src.Extras(i);
+        for (const DetailPrintLine& p : DetailLinesOf(src, x)) {
+            if (breaks && m_detailLineNo > m_layout.detailLines)
+                PageBreak(src);
+            WriteLine(ComposeDetail(src, i, x, p));
+            ++m_detailLineNo;
         }
     }
-    if (perPage > 0 && m_layout.skipDtlEmptyLines)
-        while (onPage < perPage && m_ok) {
+    if (breaks && m_skipDtlEmptyLines)
+        while (m_detailLineNo <= m_layout.detailLines && m_ok) {
             WriteLine({});
-            ++onPage;
+            ++m_detailLineNo;
         }
 }
 
-void document::PrintCopy()
+void document::PrintCopy(DocumentSource& src)
 {
     m_pageLineNo = 0;
     m_pageNo = 1;
     m_columnNo = 1;
     m_pitchCode = 0;
-    if (m_layout.detailLines > 0) {
-        const int n = LineCount * (m_layout.carryFwd != 0 ? 2 : 1);
-        m_pageCount = qMax(1, (n + m_layout.detailLines - 1) / m_layout.detailLines);
-    } else {
-        m_pageCount = 1; // a document without paging is one page
-    }
-    if (CopyStarts)
-        CopyStarts(*this);
-    PrintSection(m_layout.header, m_layout.headerLines, false);
-    PrintDetailSection();
-    PrintSection(m_layout.footer, m_layout.footerLines, true);
+    m_pageCount = CountPages(src);
+    src.StartCopy(*this);
+    PrintSection(src, m_layout.header, m_layout.headerLines, false);
+    PrintDetailSection(src);
+    PrintSection(src, m_layout.footer, m_layout.footerLines, true);
     FillPage();
     if (!mdlTextPrinting::SendRaw(QByteArray("\x1bm"), m_fileNo, Destination))
         m_ok = false;
@@ -234,9 +406,11 @@ bool document::PrintDocument()
 
 bool document::PrintRun()
 {
-    if (!Main_Cn)
+    if (!Main_Cn || !OpenDocument)
         return false;
+    m_printed = 0;
     m_layout = ReadDocumentLayout(*Main_Cn, DocumentType_Id);
+    m_skipDtlEmptyLines = SkipDtlEmptyLinesOverride < 0 ? m_layout.skipDtlEmptyLines : SkipDtlEmptyLinesOverride != 0;
     if (Copies <= 0)
         Copies = 1;
     // The file route writes a file of its own unless the caller named one.
@@ -248,8 +422,16 @@ bool document::PrintRun()
     m_ok = true;
     if (m_layout.reverseLines > 0)
         m_ok = mdlTextPrinting::Forward_ReversePaper(m_layout.reverseLines, true, Destination, m_fileNo);
-    for (int c = 0; c < Copies && m_ok; ++c)
-        PrintCopy();
+    for (qint64 id : DocIds) {
+        if (!m_ok)
+            break;
+        const std::unique_ptr<DocumentSource> src = OpenDocument(id);
+        if (!src)
+            continue;
+        for (int c = 0; c < Copies && m_ok; ++c)
+            PrintCopy(*src);
+        ++m_printed;
+    }
     if (m_ok && m_layout.reverseLines > 0)
         m_ok = mdlTextPrinting::Forward_ReversePaper(m_layout.reverseLines, false, Destination, m_fileNo);
     const bool stopped = mdlTextPrinting::StopPrintJob(Destination, m_fileNo);

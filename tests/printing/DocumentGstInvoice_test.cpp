@@ -1,4 +1,4 @@
-#include "printing/documentSale.h"
+#include "printing/documentPrint.h"
 #include "session/gst/GstInvoiceLayout.h"
 #include "session/gst/GstLayoutCatalogue.h"
 #include "session/schema/Schema.h"
@@ -66,12 +66,12 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
     c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value, Dis_value, "
               "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt) VALUES "
               "(1, 50, 1, 11, 2, 50, 100, 10, 9, 8.1, 9, 8.1), (2, 50, 2, 12, 1, 100, 100, 0, 2.5, 2.5, 2.5, 2.5)");
-    SalePrintRequest req;
+    DocumentPrintRequest req;
     req.companyId = "D1";
     req.layoutId = gst::kGstBillLayout;
-    req.docId = 50;
+    req.docIds = {50};
     req.fileName = co->dir.filePath("Invoice.Txt");
-    ASSERT_TRUE(PrintSale(*core->conn, c, req));
+    ASSERT_TRUE(PrintStockDocuments(*core->conn, c, req).ok);
     QFile f(req.fileName);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();

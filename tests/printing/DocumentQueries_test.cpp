@@ -37,7 +37,7 @@ protected:
 
 TEST_P(SaleRowsTest, HeaderAndLinesByCode)
 {
-    const SaleDocumentRows r = ReadSaleDocument(*t->conn, 50);
+    const DocumentRows r = ReadDocumentRows(*t->conn, kDocSale, 50);
     ASSERT_TRUE(r.found);
     EXPECT_EQ(r.header.at(52).toString(), "Walk-in 'Ravi'");
     EXPECT_EQ(r.header.at(85).toString(), "27AAAAA0000A1Z5");
@@ -51,7 +51,7 @@ TEST_P(SaleRowsTest, HeaderAndLinesByCode)
     EXPECT_DOUBLE_EQ(r.lines[0].at(489).toDouble(), 90);
     EXPECT_DOUBLE_EQ(r.lines[0].at(618).toDouble(), 8.1);
     EXPECT_EQ(r.lines[1].at(203).toString(), "Bolt");
-    EXPECT_FALSE(ReadSaleDocument(*t->conn, 51).found);
+    EXPECT_FALSE(ReadDocumentRows(*t->conn, kDocSale, 51).found);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, SaleRowsTest, AllEngines(), EngineName);
