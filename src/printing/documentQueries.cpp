@@ -123,7 +123,7 @@ QString LinesSql(const LineTable& t)
         QString c477 = da + QStringLiteral(" + ") + da + QStringLiteral(" * ") +
                        taxOnTop.arg(N(QStringLiteral("d.VAT_Rate"))) + QStringLiteral(" / 100");
         if (t.purchase)
-            c477 = QStringLiteral("ROUND(") + c477 + QStringLiteral(", 2)");
+            c477 = QStringLiteral("ROUND(CAST(") + c477 + QStringLiteral(" AS NUMERIC), 2)");
         const QString valueLessDisc = (t.sale ? N(value) : qr) + QStringLiteral(" - ") + N(QStringLiteral("d.Dis_value"));
         add("c404", QStringLiteral("g.ModelNo"));
         add("c477", c477);

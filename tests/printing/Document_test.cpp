@@ -130,11 +130,11 @@ TEST_P(DocumentTest, TwoPitch12ObjectsShareOneCode)
 // and one blank line; every page of every copy is DD_Height lines.
 TEST_P(DocumentTest, DetailPagesHoldDtlLinesAndEveryPageIsFullHeight)
 {
-    Page(12, 2, 1, 3, 0);
+    Page(66, 2, 1, 3, 0);
     Objects({{1, 1, 2, 1, 4, 0}, {2, 1, 1, 1, 8, 0}, {3, 1, 3, 1, 10, 0}});
     const QByteArray out = Print(2, {Doc(5)});
     const auto page = [](const char* no, QByteArray items) {
-        return L(no) + L() + items + L("1,234.50  ") + Blank(6);
+        return L(no) + L() + items + L("1,234.50  ") + Blank(60);
     };
     const QByteArray copy = page("P1/2", L("Item1   ") + L("Item2   ") + L("Item3   ")) +
                             page("P2/2", L("Item4   ") + L("Item5   ") + L()) + kCut;
