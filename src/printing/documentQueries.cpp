@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "printing/Module1.h"
 
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -41,6 +42,9 @@ LineTable TableOf(int kind)
     }
 }
 
+// The alias of a LineKey column: k4 for key -4.
+QString Key(int key) { return QStringLiteral("k%1").arg(-key); }
+
 QString N(const QString& e) { return QStringLiteral("COALESCE(%1, 0)").arg(e); }
 
 // The lines query of a kind: every column named by its code (c201) or its
@@ -61,10 +65,11 @@ QString LinesSql(const LineTable& t)
     const QString zero = QStringLiteral("0"), empty = QStringLiteral("''");
 
     Cols c{{QStringLiteral("doc_id"), QStringLiteral("d.Doc_Id")},
-           {QStringLiteral("lnno"), QStringLiteral("d.Lnno")},
-           {QStringLiteral("ic_id"), QStringLiteral("d.Ic_Id")},
-           {QStringLiteral("delvid"), QStringLiteral("d.") + t.id},
-           {QStringLiteral("trdtype"), stock ? QStringLiteral("d.Trdtype") : zero},
+                      {Key(LineKey::IcId), QStringLiteral("d.Ic_Id")},
+           {Key(LineKey::DelvId), QStringLiteral("d.") + t.id},
+           {Key(LineKey::BillQty), qty},
+           {Key(LineKey::ThirdConv), QStringLiteral("g.ThirdConv")},
+           {Key(LineKey::TrdType), stock ? QStringLiteral("d.Trdtype") : zero},
            {QStringLiteral("c201"), QStringLiteral("gr.Grp_Short")},
            {QStringLiteral("c202"), QStringLiteral("i.Item_Code")},
            {QStringLiteral("c203"), QStringLiteral("i.Item_Name")},
@@ -107,7 +112,12 @@ QString LinesSql(const LineTable& t)
         c.push_back({QStringLiteral("c%1").arg(code), empty});
     for (int code : {216, 217, 219, 221, 222, 225, 226, 227, 228, 229})
         c.push_back({QStringLiteral("c%1").arg(code), zero});
-    const auto add = [&c](const char* alias, const QString& e) { c.push_back({QString::fromLatin1(alias), e}); };
+    const auto add = [&c](auto alias, const QString& e) {
+        if constexpr (std::is_enum_v<decltype(alias)>)
+            c.push_back({Key(alias), e});
+        else
+            c.push_back({QString::fromLatin1(alias), e});
+    };
     if (t.sale) {
         add("c243", QStringLiteral("d.Trdtype"));
         add("c251", QStringLiteral("d.Batch"));
@@ -140,11 +150,18 @@ QString LinesSql(const LineTable& t)
                         taxInside.arg(N(QStringLiteral("d.VAT_Amt"))));
         add("c6001", QStringLiteral("g.MRP"));
         add("c15019", QStringLiteral("d.Item_Description"));
-        add("nvalue", QStringLiteral("d.Bl_Netval"));
-        add("vatgross", N(QStringLiteral("d.Bl_Netval")) + QStringLiteral(" - ") + N(QStringLiteral("d.VAT_Amt")));
-        add("bl_value", QStringLiteral("d.Bl_value"));
-        add("discountamt", discRate);
-        add("itm_srno", QStringLiteral("g.Itm_Srno"));
+        add(LineKey::NValue, QStringLiteral("d.Bl_Netval"));
+        add(LineKey::VatGross, N(QStringLiteral("d.Bl_Netval")) + QStringLiteral(" - ") + N(QStringLiteral("d.VAT_Amt")));
+        add(LineKey::BlValue, QStringLiteral("d.Bl_value"));
+        add(LineKey::DiscountAmt, discRate);
+        add(LineKey::ItmSrNo, QStringLiteral("g.Itm_Srno"));
+        add(LineKey::RateType, QStringLiteral("d.Rate_Type"));
+        add(LineKey::ItemCd, QStringLiteral("d.Item_Cd"));
+        add(LineKey::NetVal, QStringLiteral("d.Bl_Netval"));
+        add(LineKey::LineMrp, QStringLiteral("d.MRP"));
+        add(LineKey::DisValue, QStringLiteral("d.Dis_value"));
+        if (t.sale)
+            add(LineKey::PackFwd, QStringLiteral("d.PackandFarwardItem"));
     } else if (t.van || t.order) {
         add("c477", r);
         add("c478", t.order ? qr + QStringLiteral(" - ") + N(QStringLiteral("d.Dis_Value")) : qr);
@@ -153,13 +170,16 @@ QString LinesSql(const LineTable& t)
         add("c485", zero);
         add("c486", zero);
         add("c489", t.order ? qr + QStringLiteral(" - ") + orderDisc : qr);
-        add("nvalue", qr);
+        add(LineKey::NValue, qr);
         if (t.order) {
-            add("vatgross", zero);
-            add("bl_value", qr);
+            add(LineKey::DisValue, QStringLiteral("d.Dis_Value"));
+            add(LineKey::LineMrp, QStringLiteral("d.MRP"));
+            add(LineKey::VatGross, zero);
+            add(LineKey::BlValue, qr);
         }
     } else if (t.challan) {
-        add("nvalue", QStringLiteral("d.Bl_value"));
+        add(LineKey::NValue, QStringLiteral("d.Bl_value"));
+        add(LineKey::DisValue, QStringLiteral("d.Dis_Value"));
     }
     if (stock || t.order)
         add("c491", QStringLiteral("CASE WHEN COALESCE(d.Discount, 0) > 0 THEN %1 ELSE %2 END").arg(discRate, r));
@@ -184,18 +204,34 @@ QString LinesSql(const LineTable& t)
     return sql;
 }
 
-void ReadRow(const db::Recordset& rs, FieldRow& codes, QVariantMap* named)
-{
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-        const QString name = rs.FieldName(i).toLower();
-        bool isCode = false;
-        const int code = name.startsWith(QLatin1Char('c')) ? name.mid(1).toInt(&isCode) : 0;
-        if (isCode)
-            codes[code] = rs.Field(i);
-        else if (named)
-            named->insert(name, rs.Field(i));
+// A result's columns: field codes (named c201) and the other names, lower case.
+struct ColumnMap {
+    std::vector<std::pair<int, int>> codes;   // column, code
+    std::vector<std::pair<int, QString>> names;
+    explicit ColumnMap(const db::Recordset& rs)
+    {
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const QString name = rs.FieldName(i).toLower();
+            bool isCode = false;
+            const bool key = name.startsWith(QLatin1Char('k'));
+            const int code = key || name.startsWith(QLatin1Char('c')) ? name.mid(1).toInt(&isCode) : 0;
+            if (isCode)
+                codes.push_back({i, key ? -code : code});
+            else
+                names.push_back({i, name});
+        }
     }
-}
+    void Read(const db::Recordset& rs, FieldRow& row, QVariantMap* named) const
+    {
+        for (const auto& [i, code] : codes)
+            row[code] = rs.Field(i);
+        if (named)
+            for (const auto& [i, name] : names)
+                named->insert(name, rs.Field(i));
+    }
+};
+
+void ReadRow(const db::Recordset& rs, FieldRow& codes, QVariantMap* named) { ColumnMap(rs).Read(rs, codes, named); }
 
 QString NumberText(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble()); }
 
@@ -299,17 +335,14 @@ void ReadLines(db::Connection& c, DocumentRows& r)
 {
     if (!KindHasLines(r.kind))
         return;
-    bool firstSeen = false;
-    for (db::Recordset l = c.OpenRecordset(LinesSql(TableOf(r.kind)), {r.docId}); !l.Eof(); l.MoveNext()) {
-        FieldRow codes;
-        QVariantMap named;
-        ReadRow(l, codes, &named);
-        if (!firstSeen && (named.value(QStringLiteral("lnno")).toLongLong() == 1 || r.lines.empty())) {
-            r.firstItemIcId = named.value(QStringLiteral("ic_id")).toLongLong();
-            firstSeen = named.value(QStringLiteral("lnno")).toLongLong() == 1;
-        }
-        r.lines.push_back(std::move(codes));
-        r.lineColumns.push_back(std::move(named));
+    db::Recordset l = c.OpenRecordset(LinesSql(TableOf(r.kind)), {r.docId});
+    const ColumnMap columns(l);
+    for (; !l.Eof(); l.MoveNext()) {
+        FieldRow line;
+        columns.Read(l, line, nullptr);
+        if (r.lines.empty()) // the lines come in line order
+            r.firstItemIcId = line[LineKey::IcId].toLongLong();
+        r.lines.push_back(std::move(line));
     }
 }
 
@@ -333,7 +366,7 @@ void ReadCharges(db::Connection& c, DocumentRows& r)
             else if (type == 11)
                 r.chargeType11 += amount;
             if (ln == 0) {
-                r.charges.push_back({id, row.GetString(2), row.GetDouble(3), amount, int(row.GetInt64(5)), type});
+                r.charges.push_back(PrintedCharge{id, row.GetString(2), row.GetDouble(3), amount, int(row.GetInt64(5)), type});
                 return;
             }
             sums[id] += amount;

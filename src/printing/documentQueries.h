@@ -30,7 +30,30 @@ enum DocumentKind {
 // Kinds with a lines query; others print their header and footer only.
 bool KindHasLines(int kind);
 
-struct DocumentCharge {
+// Line columns without a code of their own, under negative keys of the
+// line's row (the numbers the field catalogue reads them by).
+namespace LineKey {
+enum : int {
+    TrdType = -1,    // trade type (stock kinds), 0 elsewhere
+    BlValue = -2,    // the line's bill value (stock kinds; orders quantity x rate)
+    NValue = -3,     // net value of the line
+    DelvId = -4,     // record id of the line row
+    VatGross = -5,   // net value less tax (stock kinds; orders 0)
+    BillQty = -10,   // the bill quantity
+    DisValue = -11,  // the bill discount value
+    RateType = -12,  // 0 tax on top of the value, other values tax inside (stock kinds)
+    ItemCd = -13,    // item cash discount percent (stock kinds)
+    LineMrp = -14,   // the line's own MRP
+    ThirdConv = -15, // third unit per billed unit
+    PackFwd = -16,   // packing-and-forwarding line when above 0 (sales)
+    NetVal = -17,    // the line's stored net value (stock kinds)
+    IcId = -18,      // the line's item (ic_id)
+    DiscountAmt = -40, // rate less the line discount (stock kinds)
+    ItmSrNo = -41,     // the item's serial-number setting (stock kinds)
+};
+}
+
+struct PrintedCharge {
     qint64 chargeId = 0;
     QString name;
     double rate = 0, amount = 0;
@@ -65,15 +88,12 @@ struct DocumentRows {
     // Parameter values: codes 111..119, 157, 425..433 ('' for a parameter not given).
     FieldRow params;
     // Lines in line order: codes 201..251, 404, 422, 470..491, 526, 617..621,
-    // 6001, 6002, 15018..15022 as the kind has them; and beside each, by name
-    // (lower case): lnno, ic_id, delvid, trdtype, nvalue, vatgross, bl_value,
-    // discountamt, itm_srno.
+    // 6001, 6002, 15018..15022 as the kind has them, and the LineKey columns.
     std::vector<FieldRow> lines;
-    std::vector<QVariantMap> lineColumns;
     qint64 firstItemIcId = 0; // ic_id of line 1
     // Charges: document-level (line 0) in entry order; the line charges
     // summed by charge; the sums of charge types 4, 9 and 11 (11 as a positive amount).
-    std::vector<DocumentCharge> charges;
+    std::vector<PrintedCharge> charges;
     std::vector<double> lineChargeSums;
     double chargeType4 = 0, chargeType9 = 0, chargeType11 = 0;
     // By the line's stored number (charges, serials, parameters) and by its

@@ -51,7 +51,7 @@ public:
         m_ctx.partyId = m_rows.partyId;
         m_ctx.docAmount = m_rows.billAmount;
         m_ctx.modeText = modeText;
-        for (const DocumentCharge& ch : m_rows.charges)
+        for (const PrintedCharge& ch : m_rows.charges)
             m_ctx.docCharges.push_back(ch.amount);
     }
 
@@ -175,19 +175,22 @@ DetailLineExtras LineExtras(const DocumentRows& rows, int line)
     DetailLineExtras x;
     if (line < 0 || line >= int(rows.lines.size()))
         return x;
-    const QVariantMap& named = rows.lineColumns[size_t(line)];
-    const auto side = rows.lineSide.find(named.value(QStringLiteral("lnno")).toLongLong());
+    const FieldRow& row = rows.lines[size_t(line)];
+    const auto value = [&row](int key) {
+        const auto it = row.find(key);
+        return it == row.end() ? QVariant() : it->second;
+    };
+    const auto side = rows.lineSide.find(value(233).toLongLong());
     if (side != rows.lineSide.end() && !side->second.params.isEmpty())
         x.contLines = QStringList{QString()} + side->second.params + QStringList{QString()};
     else if (side != rows.lineSide.end() && !side->second.serials.isEmpty())
         x.contLines = side->second.serials + QStringList{QString()};
     else
         x.contLines = QStringList{QString()};
-    if (const auto m = rows.measures.find(named.value(QStringLiteral("delvid")).toLongLong()); m != rows.measures.end())
+    if (const auto m = rows.measures.find(value(LineKey::DelvId).toLongLong()); m != rows.measures.end())
         x.stockValues = m->second;
     if (rows.kind == kDocSale || rows.kind == kDocSalesReturn) {
-        const auto d = rows.lines[size_t(line)].find(15019);
-        QString text = d == rows.lines[size_t(line)].end() ? QString() : d->second.toString();
+        QString text = value(15019).toString();
         text.replace(QStringLiteral("\r\n"), QStringLiteral("~")).replace(QLatin1Char('\n'), QLatin1Char('~'));
         if (!text.isEmpty())
             x.description = text.split(QLatin1Char('~'));

@@ -87,8 +87,10 @@ TEST_P(DocumentRowsTest, SaleHeaderAndLinesByCode)
     EXPECT_DOUBLE_EQ(b.at(489).toDouble(), 82);
     EXPECT_DOUBLE_EQ(b.at(477).toDouble(), 100);
     EXPECT_DOUBLE_EQ(b.at(6002).toDouble(), 10);
-    EXPECT_EQ(r.lineColumns[0].value("delvid").toLongLong(), 1);
-    EXPECT_DOUBLE_EQ(r.lineColumns[0].value("vatgross").toDouble(), 180);
+    EXPECT_EQ(a.at(LineKey::DelvId).toLongLong(), 1);
+    EXPECT_DOUBLE_EQ(a.at(LineKey::VatGross).toDouble(), 180);
+    EXPECT_DOUBLE_EQ(b.at(LineKey::PackFwd).toDouble(), 1);
+    EXPECT_DOUBLE_EQ(b.at(LineKey::RateType).toDouble(), 1);
     EXPECT_EQ(r.firstItemIcId, 11);
     EXPECT_FALSE(ReadDocumentRows(c, kDocSale, 51).found);
 }
