@@ -208,20 +208,51 @@ void document::FillPage()
 }
 
 // A header or footer: objects on their lines, exactly height lines; an
-// object below the section's last line does not print.
+// object below the section's last line does not print.  In the footer a
+// 246 object lists the received stock, one line each, with the one other
+// object of each line it takes.
 void document::PrintSection(DocumentSource& src, const std::vector<LayoutObject>& objs, int height, bool footer)
 {
     if (height < 1)
         return;
     int lineNo = 1;
+    int listEnd = 0; // lines up to here belong to the stock list
     QString pending;
     for (const LayoutObject& o : objs) {
         if (o.line > height)
             break;
+        if (o.line <= listEnd)
+            continue;
         while (lineNo < o.line) {
             WriteLine(pending);
             pending.clear();
             ++lineNo;
+        }
+        if (footer && o.objId == 246) {
+            // The list stands first on its line: what came before it there
+            // prints as the line's one other object.
+            pending.clear();
+            m_columnNo = 1;
+            m_pitchCode = 0;
+            const QStringList rows = src.ReceivedStock();
+            for (const QString& row : rows) {
+                if (lineNo > height)
+                    break;
+                pending += FormatObjectValue(o, row, o.width);
+                const LayoutObject* other = nullptr;
+                int others = 0;
+                for (const LayoutObject& x : objs)
+                    if (x.line == lineNo && x.objId != 246 && ++others == 1)
+                        other = &x;
+                if (others == 1)
+                    pending += FormatObjectValue(*other, ShowsOnPage(*other) ? src.FieldValue(*this, other->objId, -1)
+                                                                             : QString(),
+                                                 other->width);
+                WriteLine(pending);
+                pending.clear();
+                listEnd = lineNo++;
+            }
+            continue;
         }
         const QString value = ShowsOnPage(o) ? src.FieldValue(*this, o.objId, -1) : QString();
         pending += FormatObjectValue(o, value, o.width + (footer ? o.extraWidth : 0));

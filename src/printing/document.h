@@ -78,6 +78,8 @@ public:
     // header and footer fields.
     virtual QString FieldValue(const document& doc, int code, int line) = 0;
     virtual DetailLineExtras Extras(int /*line*/) const { return {}; }
+    // Footer code 246: one footer line per text.
+    virtual QStringList ReceivedStock() const { return {}; }
 };
 
 // Ids of a list as given ("12,13,"): blanks around the commas and one

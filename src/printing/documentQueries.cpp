@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 #include "printing/Module1.h"
 
+#include <QLocale>
+
 #include <type_traits>
 #include <utility>
 
@@ -410,6 +412,26 @@ void ReadLineSide(db::Connection& c, DocumentRows& r)
                  });
 }
 
+void ReadReceivedStock(db::Connection& c, DocumentRows& r)
+{
+    if (r.kind != kDocSale)
+        return;
+    c.ForEachRow(QStringLiteral("SELECT h.Supp_Billno, h.Supp_BillDate, (SELECT SUM(d.Bill_Qty) FROM Stock_Delv d "
+                                "WHERE d.Doc_Id = ? AND d.Recd_Id = s.Recd_Id) AS qty "
+                                "FROM Stock_Recd s INNER JOIN Doc_Header h ON h.Doc_Id = s.Doc_Id "
+                                "WHERE s.Recd_Id IN (SELECT Recd_Id FROM Stock_Delv WHERE Doc_Id = ? AND Recd_Id > 0) "
+                                "ORDER BY s.Recd_Id"),
+                 {r.docId, r.docId}, [&](const db::Row& row) {
+                     const QDate date = row.GetDate(1);
+                     r.receivedStock << Module1::FitText(row.IsNull(0) ? QStringLiteral(" ") : row.GetString(0), 10, 0) +
+                                            QStringLiteral("   ") +
+                                            (date.isValid() ? QLocale::c().toString(date, QStringLiteral("dd/MMM/yyyy"))
+                                                            : QString()) +
+                                            QStringLiteral("     ") + QString::number(row.GetDouble(2)) +
+                                            QStringLiteral(" kgs.");
+                 });
+}
+
 } // namespace
 
 bool KindHasLines(int kind) { return !TableOf(kind).table.isEmpty(); }
@@ -427,6 +449,7 @@ DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId)
     ReadLines(company, r);
     ReadCharges(company, r);
     ReadLineSide(company, r);
+    ReadReceivedStock(company, r);
     return r;
 }
 

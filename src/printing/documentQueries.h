@@ -100,6 +100,10 @@ struct DocumentRows {
     // record id (piece measures "5.5 X 1,3.25 X 2").
     std::map<qint64, LineSideRows> lineSide;
     std::map<qint64, QString> measures;
+    // Sales: the received stock the lines were drawn from, one text per
+    // receipt line (code 246): its supplier bill number in 10 columns, three
+    // blanks, the bill date, five blanks, the quantity drawn and " kgs.".
+    QStringList receivedStock;
 };
 
 DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId);

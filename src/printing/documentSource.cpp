@@ -72,6 +72,7 @@ public:
     }
 
     DetailLineExtras Extras(int line) const override { return LineExtras(m_rows, line); }
+    QStringList ReceivedStock() const override { return m_rows.receivedStock; }
 
     QString FieldValue(const document& doc, int code, int line) override
     {

@@ -207,6 +207,23 @@ TEST_P(DocumentRowsTest, ParametersChargesAndLineExtras)
     EXPECT_TRUE(one.stockValues.isEmpty());
 }
 
+// A sale drawn from received stock lists each receipt line once with its
+// supplier bill and the quantity the sale drew from it.
+TEST_P(DocumentRowsTest, ReceivedStockOfASale)
+{
+    db::Connection& c = *t->conn;
+    Header(95, 7001, 1, "P", 1, "");
+    c.Execute("UPDATE Doc_Header SET Supp_Billno = 'SB-77', Supp_BillDate = ? WHERE Doc_Id = 95", {QDate(2024, 3, 5)});
+    Header(96, 7001, 1, "S", 1, "");
+    c.Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty) VALUES (61, 95, 1, 11, 50), "
+              "(62, 95, 2, 12, 50)");
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Recd_Id) VALUES "
+              "(71, 96, 1, 11, 10, 61), (72, 96, 2, 11, 2.5, 61), (73, 96, 3, 12, 3, 62), (74, 96, 4, 12, 1, 0)");
+    const DocumentRows r = ReadDocumentRows(c, kDocSale, 96);
+    EXPECT_EQ(r.receivedStock, (QStringList{"SB-77        05/Mar/2024     12.5 kgs.", "SB-77        05/Mar/2024     3 kgs."}));
+    EXPECT_TRUE(ReadDocumentRows(c, kDocPurchase, 95).receivedStock.isEmpty());
+}
+
 // What the party holds of an item: delivered less received, up to the date.
 TEST_P(DocumentRowsTest, HeldStockOnBothEngines)
 {

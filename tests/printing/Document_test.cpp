@@ -23,7 +23,9 @@ struct TestSource : DocumentSource {
     int lines = 0;
     QString name;
     std::vector<DetailLineExtras> extras;
+    QStringList stock;
     int LineCount() const override { return lines; }
+    QStringList ReceivedStock() const override { return stock; }
     DetailLineExtras Extras(int i) const override { return i < int(extras.size()) ? extras[size_t(i)] : DetailLineExtras{}; }
     QString FieldValue(const document& d, int code, int line) override
     {
@@ -187,6 +189,22 @@ TEST_P(DocumentTest, EachDocumentOfTheListOnPagesOfItsOwn)
     const QByteArray out = Print(1, {Doc(1, {}, "DOCA"), missing, Doc(2, {}, "DOCB")});
     EXPECT_EQ(out, L("DOCA") + L("Item1") + L() + kCut + //
                        L("DOCB") + L("Item1") + L() + L("DOCB") + L("Item2") + L() + kCut);
+}
+
+// The received-stock list of a footer: one line per receipt, each with the
+// one other object of its line; the footer goes on below it.
+TEST_P(DocumentTest, FooterListsTheReceivedStockWithTheOtherObjectOfEachLine)
+{
+    Page(5, 0, 4, 0, 0);
+    Objects({{3, 1, 246, 1, 40, 0}, {3, 1, 1, 42, 4, 0}, {3, 2, 2, 42, 4, 0}, {3, 3, 3, 1, 10, 0}});
+    TestSource one = Doc(0);
+    const QByteArray row1 = "SB-1         05/Mar/2024     12.5 kgs.", row2 = "SB-2         06/Mar/2024     3 kgs.";
+    one.stock = {row1, row2};
+    const QByteArray out = Print(1, {one, Doc(0)});
+    EXPECT_EQ(out, L(row1.leftJustified(40) + " HEAD") + L(row2.leftJustified(40) + " P1/1") + L("1,234.50  ") +
+                       L() + L() + kCut + //
+                       L(QByteArray(41, ' ') + "HEAD") + L(QByteArray(41, ' ') + "P1/1") + L("1,234.50  ") + L() +
+                       L() + kCut);
 }
 
 TEST_P(DocumentTest, AFailingStepSaysWhyAndEndsTheRun)
