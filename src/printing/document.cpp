@@ -391,11 +391,14 @@ void document::PrintDetailSection(DocumentSource& src)
         return;
     const bool breaks = m_layout.printCmp == 0;
     for (int i = 0; i < src.LineCount() && m_ok; ++i) {
-        src.StartLine(*this, i);
         const DetailLineExtras x = src.Extras(i);
         for (const DetailPrintLine& p : DetailLinesOf(src, x)) {
             if (breaks && m_detailLineNo > m_layout.detailLines)
                 PageBreak(src);
+            // The line enters the running totals once the page it starts on
+            // is settled: the footer of the page before does not count it.
+            if (p.kind == DetailPrintLine::First)
+                src.StartLine(*this, i);
             WriteLine(ComposeDetail(src, i, x, p));
             ++m_detailLineNo;
         }

@@ -92,6 +92,45 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
     EXPECT_TRUE(text.contains("211.20"));
 }
 
+// 35 lines on the 30 detail lines of the layout: two pages of 72 lines, the
+// header on each.
+TEST_P(GstInvoiceTest, ALongSaleTakesTwoFullPages)
+{
+    ASSERT_TRUE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
+    db::Connection& c = *co->conn;
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, TExtn, Act_ID, Mode, Bill_Amt) "
+              "VALUES (51, ?, 500, 'GS', 18, '', 6, 0, 3500)",
+              {QDate(2024, 4, 5)});
+    c.Execute("INSERT INTO Items (Item_ID, Item_Code, Item_Name) VALUES (1, 'N1', 'Hex Nut M8')");
+    c.Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, HSNCODE) VALUES (11, 1, '7318')");
+    QVariantList rows;
+    QStringList marks;
+    for (int i = 1; i <= 35; ++i) {
+        marks << "(?, 51, ?, 11, 1, 100, 100)";
+        rows << i << i;
+    }
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value) VALUES " +
+                  marks.join(", "),
+              rows);
+    DocumentPrintRequest req;
+    req.companyId = "D1";
+    req.layoutId = gst::kGstBillLayout;
+    req.docIds = {51};
+    req.fileName = co->dir.filePath("Invoice.Txt");
+    ASSERT_TRUE(PrintStockDocuments(*core->conn, c, req).ok);
+    QFile f(req.fileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QList<QByteArray> lines = bytes.split('\n');
+    ASSERT_EQ(lines.size(), 145); // 144 line ends, then the cut
+    EXPECT_EQ(lines.last(), "\x1bm");
+    for (int page = 0; page < 2; ++page)
+        EXPECT_TRUE(lines[page * 72 + 3].contains("INVOICE")) << page;
+    EXPECT_EQ(bytes.count("Hex Nut M8"), 35);
+    // The first page's footer counts the lines of that page only.
+    EXPECT_TRUE(lines[44].contains("3,000.00")) << lines[44].constData();
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, GstInvoiceTest, AllEngines(), EngineName);
 
 } // namespace
