@@ -34,6 +34,20 @@ protected:
                                                           {gst::kGstBillLayout});
         return r.GetInt("n");
     }
+    // The sale printed on the GST layout, as the file holds it (empty when
+    // the print failed).
+    QByteArray Print(qint64 docId) const
+    {
+        DocumentPrintRequest req;
+        req.companyId = "D1";
+        req.layoutId = gst::kGstBillLayout;
+        req.docIds = {docId};
+        req.fileName = co->dir.filePath("Invoice.Txt");
+        if (!PrintStockDocuments(*core->conn, *co->conn, req).ok)
+            return {};
+        QFile f(req.fileName);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
     std::unique_ptr<TestDb> core, co;
 };
 
@@ -66,15 +80,7 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
     c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value, Dis_value, "
               "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt) VALUES "
               "(1, 50, 1, 11, 2, 50, 100, 10, 9, 8.1, 9, 8.1), (2, 50, 2, 12, 1, 100, 100, 0, 2.5, 2.5, 2.5, 2.5)");
-    DocumentPrintRequest req;
-    req.companyId = "D1";
-    req.layoutId = gst::kGstBillLayout;
-    req.docIds = {50};
-    req.fileName = co->dir.filePath("Invoice.Txt");
-    ASSERT_TRUE(PrintStockDocuments(*core->conn, c, req).ok);
-    QFile f(req.fileName);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = Print(50);
     EXPECT_EQ(bytes.count("\r\n"), 72);
     EXPECT_TRUE(bytes.endsWith("\x1bm"));
     // As the text viewer shows it: the printer codes left out.
@@ -112,15 +118,7 @@ TEST_P(GstInvoiceTest, ALongSaleTakesTwoFullPages)
     c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value) VALUES " +
                   marks.join(", "),
               rows);
-    DocumentPrintRequest req;
-    req.companyId = "D1";
-    req.layoutId = gst::kGstBillLayout;
-    req.docIds = {51};
-    req.fileName = co->dir.filePath("Invoice.Txt");
-    ASSERT_TRUE(PrintStockDocuments(*core->conn, c, req).ok);
-    QFile f(req.fileName);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
+    const QByteArray bytes = Print(51);
     const QList<QByteArray> lines = bytes.split('\n');
     ASSERT_EQ(lines.size(), 145); // 144 line ends, then the cut
     EXPECT_EQ(lines.last(), "\x1bm");
