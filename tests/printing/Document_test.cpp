@@ -77,9 +77,10 @@ protected:
                               o.printOn});
     }
     // Prints the documents of the ids (each its own lines and extras).
-    QByteArray Print(int copies, std::vector<TestSource> docs, bool expectOk = true)
+    QByteArray Print(int copies, std::vector<TestSource> docs, bool expectOk = true, int skipEmpty = -1)
     {
         document doc;
+        doc.SkipDtlEmptyLinesOverride = skipEmpty;
         doc.Main_Cn = t->conn.get();
         doc.DocumentType_Id = kLayout;
         doc.Copies = copies;
@@ -142,6 +143,21 @@ TEST_P(DocumentTest, DetailPagesHoldDtlLinesAndEveryPageIsFullHeight)
                             page("P2/2", L("Item4   ") + L("Item5   ") + L()) + kCut;
     EXPECT_EQ(out, copy + copy);
     EXPECT_EQ(lastPageCount, 2);
+}
+
+// The rest of the detail area is fed through unless the layout's Page_Brk
+// is 1 or the caller says no (the stock indent's purchase order).
+TEST_P(DocumentTest, TheDetailAreaIsFedThroughUnlessTurnedOff)
+{
+    Page(8, 1, 1, 3, 0);
+    Objects({{1, 1, 1, 1, 4, 0}, {2, 1, 1, 1, 5, 0}, {3, 1, 3, 1, 10, 0}});
+    const QByteArray fed = L("HEAD") + L("Item1") + L() + L() + L("1,234.50  ") + Blank(3) + kCut;
+    const QByteArray follows = L("HEAD") + L("Item1") + L("1,234.50  ") + Blank(5) + kCut;
+    EXPECT_EQ(Print(1, {Doc(1)}), fed);
+    EXPECT_EQ(Print(1, {Doc(1)}, true, 0), follows);
+    t->conn->Execute("UPDATE ddp_page SET Page_Brk = 1 WHERE DD_ID = ?", {kLayout});
+    EXPECT_EQ(Print(1, {Doc(1)}), follows);
+    EXPECT_EQ(Print(1, {Doc(1)}, true, 1), fed);
 }
 
 // Continuation lines (serials under 405, parameter lines under 423) and the
