@@ -258,6 +258,70 @@ TEST_P(DocumentTest, WithoutAFileNameItWritesAFileOfItsOwn)
     EXPECT_EQ(f.readAll(), L("HEAD") + kCut);
 }
 
+// One object composed: value by type and format, fitted to its width,
+// emphasis and paper feeds around it.
+TEST(DocumentObjects, ComposedByTypeFormatAndAttributes)
+{
+    struct Case {
+        const char* name;
+        LayoutObject o;
+        QString value;
+        QString expected;
+    };
+    const auto num = [](int format, int decimals, int suppress = 0) {
+        LayoutObject o;
+        o.type = 1;
+        o.format = format;
+        o.decimals = decimals;
+        o.suppress = suppress;
+        o.width = 12;
+        o.align = 1;
+        return o;
+    };
+    LayoutObject date;
+    date.type = 2;
+    date.format = 1;
+    date.width = 11;
+    LayoutObject emph;
+    emph.width = 2;
+    emph.bold = emph.underline = emph.italic = true;
+    LayoutObject feeds;
+    feeds.width = 2;
+    feeds.feedBefore = 2;
+    feeds.feedAfter = 4;
+    LayoutObject dashes;
+    dashes.objId = 301;
+    dashes.width = 4;
+    LayoutObject rule = dashes;
+    rule.objId = 302;
+    LayoutObject fixed;
+    fixed.objId = 305;
+    fixed.value = "  Thank you ";
+    fixed.width = 10;
+    const std::vector<Case> cases{
+        {"Indian", num(0, 2), "1234567.5", "12,34,567.50"},
+        {"thousands", num(1, 2), "1234567.5", "1,234,567.50"},
+        {"plain", num(2, 2), "1234567.5", "  1234567.50"},
+        {"plain whole", num(2, 0), "1234567.5", "     1234568"},
+        {"plain whole zero", num(2, 0), "0", "            "},
+        {"zero suppressed", num(0, 2, 1), "0", "            "},
+        {"zero", num(0, 2), "0", "        0.00"},
+        {"text as number", num(0, 2), "abc", "        0.00"},
+        {"date", date, "2024-03-05", "05/Mar/2024"},
+        {"not a date", date, "soon", "soon       "},
+        {"emphasis", emph, "ab", "\x1bG\x1b-1\x1b" "4ab\x1bH\x1b-0\x1b" "5"},
+        {"feeds", feeds, "ab", QStringLiteral("\x1bJ") + QChar(18) + "ab\x1bj" + QChar(36)},
+        {"dashes", dashes, "x", "----"},
+        {"box rule", rule, "x", QString(4, QChar(0x2500))},
+        {"fixed text", fixed, "x", "Thank you "},
+        {"cut to width", date, "a text longer than its place", "a text long"},
+    };
+    for (const Case& c : cases) {
+        document doc;
+        EXPECT_EQ(doc.FormatObjectValue(c.o, c.value, c.o.width), c.expected) << c.name;
+    }
+}
+
 TEST(DocumentIds, ListEntriesThatAreNoNumberAreSkippedWithAMessage)
 {
     auto& box = ScriptedMsgBox::Instance();
