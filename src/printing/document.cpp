@@ -307,6 +307,13 @@ std::vector<document::DetailPrintLine> document::DetailLinesOf(DocumentSource&, 
     return out;
 }
 
+QString document::DetailValue(QString value) const
+{
+    bool isNum = false;
+    const double v = value.trimmed().toDouble(&isNum);
+    return SuppressMinus && isNum && v < 0 ? QString::number(-v, 'g', 15) : value;
+}
+
 QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineExtras& x, const DetailPrintLine& p)
 {
     QString text;
@@ -321,7 +328,7 @@ QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineE
                 if (o.objId == 405)
                     value = firstEntry;
                 else
-                    value = src.FieldValue(*this, o.objId, line);
+                    value = DetailValue(src.FieldValue(*this, o.objId, line));
                 if (o.objId == 15019) {
                     const qsizetype br = value.indexOf(QLatin1Char('\r'));
                     const qsizetype nl = value.indexOf(QLatin1Char('\n'));
@@ -341,7 +348,7 @@ QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineE
         if (const LayoutObject* o = DetailObject(423))
             text += FormatObjectValue(*o, entries.value(p.entry), o->width);
         if (const LayoutObject* o = DetailObject(468))
-            text += FormatObjectValue(*o, x.stockValues, o->width);
+            text += FormatObjectValue(*o, DetailValue(x.stockValues), o->width);
         break;
     }
     case DetailPrintLine::Desc250:

@@ -98,6 +98,9 @@ public:
     // Set by the caller to override the layout's Page_Brk (the stock indent's
     // purchase order never feeds the rest of the detail area).
     int SkipDtlEmptyLinesOverride = -1; // -1 the layout decides, 0 off, 1 on
+    // Detail values that are numbers print without their minus sign (the
+    // company's option for sales documents printed as text).
+    bool SuppressMinus = false;
 
     // The documents of the run, each on pages of its own, in the order given.
     // The opener gives the source of one id, or nothing when the document
@@ -137,6 +140,7 @@ private:
     void FillPage();
     bool ShowsOnPage(const LayoutObject& o) const;
     const LayoutObject* DetailObject(int code) const;
+    QString DetailValue(QString value) const;
 
     DocumentLayout m_layout;
     bool m_skipDtlEmptyLines = true;

@@ -3,6 +3,7 @@
 #include "printing/document.h"
 #include "printing/documentQueries.h"
 #include "printing/documentSource.h"
+#include "session/login/LoginOptions.h"
 
 #include <QStringList>
 
@@ -25,6 +26,7 @@ DocumentPrintResult PrintStockDocuments(db::Connection& core, db::Connection& co
     doc.DocIds = req.docIds;
     if (req.headerKind == 9)
         doc.SkipDtlEmptyLinesOverride = 0;
+    doc.SuppressMinus = gSuppressMinusSalePrint != 0;
     doc.OpenDocument = [&](qint64 id) -> std::unique_ptr<DocumentSource> {
         DocumentRows rows = ReadDocumentRows(company, kind, id);
         if (!rows.found)

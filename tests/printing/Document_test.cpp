@@ -34,6 +34,8 @@ struct TestSource : DocumentSource {
         case 2: return QStringLiteral("P%1/%2").arg(d.PageNo()).arg(d.PageCount());
         case 3: return QStringLiteral("1234.50");
         case 9: throw db::DbError(QStringLiteral("no such column: Bill_Qty"), QString());
+        case 10: return QStringLiteral("-12.50");
+        case 11: return QStringLiteral("-A");
         case 15019: return Extras(line).description.join(QStringLiteral("\r\n"));
         default: return {};
         }
@@ -77,9 +79,11 @@ protected:
                               o.printOn});
     }
     // Prints the documents of the ids (each its own lines and extras).
-    QByteArray Print(int copies, std::vector<TestSource> docs, bool expectOk = true, int skipEmpty = -1)
+    QByteArray Print(int copies, std::vector<TestSource> docs, bool expectOk = true, int skipEmpty = -1,
+                     bool suppressMinus = false)
     {
         document doc;
+        doc.SuppressMinus = suppressMinus;
         doc.SkipDtlEmptyLinesOverride = skipEmpty;
         doc.Main_Cn = t->conn.get();
         doc.DocumentType_Id = kLayout;
@@ -158,6 +162,16 @@ TEST_P(DocumentTest, TheDetailAreaIsFedThroughUnlessTurnedOff)
     t->conn->Execute("UPDATE ddp_page SET Page_Brk = 1 WHERE DD_ID = ?", {kLayout});
     EXPECT_EQ(Print(1, {Doc(1)}), follows);
     EXPECT_EQ(Print(1, {Doc(1)}, true, 1), fed);
+}
+
+// With the option on, a detail value that is a negative number prints
+// without its minus; a text that starts with a minus stays.
+TEST_P(DocumentTest, MinusLeftOutOfDetailNumbersWithTheOption)
+{
+    Page(0, 0, 0, 1, 0);
+    Objects({{2, 1, 10, 1, 7, 0}, {2, 1, 11, 9, 2, 0}});
+    EXPECT_EQ(Print(1, {Doc(1)}), L("-12.50  -A") + kCut);
+    EXPECT_EQ(Print(1, {Doc(1)}, true, -1, true), L("12.5    -A") + kCut);
 }
 
 // Continuation lines (serials under 405, parameter lines under 423) and the
