@@ -112,10 +112,10 @@ TEST_P(GstInvoiceTest, ALongSaleTakesTwoFullPages)
     QVariantList rows;
     QStringList marks;
     for (int i = 1; i <= 35; ++i) {
-        marks << "(?, 51, ?, 11, 1, 100, 100)";
+        marks << "(?, 51, ?, 11, 1, 100, 100, 100)";
         rows << i << i;
     }
-    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value) VALUES " +
+    c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value, Bl_Netval) VALUES " +
                   marks.join(", "),
               rows);
     const QByteArray bytes = Print(51);
@@ -123,7 +123,7 @@ TEST_P(GstInvoiceTest, ALongSaleTakesTwoFullPages)
     ASSERT_EQ(lines.size(), 145); // 144 line ends, then the cut
     EXPECT_EQ(lines.last(), "\x1bm");
     for (int page = 0; page < 2; ++page)
-        EXPECT_TRUE(lines[page * 72 + 3].contains("INVOICE")) << page;
+        EXPECT_TRUE(lines[page * 72 + 5].contains("No. GS 18")) << page;
     EXPECT_EQ(bytes.count("Hex Nut M8"), 35);
     // The first page's footer counts the lines of that page only.
     EXPECT_TRUE(lines[44].contains("3,000.00")) << lines[44].constData();
