@@ -35,7 +35,7 @@ DocumentPrintResult PrintStockDocuments(db::Connection& core, db::Connection& co
             companyRow = ReadCompanyRow(core, req.companyId);
             companyRead = true;
         }
-        return MakeRowsSource(company, companyRow, std::move(rows), req.modeText);
+        return MakeRowsSource(company, core, companyRow, std::move(rows), req.modeText, doc.Layout().subCaption);
     };
     out.ok = doc.PrintDocument() && doc.DocumentsPrinted() > 0;
     out.fileName = doc.File_Name;

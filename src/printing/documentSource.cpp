@@ -199,8 +199,9 @@ DetailLineExtras LineExtras(const DocumentRows& rows, int line)
     return x;
 }
 
-std::unique_ptr<DocumentSource> MakeRowsSource(db::Connection& company, const FieldRow& companyRow,
-                                               DocumentRows rows, const QString& modeText)
+std::unique_ptr<DocumentSource> MakeRowsSource(db::Connection& company, [[maybe_unused]] db::Connection& core,
+                                               const FieldRow& companyRow, DocumentRows rows, const QString& modeText,
+                                               [[maybe_unused]] const QString& subCaption)
 {
     return std::make_unique<RowsSource>(company, companyRow, std::move(rows), modeText);
 }

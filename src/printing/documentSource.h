@@ -12,8 +12,11 @@ class Connection;
 // once, the company row of the run, and the field values the layout's codes
 // ask for (the document field catalogue for the codes that are not one
 // column of a row).
-std::unique_ptr<DocumentSource> MakeRowsSource(db::Connection& company, const FieldRow& companyRow,
-                                               DocumentRows rows, const QString& modeText);
+// core: the core database (the catalogue's user lookup); subCaption: the
+// layout's caption offered to header fields.
+std::unique_ptr<DocumentSource> MakeRowsSource(db::Connection& company, db::Connection& core,
+                                               const FieldRow& companyRow, DocumentRows rows, const QString& modeText,
+                                               const QString& subCaption);
 
 // The lines a document line prints below itself: its serial numbers, else
 // its parameter lines; its piece measures; its description (sales and
