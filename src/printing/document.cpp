@@ -115,13 +115,10 @@ DocumentLayout ReadDocumentLayout(db::Connection& core, int layoutId)
 
 QList<qint64> ParseDocumentIds(const QString& list)
 {
-    QString text = list.trimmed();
-    if (text.endsWith(QLatin1Char(',')))
-        text.chop(1);
     QList<qint64> ids;
-    if (text.trimmed().isEmpty())
-        return ids;
-    for (const QString& part : text.split(QLatin1Char(','))) {
+    for (const QString& part : list.split(QLatin1Char(','))) {
+        if (part.trimmed().isEmpty())
+            continue; // nothing between two commas
         bool ok = false;
         const qint64 id = part.trimmed().toLongLong(&ok);
         if (ok)

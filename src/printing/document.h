@@ -82,9 +82,9 @@ public:
     virtual QStringList ReceivedStock() const { return {}; }
 };
 
-// Ids of a list as given ("12,13,"): blanks around the commas and one
-// trailing comma are allowed; an entry that is not a number is skipped with
-// a message naming it.
+// Ids of a list as given ("12,13,", " 12 , 13"): blanks and empty entries
+// are passed over; an entry that is not a number is skipped with a message
+// naming it.
 QList<qint64> ParseDocumentIds(const QString& list);
 
 class document {

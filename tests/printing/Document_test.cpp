@@ -341,6 +341,7 @@ TEST(DocumentIds, ListEntriesThatAreNoNumberAreSkippedWithAMessage)
     auto& box = ScriptedMsgBox::Instance();
     EXPECT_EQ(ParseDocumentIds(" 12 , 13,"), (QList<qint64>{12, 13}));
     EXPECT_EQ(ParseDocumentIds("12"), (QList<qint64>{12}));
+    EXPECT_EQ(ParseDocumentIds("12,,13"), (QList<qint64>{12, 13}));
     EXPECT_TRUE(ParseDocumentIds("").isEmpty());
     box.Expect("\"1x\" is not a document number");
     EXPECT_EQ(ParseDocumentIds("12,1x,14"), (QList<qint64>{12, 14}));
