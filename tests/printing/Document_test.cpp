@@ -149,6 +149,20 @@ TEST_P(DocumentTest, DetailPagesHoldDtlLinesAndEveryPageIsFullHeight)
     EXPECT_EQ(lastPageCount, 2);
 }
 
+// Print_Cmp: one page, no footer between the items, no blank fill;
+// Carry_Fwd 1: a blank line after every item, taking a detail line.
+TEST_P(DocumentTest, ContinuousPrintingAndCarryForwardLines)
+{
+    Page(0, 1, 1, 3, 0, 1);
+    Objects({{1, 1, 2, 1, 4, 0}, {2, 1, 1, 1, 5, 0}, {3, 1, 3, 1, 10, 0}});
+    const QByteArray foot = L("1,234.50  ");
+    EXPECT_EQ(Print(1, {Doc(2)}), L("P1/2") + L("Item1") + L() + L("Item2") + foot + //
+                                      L("P2/2") + L() + L() + L() + foot + kCut);
+    t->conn->Execute("UPDATE ddp_page SET Print_Cmp = 1, Carry_Fwd = 0 WHERE DD_ID = ?", {kLayout});
+    EXPECT_EQ(Print(1, {Doc(5)}), L("P1/1") + L("Item1") + L("Item2") + L("Item3") + L("Item4") + L("Item5") + foot +
+                                      kCut);
+}
+
 // The rest of the detail area is fed through unless the layout's Page_Brk
 // is 1 or the caller says no (the stock indent's purchase order).
 TEST_P(DocumentTest, TheDetailAreaIsFedThroughUnlessTurnedOff)
