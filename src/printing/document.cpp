@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -23,6 +24,13 @@ QString QuarterFeed(int quarters, bool back)
     if (n == 0)
         return {};
     return QStringLiteral("\x1b") + QLatin1Char(back ? 'j' : 'J') + QChar(9 * n);
+}
+
+// The continuation entries of a line: its piece measures make one
+// continuation line of their own, else its serials or parameter lines.
+QStringList ContinuationEntries(const DetailLineExtras& x)
+{
+    return x.stockValues.isEmpty() ? x.contLines : QStringList{QString(), QString()};
 }
 
 LayoutObject ObjectOf(const db::Recordset& rs)
@@ -274,14 +282,14 @@ const LayoutObject* document::DetailObject(int code) const
 // 423, piece measures 468); its description lines (250); the rest of its
 // description in pieces of the 15019 object's width; a blank line when the
 // layout carries one after each line.
-std::vector<document::DetailPrintLine> document::DetailLinesOf(DocumentSource&, const DetailLineExtras& x) const
+std::vector<document::DetailPrintLine> document::DetailLinesOf(const DetailLineExtras& x) const
 {
     std::vector<DetailPrintLine> out;
     out.push_back({DetailPrintLine::First, 0, {}});
     const LayoutObject* serial = DetailObject(405);
     const LayoutObject* param = DetailObject(423);
     const LayoutObject* measures = DetailObject(468);
-    const QStringList entries = x.stockValues.isEmpty() ? x.contLines : QStringList{QString(), QString()};
+    const QStringList entries = ContinuationEntries(x);
     for (int i = 0; i + 1 < int(entries.size()); ++i) {
         const bool shows = (serial && !entries[i + 1].trimmed().isEmpty()) ||
                            (param && !entries[i].trimmed().isEmpty()) ||
@@ -316,7 +324,7 @@ QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineE
     QString text;
     switch (p.kind) {
     case DetailPrintLine::First: {
-        const QString firstEntry = x.stockValues.isEmpty() ? x.contLines.value(0) : QString();
+        const QString firstEntry = ContinuationEntries(x).value(0);
         for (const LayoutObject& o : m_layout.detail) {
             if (o.objId == 423 || o.objId == 468 || o.objId == 250)
                 continue; // they print on the lines below
@@ -326,20 +334,16 @@ QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineE
                     value = firstEntry;
                 else
                     value = DetailValue(src.FieldValue(*this, o.objId, line));
-                if (o.objId == 15019) {
-                    const qsizetype br = value.indexOf(QLatin1Char('\r'));
-                    const qsizetype nl = value.indexOf(QLatin1Char('\n'));
-                    const qsizetype cut = br < 0 ? nl : nl < 0 ? br : qMin(br, nl);
-                    if (cut >= 0)
-                        value.truncate(cut);
-                }
+                static const QRegularExpression kLineBreak(QStringLiteral("[\r\n]"));
+                if (o.objId == 15019) // its first line only; the rest follows in pieces
+                    value = value.section(kLineBreak, 0, 0);
             }
             text += FormatObjectValue(o, value, o.width);
         }
         break;
     }
     case DetailPrintLine::Cont: {
-        const QStringList entries = x.stockValues.isEmpty() ? x.contLines : QStringList{QString(), QString()};
+        const QStringList entries = ContinuationEntries(x);
         if (const LayoutObject* o = DetailObject(405))
             text += FormatObjectValue(*o, entries.value(p.entry + 1), o->width);
         if (const LayoutObject* o = DetailObject(423))
@@ -380,7 +384,7 @@ int document::CountPages(DocumentSource& src) const
         return 1;
     qint64 lines = 0;
     for (int i = 0; i < src.LineCount(); ++i)
-        lines += qint64(DetailLinesOf(src, src.Extras(i)).size());
+        lines += qint64(DetailLinesOf(src.Extras(i)).size());
     return qMax<qint64>(1, (lines + m_layout.detailLines - 1) / m_layout.detailLines);
 }
 
@@ -396,7 +400,7 @@ void document::PrintDetailSection(DocumentSource& src)
     const bool breaks = m_layout.printCmp == 0;
     for (int i = 0; i < src.LineCount() && m_ok; ++i) {
         const DetailLineExtras x = src.Extras(i);
-        for (const DetailPrintLine& p : DetailLinesOf(src, x)) {
+        for (const DetailPrintLine& p : DetailLinesOf(x)) {
             if (breaks && m_detailLineNo > m_layout.detailLines)
                 PageBreak(src);
             // The line enters the running totals once the page it starts on

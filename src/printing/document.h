@@ -132,7 +132,7 @@ private:
     void PrintCopy(DocumentSource& src);
     void PrintSection(DocumentSource& src, const std::vector<LayoutObject>& objs, int height, bool footer);
     void PrintDetailSection(DocumentSource& src);
-    std::vector<DetailPrintLine> DetailLinesOf(DocumentSource& src, const DetailLineExtras& x) const;
+    std::vector<DetailPrintLine> DetailLinesOf(const DetailLineExtras& x) const;
     QString ComposeDetail(DocumentSource& src, int line, const DetailLineExtras& x, const DetailPrintLine& p);
     void PageBreak(DocumentSource& src);
     int CountPages(DocumentSource& src) const;
