@@ -269,8 +269,7 @@ void ReadHeader(db::Connection& c, DocumentRows& r)
     if (van)
         for (int code = 53; code <= 67; ++code)
             r.header[code] = QString();
-    QVariantMap named;
-    ReadRow(h, r.header, &named);
+    ReadRow(h, r.header, nullptr);
     const QString series = h.GetString("series");
     const QString number = NumberText(h.Field("tno")) + h.GetString("textn");
     r.header[179] = series;
@@ -306,9 +305,8 @@ void ReadParty(db::Connection& c, DocumentRows& r)
     r.hasParty = true;
     for (int code : {56, 64, 72, 256})
         r.party[code] = QString();
-    QVariantMap named;
-    ReadRow(p, r.party, &named);
-    r.partyInSecondBook = named.value(QStringLiteral("act_ca")).toInt() != 0;
+    ReadRow(p, r.party, nullptr);
+    r.partyInSecondBook = p.GetInt("act_ca") != 0;
 }
 
 void ReadParams(db::Connection& c, DocumentRows& r)
