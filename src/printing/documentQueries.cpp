@@ -206,34 +206,29 @@ QString LinesSql(const LineTable& t)
     return sql;
 }
 
-// A result's columns: field codes (named c201) and the other names, lower case.
+// A result's columns named by field code (c201) or line key (k4 for -4);
+// the other columns are read by name where they are needed.
 struct ColumnMap {
-    std::vector<std::pair<int, int>> codes;   // column, code
-    std::vector<std::pair<int, QString>> names;
+    std::vector<std::pair<int, int>> codes; // column, code or key
     explicit ColumnMap(const db::Recordset& rs)
     {
         for (int i = 0; i < rs.FieldCount(); ++i) {
             const QString name = rs.FieldName(i).toLower();
-            bool isCode = false;
             const bool key = name.startsWith(QLatin1Char('k'));
+            bool isCode = false;
             const int code = key || name.startsWith(QLatin1Char('c')) ? name.mid(1).toInt(&isCode) : 0;
             if (isCode)
                 codes.push_back({i, key ? -code : code});
-            else
-                names.push_back({i, name});
         }
     }
-    void Read(const db::Recordset& rs, FieldRow& row, QVariantMap* named) const
+    void Read(const db::Recordset& rs, FieldRow& row) const
     {
         for (const auto& [i, code] : codes)
             row[code] = rs.Field(i);
-        if (named)
-            for (const auto& [i, name] : names)
-                named->insert(name, rs.Field(i));
     }
 };
 
-void ReadRow(const db::Recordset& rs, FieldRow& codes, QVariantMap* named) { ColumnMap(rs).Read(rs, codes, named); }
+void ReadRow(const db::Recordset& rs, FieldRow& row) { ColumnMap(rs).Read(rs, row); }
 
 QString NumberText(const QVariant& v) { return v.isNull() ? QString() : QString::number(v.toDouble()); }
 
@@ -269,7 +264,7 @@ void ReadHeader(db::Connection& c, DocumentRows& r)
     if (van)
         for (int code = 53; code <= 67; ++code)
             r.header[code] = QString();
-    ReadRow(h, r.header, nullptr);
+    ReadRow(h, r.header);
     const QString series = h.GetString("series");
     const QString number = NumberText(h.Field("tno")) + h.GetString("textn");
     r.header[179] = series;
@@ -305,7 +300,7 @@ void ReadParty(db::Connection& c, DocumentRows& r)
     r.hasParty = true;
     for (int code : {56, 64, 72, 256})
         r.party[code] = QString();
-    ReadRow(p, r.party, nullptr);
+    ReadRow(p, r.party);
     r.partyInSecondBook = p.GetInt("act_ca") != 0;
 }
 
@@ -339,7 +334,7 @@ void ReadLines(db::Connection& c, DocumentRows& r)
     const ColumnMap columns(l);
     for (; !l.Eof(); l.MoveNext()) {
         FieldRow line;
-        columns.Read(l, line, nullptr);
+        columns.Read(l, line);
         if (r.lines.empty()) // the lines come in line order
             r.firstItemIcId = line[LineKey::IcId].toLongLong();
         r.lines.push_back(std::move(line));
@@ -462,7 +457,7 @@ FieldRow ReadCompanyRow(db::Connection& core, const QString& cid)
             db::Ident(QStringLiteral("[company master]"), core.dialect()) + QStringLiteral(" WHERE cid = ?"),
         {cid});
     if (!c.Eof())
-        ReadRow(c, out, nullptr);
+        ReadRow(c, out);
     return out;
 }
 
