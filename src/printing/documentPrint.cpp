@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <optional>
+
 DocumentPrintResult PrintStockDocuments(db::Connection& core, db::Connection& company, const DocumentPrintRequest& req)
 {
     DocumentPrintResult out;
@@ -27,8 +29,16 @@ DocumentPrintResult PrintStockDocuments(db::Connection& core, db::Connection& co
     if (req.headerKind == 9)
         doc.SkipDtlEmptyLinesOverride = 0;
     doc.SuppressMinus = gSuppressMinusSalePrint != 0;
+    std::optional<DocumentReads> reads;
     doc.OpenDocument = [&](qint64 id) -> std::unique_ptr<DocumentSource> {
-        DocumentRows rows = ReadDocumentRows(company, kind, id);
+        if (!reads) {
+            std::vector<int> codes;
+            for (const auto* section : {&doc.Layout().header, &doc.Layout().detail, &doc.Layout().footer})
+                for (const LayoutObject& o : *section)
+                    codes.push_back(o.objId);
+            reads = DocumentReads::ForCodes(codes);
+        }
+        DocumentRows rows = ReadDocumentRows(company, kind, id, *reads);
         if (!rows.found)
             return nullptr;
         if (!companyRead) {

@@ -429,7 +429,18 @@ void ReadReceivedStock(db::Connection& c, DocumentRows& r)
 
 bool KindHasLines(int kind) { return !TableOf(kind).table.isEmpty(); }
 
-DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId)
+DocumentReads DocumentReads::ForCodes(const std::vector<int>& layoutCodes)
+{
+    DocumentReads r;
+    r.lineSide = r.receivedStock = false;
+    for (int code : layoutCodes) {
+        r.lineSide = r.lineSide || code == 405 || code == 423 || code == 468;
+        r.receivedStock = r.receivedStock || code == 246;
+    }
+    return r;
+}
+
+DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId, const DocumentReads& reads)
 {
     DocumentRows r;
     r.kind = kind;
@@ -441,8 +452,10 @@ DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId)
     ReadParams(company, r);
     ReadLines(company, r);
     ReadCharges(company, r);
-    ReadLineSide(company, r);
-    ReadReceivedStock(company, r);
+    if (reads.lineSide)
+        ReadLineSide(company, r);
+    if (reads.receivedStock)
+        ReadReceivedStock(company, r);
     return r;
 }
 

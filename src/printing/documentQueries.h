@@ -106,7 +106,16 @@ struct DocumentRows {
     QStringList receivedStock;
 };
 
-DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId);
+// What a layout prints decides the reads that only some codes need: the
+// lines' serials, parameter lines and piece measures (405, 423, 468) and
+// the received stock (246).  All of them when no codes are given.
+struct DocumentReads {
+    bool lineSide = true;
+    bool receivedStock = true;
+    static DocumentReads ForCodes(const std::vector<int>& layoutCodes);
+};
+
+DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId, const DocumentReads& reads = {});
 
 // The company master row of cid (core database): codes 1..16, 80, 81, 84,
 // 407; empty when the company is not there.

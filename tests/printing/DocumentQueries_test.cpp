@@ -205,6 +205,12 @@ TEST_P(DocumentRowsTest, ParametersChargesAndLineExtras)
     EXPECT_TRUE(two.description.isEmpty());
     EXPECT_EQ(LineExtras(r, 2).stockValues, "5.5 X 1,3.25 X 2");
     EXPECT_TRUE(one.stockValues.isEmpty());
+    // A layout without the codes of serials, parameter lines and measures
+    // leaves them unread.
+    const DocumentRows plain = ReadDocumentRows(c, kDocSale, 80, DocumentReads::ForCodes({203, 246}));
+    EXPECT_TRUE(plain.measures.empty());
+    EXPECT_EQ(LineExtras(plain, 0).contLines, QStringList{""});
+    EXPECT_DOUBLE_EQ(plain.lineSide.at(1).chargeTotal, 5);
 }
 
 // A sale drawn from received stock lists each receipt line once with its
