@@ -102,12 +102,15 @@ void BM_PrintInvoiceToFile(benchmark::State& state)
     req.companyId = QStringLiteral("001");
     req.layoutId = gst::kGstBillLayout;
     req.docIds = {b->docId};
-    req.fileName = out.filePath(QStringLiteral("Invoice.Txt"));
-    for (auto _ : state)
+    // A file of its own each time, as every print run writes.
+    int run = 0;
+    for (auto _ : state) {
+        req.fileName = out.filePath(QStringLiteral("Invoice_%1.Txt").arg(++run));
         if (!PrintStockDocuments(*b->core, *b->co->conn, req).ok) {
             state.SkipWithError("print failed");
             break;
         }
+    }
     state.counters["bytes"] = double(QFile(req.fileName).size());
     state.SetItemsProcessed(state.iterations());
 }

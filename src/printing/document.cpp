@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -33,39 +34,60 @@ QStringList ContinuationEntries(const DetailLineExtras& x)
     return x.stockValues.isEmpty() ? x.contLines : QStringList{QString(), QString()};
 }
 
-LayoutObject ObjectOf(const db::Recordset& rs)
+// The columns of a layout object, in the order ObjectOf reads them.
+const char* const kObjectColumns =
+    "Obj_Section, Line_No, Obj_ID, Obj_Value, Obj_Type, Obj_Format, Obj_Decimals, Obj_Supress, Obj_Font, "
+    "Obj_Left, Obj_Width, Obj_Bold, Obj_ULine, Obj_Italic, Obj_Align, Obj_ColColor, Obj_ColSup, Obj_Print, "
+    "Obj_Flines, Obj_BLInes";
+
+LayoutObject ObjectOf(const db::Row& r)
 {
+    const auto num = [&r](int i) { return int(std::lround(r.GetDouble(i))); };
     LayoutObject o;
-    o.section = rs.GetInt("Obj_Section");
-    o.line = qRound(rs.GetDouble("Line_No"));
-    o.objId = rs.GetInt("Obj_ID");
-    o.value = rs.GetString("Obj_Value");
-    o.type = rs.GetInt("Obj_Type");
-    o.format = rs.GetInt("Obj_Format");
-    o.decimals = qRound(rs.GetDouble("Obj_Decimals"));
-    o.suppress = rs.GetInt("Obj_Supress");
-    o.pitch = rs.GetInt("Obj_Font");
-    o.left = qRound(rs.GetDouble("Obj_Left"));
-    o.width = qRound(rs.GetDouble("Obj_Width"));
-    o.bold = rs.GetInt("Obj_Bold") == 1;
-    o.underline = rs.GetInt("Obj_ULine") == 1;
-    o.italic = rs.GetInt("Obj_Italic") == 1;
-    o.align = rs.GetInt("Obj_Align");
-    o.extraWidth = rs.GetString("Obj_ColColor").trimmed().toInt();
-    o.colSup = rs.GetInt("Obj_ColSup");
-    o.printOn = rs.GetInt("Obj_Print");
-    o.feedBefore = rs.GetInt("Obj_Flines");
-    o.feedAfter = rs.GetInt("Obj_BLInes");
+    o.section = num(0);
+    o.line = num(1);
+    o.objId = num(2);
+    o.value = r.GetString(3);
+    o.type = num(4);
+    o.format = num(5);
+    o.decimals = num(6);
+    o.suppress = num(7);
+    o.pitch = num(8);
+    o.left = num(9);
+    o.width = num(10);
+    o.bold = num(11) == 1;
+    o.underline = num(12) == 1;
+    o.italic = num(13) == 1;
+    o.align = num(14);
+    o.extraWidth = r.GetString(15).trimmed().toInt();
+    o.colSup = num(16);
+    o.printOn = num(17);
+    o.feedBefore = num(18);
+    o.feedAfter = num(19);
     return o;
+}
+
+// A value's number: plain decimal text read without the locale's rules.
+bool ParseNumber(const QString& text, double& v)
+{
+    const QByteArray t = text.trimmed().toLatin1();
+    if (t.isEmpty())
+        return false;
+    const char* begin = t.constData() + (t.startsWith('+') ? 1 : 0);
+    const char* digits = begin + (*begin == '-' ? 1 : 0);
+    if (!((*digits >= '0' && *digits <= '9') || *digits == '.'))
+        return false; // no names such as "nan" or "inf"
+    const auto [end, ec] = std::from_chars(begin, t.constData() + t.size(), v);
+    return ec == std::errc() && end == t.constData() + t.size();
 }
 
 // A number object's text by its format: 0 Indian and 1 thousands grouping,
 // 2 plain; other formats leave the text as it is.
 QString NumberText(const LayoutObject& o, const QString& value)
 {
-    bool isNum = false;
-    const double v = value.trimmed().toDouble(&isNum);
-    const double n = isNum ? v : 0.0;
+    double n = 0;
+    if (!ParseNumber(value, n))
+        n = 0;
     if (o.format == 0 || o.format == 1)
         return Module1::FormatNumber(n, o.decimals, o.suppress != 0, o.format == 0);
     if (o.format != 2)
@@ -110,14 +132,13 @@ DocumentLayout ReadDocumentLayout(db::Connection& core, int layoutId)
         l.skipDtlEmptyLines = page.GetInt("Page_Brk") != 1;
         l.subCaption = page.GetString("Sub_Caption");
     }
-    db::Recordset rs = core.OpenRecordset(
-        QStringLiteral("SELECT * FROM ddp_Cols WHERE DD_ID = ? AND Obj_Section IN (1, 2, 3) "
-                       "ORDER BY Obj_Section, Line_No, Obj_Left"),
-        {layoutId});
-    for (; !rs.Eof(); rs.MoveNext()) {
-        LayoutObject o = ObjectOf(rs);
-        (o.section == 1 ? l.header : o.section == 2 ? l.detail : l.footer).push_back(std::move(o));
-    }
+    core.ForEachRow(QStringLiteral("SELECT %1 FROM ddp_Cols WHERE DD_ID = ? AND Obj_Section IN (1, 2, 3) "
+                                   "ORDER BY Obj_Section, Line_No, Obj_Left")
+                        .arg(QLatin1String(kObjectColumns)),
+                    {layoutId}, [&l](const db::Row& r) {
+                        LayoutObject o = ObjectOf(r);
+                        (o.section == 1 ? l.header : o.section == 2 ? l.detail : l.footer).push_back(std::move(o));
+                    });
     return l;
 }
 
@@ -314,9 +335,8 @@ std::vector<document::DetailPrintLine> document::DetailLinesOf(const DetailLineE
 
 QString document::DetailValue(QString value) const
 {
-    bool isNum = false;
-    const double v = value.trimmed().toDouble(&isNum);
-    return SuppressMinus && isNum && v < 0 ? QString::number(-v, 'g', 15) : value;
+    double v = 0;
+    return SuppressMinus && ParseNumber(value, v) && v < 0 ? QString::number(-v, 'g', 15) : value;
 }
 
 QString document::ComposeDetail(DocumentSource& src, int line, const DetailLineExtras& x, const DetailPrintLine& p)

@@ -335,6 +335,8 @@ TEST(DocumentObjects, ComposedByTypeFormatAndAttributes)
         {"zero suppressed", num(0, 2, 1), "0", "            "},
         {"zero", num(0, 2), "0", "        0.00"},
         {"text as number", num(0, 2), "abc", "        0.00"},
+        {"no name as number", num(0, 2), "nan", "        0.00"},
+        {"signed", num(0, 2), " -1234.5 ", "   -1,234.50"},
         {"date", date, "2024-03-05", "05/Mar/2024"},
         {"not a date", date, "soon", "soon       "},
         {"emphasis", emph, "ab", "\x1bG\x1b-1\x1b" "4ab\x1bH\x1b-0\x1b" "5"},
