@@ -70,6 +70,7 @@ public:
 
     int PageNo() const { return m_pageNo; }
     int PageCount() const { return m_pageCount; }
+    const DocumentLayout& Layout() const { return m_layout; }
 
     // One object composed onto the line being built (columns and pitch).
     QString FormatObjectValue(const LayoutObject& o, const QString& value, int width);

@@ -13,11 +13,11 @@ class Connection;
 // to value.  The same text runs on both engines.
 struct SaleDocumentRows {
     bool found = false;
-    std::map<int, QVariant> header;             // codes 52, 54, 57, 85, 101..104, 110, 179, 180
+    std::map<int, QVariant> header;             // codes of the header and its cash party
     qint64 actId = 0, partyAccNo = 0;           // header Act_ID, NAME_TRAN.Act_ID
     int docMode = 0;                            // header Mode
     double billAmount = 0;                      // header Bill_Amt
-    std::vector<std::map<int, QVariant>> lines; // codes 202, 203, 209..214, 470, 471, 489, 617..621
+    std::vector<std::map<int, QVariant>> lines; // line codes and LineCol keys
 };
 
 SaleDocumentRows ReadSaleDocument(db::Connection& company, qint64 docId);
