@@ -261,33 +261,10 @@ std::optional<QString> DocumentFields::CompanyPartyHeaderValue(int code)
     case 401: return QString::number(m_pageNo);
     case 402: return QString::number(m_pageNo + 1);
     case 403: return QString::number(m_pageCount);
-    case 513:
-    case 514: {
-        const qint64 sp = code == 513 ? m_ctx.actId : qint64(Num(h, 107));
-        return Lookup(QStringLiteral("SELECT Sp_Name FROM Stk_Point WHERE Sp_Id = ?"), {sp});
-    }
-    case 515:
-    case 516:
-        return Lookup(QStringLiteral("SELECT i.%1 FROM Items i INNER JOIN Item_Grp g ON i.Item_ID = g.ITEM_ID "
-                                     "WHERE g.IC_ID = ?")
-                          .arg(code == 515 ? QLatin1String("Item_Code") : QLatin1String("Item_Name")),
-                      {m_ctx.firstItemId});
-    case 537: return Lookup(QStringLiteral("SELECT Segment FROM Doc_Header WHERE Doc_Id = ?"), {m_ctx.docId});
-    case 538: return Lookup(QStringLiteral("SELECT AppNo FROM Doc_Header WHERE Doc_Id = ?"), {m_ctx.docId});
-    case 539: return Lookup(QStringLiteral("SELECT AppDate FROM Doc_Header WHERE Doc_Id = ?"), {m_ctx.docId});
-    case 6777: return Lookup(QStringLiteral("SELECT Ent_Uid FROM Doc_Header WHERE Doc_Id = ?"), {m_ctx.docId});
-    case 6888: return Lookup(QStringLiteral("SELECT Bill_Time FROM Doc_Header WHERE Doc_Id = ?"), {m_ctx.docId});
-    case 6666: {
-        if (!m_core)
-            return QString();
-        const QString uid = Lookup(QStringLiteral("SELECT Ent_Uid FROM Doc_Header WHERE Doc_Id = ?"), {m_ctx.docId});
-        return Lookup(QStringLiteral("SELECT uname FROM ") +
-                          db::Ident(QStringLiteral("[user master]"), m_core->dialect()) +
-                          QStringLiteral(" WHERE uid = ?"),
-                      {uid.toLongLong()}, m_core);
-    }
     default: break;
     }
+    if (auto v = LookupValue(code))
+        return v;
     if ((code >= 51 && code <= 67) || code == 73 || (code >= 253 && code <= 261) || code == 82 || code == 83 ||
         code == 85)
         return partyOr(code);
@@ -296,4 +273,45 @@ std::optional<QString> DocumentFields::CompanyPartyHeaderValue(int code)
     if ((code >= 111 && code <= 119) || code == 157 || (code >= 425 && code <= 433))
         return Text(m_rows.params, code);
     return std::nullopt;
+}
+
+// Values looked up by the document's ids; read once per document.
+std::optional<QString> DocumentFields::LookupValue(int code)
+{
+    if (const auto it = m_lookups.find(code); it != m_lookups.end())
+        return it->second;
+    const QString docSql = QStringLiteral("SELECT %1 FROM Doc_Header WHERE Doc_Id = ?");
+    QString value;
+    switch (code) {
+    case 513:
+    case 514:
+        value = Lookup(QStringLiteral("SELECT Sp_Name FROM Stk_Point WHERE Sp_Id = ?"),
+                       {code == 513 ? m_ctx.actId : qint64(Num(m_rows.header, 107))});
+        break;
+    case 515:
+    case 516:
+        value = Lookup(QStringLiteral("SELECT i.%1 FROM Items i INNER JOIN Item_Grp g ON i.Item_ID = g.ITEM_ID "
+                                      "WHERE g.IC_ID = ?")
+                           .arg(code == 515 ? QLatin1String("Item_Code") : QLatin1String("Item_Name")),
+                       {m_ctx.firstItemId});
+        break;
+    case 537: value = Lookup(docSql.arg(QLatin1String("Segment")), {m_ctx.docId}); break;
+    case 538: value = Lookup(docSql.arg(QLatin1String("AppNo")), {m_ctx.docId}); break;
+    case 539: value = Lookup(docSql.arg(QLatin1String("AppDate")), {m_ctx.docId}); break;
+    case 6777: value = Lookup(docSql.arg(QLatin1String("Ent_Uid")), {m_ctx.docId}); break;
+    case 6888: value = Lookup(docSql.arg(QLatin1String("Bill_Time")), {m_ctx.docId}); break;
+    case 6666: {
+        // The entering user's name, from the users of the core database.
+        const QString uid = LookupValue(6777).value_or(QString());
+        if (m_core && !uid.isEmpty())
+            value = Lookup(QStringLiteral("SELECT uname FROM ") +
+                               db::Ident(QStringLiteral("[user master]"), m_core->dialect()) +
+                               QStringLiteral(" WHERE uid = ?"),
+                           {uid.toLongLong()}, m_core);
+        break;
+    }
+    default: return std::nullopt;
+    }
+    m_lookups[code] = value;
+    return value;
 }

@@ -163,6 +163,7 @@ private:
     std::optional<QString> LineValue(int code, int line);
     std::optional<QString> TotalValue(int code, int colSup, int labelWidth, int width);
     std::optional<QString> ChargeValue(int code);
+    std::optional<QString> LookupValue(int code);
     QString Lookup(const QString& sql, const QVariantList& params, db::Connection* conn = nullptr);
     QString FirstLineValue(int code);
     void AddLine(int line);
@@ -181,6 +182,11 @@ private:
     QStringList m_addressParts;
     // Extra lines handed out by code 405 for the line last asked.
     int m_extraLine = -1, m_nextExtra = 0;
+    // Values read once per document: lookups by code, the type-3 charge
+    // rate of each line (424) and the measurements of each line id (468).
+    std::map<int, QString> m_lookups;
+    std::optional<std::map<qint64, double>> m_type3Rates;
+    std::optional<std::map<qint64, QString>> m_measures;
 };
 
 // The rows of a document the catalogue reads besides its header and lines:

@@ -180,21 +180,36 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
         return PlainNumber(sum);
     }
     case 424: {
-        const db::Recordset rs = m_conn.OpenRecordset(
-            QStringLiteral("SELECT d.Rate FROM DOCCHDET d INNER JOIN Charges c ON c.Chrg_Id = d.Chrg_Id "
-                           "WHERE c.Chrg_Type = 3 AND d.Doc_Id = ? AND d.Ln_No = ?"),
-            {m_ctx.docId, line + 1});
-        return PlainNumber(rs.Eof() ? 0.0 : rs.GetDouble("Rate"));
+        // The type-3 charge rates of all lines, read once.
+        if (!m_type3Rates) {
+            m_type3Rates.emplace();
+            m_conn.ForEachRow(QStringLiteral("SELECT d.Ln_No, d.Rate FROM DOCCHDET d INNER JOIN Charges c "
+                                             "ON c.Chrg_Id = d.Chrg_Id WHERE c.Chrg_Type = 3 AND d.Doc_Id = ? "
+                                             "AND d.Ln_No > 0"),
+                              {m_ctx.docId}, [&](const db::Row& r) {
+                                  m_type3Rates->emplace(r.Field(0).toLongLong(), r.Field(1).toDouble());
+                              });
+        }
+        const auto it = m_type3Rates->find(line + 1);
+        return PlainNumber(it == m_type3Rates->end() ? 0.0 : it->second);
     }
     case 459: return Num(l, LineCol::TrdType) == 1 ? PlainNumber(Num(l, LineCol::BlValue)) : QStringLiteral("0");
     case 460: return Num(l, LineCol::TrdType) == 0 ? PlainNumber(Num(l, LineCol::BlValue)) : QStringLiteral("0");
     case 468: {
-        QStringList parts;
-        m_conn.ForEachRow(QStringLiteral("SELECT Ln_Mtrs, Ln_Index FROM Stock_Values WHERE Doc_Id = ? AND Ln_No = ?"),
-                          {m_ctx.docId, qint64(Num(l, LineCol::DelvId))}, [&](const db::Row& r) {
-                              parts << Text(r.Field(0)) + QStringLiteral(" X ") + Text(r.Field(1));
-                          });
-        return parts.join(QLatin1Char(','));
+        // "metres X index" of each piece, by line id; all lines read once.
+        if (!m_measures) {
+            m_measures.emplace();
+            m_conn.ForEachRow(QStringLiteral("SELECT Ln_No, Ln_Mtrs, Ln_Index FROM Stock_Values WHERE Doc_Id = ? "
+                                             "ORDER BY Ln_No, Ln_Index"),
+                              {m_ctx.docId}, [&](const db::Row& r) {
+                                  QString& text = (*m_measures)[r.Field(0).toLongLong()];
+                                  if (!text.isEmpty())
+                                      text += QLatin1Char(',');
+                                  text += Text(r.Field(1)) + QStringLiteral(" X ") + Text(r.Field(2));
+                              });
+        }
+        const auto it = m_measures->find(qint64(Num(l, LineCol::DelvId)));
+        return it == m_measures->end() ? QString() : it->second;
     }
     case 470:
     case 471:

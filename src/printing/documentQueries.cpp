@@ -22,7 +22,7 @@ SaleDocumentRows ReadSaleDocument(db::Connection& company, qint64 docId)
             "n.Act_Name AS c52, n.Address AS c54, n.Act_Town AS c57, n.GSTIN AS c85, "
             "n.Act_Ph1 AS c60, n.Act_CstNo AS c62, n.Act_SSTNo AS c63, n.Act_Vat_tinno AS c65, n.AADHARNO AS c82, "
             "n.PANNO AS c83, h.VisitDate AS c72, s.SalesMan_Name AS c105, s.Salesman_Short AS c106, "
-            "h.Supp_BillDate AS c108, h.Cash_Discount AS c262, h.recd_amt AS c263, h.rended_amt AS c264, "
+            "h.SP_ID AS c107, h.Supp_BillDate AS c108, h.Cash_Discount AS c262, h.recd_amt AS c263, h.rended_amt AS c264, "
             "h.TSeries AS c179, h.TNo AS c180, h.TExtn AS c181, h.Doc_Date AS c102, h.Doc_DueDate AS c103, "
             "CASE h.Mode WHEN 0 THEN 'Cash' WHEN 1 THEN 'Credit' ELSE 'Sub' END AS c104, h.Narration AS c110 "
             "FROM (Doc_Header h LEFT JOIN NAME_TRAN n ON n.Doc_Id = h.Doc_Id) "
@@ -31,7 +31,7 @@ SaleDocumentRows ReadSaleDocument(db::Connection& company, qint64 docId)
     if (h.Eof())
         return r;
     r.found = true;
-    r.header = ByCode(h, {52, 54, 57, 60, 62, 63, 65, 72, 82, 83, 85, 102, 103, 104, 105, 106, 108, 110, 179, 262,
+    r.header = ByCode(h, {52, 54, 57, 60, 62, 63, 65, 72, 82, 83, 85, 102, 103, 104, 105, 106, 107, 108, 110, 179, 262,
                            263, 264});
     const QString number = QString::number(h.GetInt64("c180")) + h.GetString("c181");
     r.header[180] = number;

@@ -112,13 +112,16 @@ protected:
                             db::Ident(QStringLiteral("[company master]"), core->conn->dialect()) +
                             " (cid, Companyname, Add1, add2, Town, Pin, SST, dl20b, GSTIN) VALUES "
                             "('D1', 'Demo Traders', 'A', '', 'T', 'P', 'SST-1', 'DL-20B', '27ABCDE1234F1Z5')");
+        core->conn->Execute(QStringLiteral("INSERT INTO ") +
+                            db::Ident(QStringLiteral("[user master]"), core->conn->dialect()) +
+                            " (uid, uname, user_short) VALUES (3, 'Meena', 'ME')");
         db::Connection& c = *co->conn;
         c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, TExtn, Act_ID, Mode, Bill_Amt, "
-                  "VisitDate, Segment) VALUES (50, ?, 500, 'S', 17, 'A', 7, 1, 1200, ?, 'Retail')",
+                  "VisitDate, Segment, SP_ID, Ent_Uid) VALUES (50, ?, 500, 'S', 17, 'A', 901, 1, 1200, ?, 'Retail', 1, 3)",
                   {QDate(2024, 4, 5), QDate(2018, 3, 5)});
-        c.Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_Code) VALUES (7, 'Ravi Stores', 'RS')");
+        c.Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_Code) VALUES (901, 'Ravi Stores', 'RS')");
         c.Execute("INSERT INTO AccAdr (Act_id, Add_Line1, Add_Line2, Act_Town, Act_VAT_TINNO, GSTIN) VALUES "
-                  "(7, ?, 'second column', 'Nashik', '', '27AAAAA0000A1Z5')",
+                  "(901, ?, 'second column', 'Nashik', '', '27AAAAA0000A1Z5')",
                   {QStringLiteral("L1\r\nL2\r\nL3")});
         c.Execute("INSERT INTO PVALUES (Doc_Id, PM_ID, Value) VALUES (50, 1, 'X'), (50, 255, 'Y'), (50, 10, 'Z')");
         c.Execute("INSERT INTO Items (Item_ID, Item_Code, Item_Name) VALUES (1, 'N1', 'Hex Nut'), (2, 'B1', 'Bolt')");
@@ -127,15 +130,19 @@ protected:
         c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, SRate, Bl_value, Discount, "
                   "Dis_value, Item_Cd, VAT_Rate, VAT_Amt, Bl_Netval, Rate_Type, Trdtype, MRP, CDis, "
                   "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt) VALUES "
-                  "(1, 50, 1, 11, 2, 1, 100, 200, 10, 20, 2, 18, 32.4, 212.4, 0, 1, 0, 1.25, 9, 16.2, 9, 16.2), "
-                  "(2, 50, 2, 12, 1, 0, 50, 50, 0, 0, 0, 5, 2.5, 52.5, 0, 0, 0, 0, 2.5, 1.25, 2.5, 1.25), "
-                  "(3, 50, 3, 12, 1, 0, 10, 10, 0, 0, 0, 7, 0.7, 10.7, 0, 0, 0, 0, 3.5, 0.35, 3.5, 0.35)");
+                  "(101, 50, 1, 11, 2, 1, 100, 200, 10, 20, 2, 18, 32.4, 212.4, 0, 1, 0, 1.25, 9, 16.2, 9, 16.2), "
+                  "(102, 50, 2, 12, 1, 0, 50, 50, 0, 0, 0, 5, 2.5, 52.5, 0, 0, 0, 0, 2.5, 1.25, 2.5, 1.25), "
+                  "(103, 50, 3, 12, 1, 0, 10, 10, 0, 0, 0, 7, 0.7, 10.7, 0, 0, 0, 0, 3.5, 0.35, 3.5, 0.35)");
         c.Execute("INSERT INTO Charges (Chrg_Id, Chrg_Name, Chrg_Type, Chrg_Style) VALUES "
                   "(1, 'Freight', 10, 2), (2, 'Discount', 4, 0), (3, 'Hamali', 1, 2)");
         c.Execute("INSERT INTO DOCCHDET (Doc_Id, Ln_No, Chrg_Id, CIndx, Rate, Amount) VALUES "
                   "(50, 0, 2, 2, 2, -50), (50, 0, 1, 1, 100, 100), (50, 1, 3, 1, 0, 3)");
         c.Execute("INSERT INTO Stock_Values (Doc_Id, Ln_No, Ln_Index, Sr_No) VALUES "
                   "(50, 1, 1, 'SN1'), (50, 1, 2, 'SN2'), (50, 2, 1, 'SN9')");
+        // Piece lengths of line 1, by its line id; a type-3 charge on line 2.
+        c.Execute("INSERT INTO Stock_Values (Doc_Id, Ln_No, Ln_Index, Ln_Mtrs) VALUES (50, 101, 2, 4.5), (50, 101, 1, 3)");
+        c.Execute("INSERT INTO Charges (Chrg_Id, Chrg_Name, Chrg_Type, Chrg_Style) VALUES (4, 'Octroi', 3, 0)");
+        c.Execute("INSERT INTO DOCCHDET (Doc_Id, Ln_No, Chrg_Id, CIndx, Rate, Amount) VALUES (50, 2, 4, 1, 1.5, 0.75)");
     }
 
     std::unique_ptr<DocumentFields> Read(bool gstOn = true)
@@ -147,7 +154,7 @@ protected:
         ctx.docDate = QDate(2024, 4, 5);
         ctx.docMode = sale.docMode;
         ctx.actId = sale.actId;
-        ctx.partyId = 7;
+        ctx.partyId = 901;
         ctx.docAmount = sale.billAmount;
         ctx.gstOn = gstOn;
         ctx.firstItemId = 11;
@@ -157,7 +164,7 @@ protected:
         rows.hasHeader = true;
         rows.header = sale.header;
         rows.lines = sale.lines;
-        ReadDocumentFieldRows(*core->conn, *co->conn, "D1", 50, 7, rows);
+        ReadDocumentFieldRows(*core->conn, *co->conn, "D1", 50, 901, rows);
         auto f = std::make_unique<DocumentFields>(*co->conn, core->conn.get(), std::move(rows), ctx);
         f->StartCopy();
         return f;
@@ -175,14 +182,22 @@ TEST_P(SavedSaleFieldsTest, CompanyPartyHeaderAndParameters)
                      {70, -1, ""}, {71, -1, "0"}, {72, -1, "05/Mar/2018"}, {101, -1, "S 17A"}, {102, -1, "2024-04-05"},
                      {104, -1, "Credit"}, {120, -1, "2024-04-06"}, {121, -1, "Pending"}, {122, -1, "2024-03-26"},
                      {111, -1, "X"}, {157, -1, "Y"}, {425, -1, "Z"}, {112, -1, ""}, {401, -1, "1"}, {403, -1, "1"},
-                     {515, -1, "N1"}, {516, -1, "Hex Nut"}, {537, -1, "Retail"},
+                     {515, -1, "N1"}, {516, -1, "Hex Nut"}, {537, -1, "Retail"}, {513, -1, ""},
+                     {514, -1, "Main"}, {6777, -1, "3"}, {6666, -1, "Meena"},
                      // Under GST the company's registration makes a tax invoice,
                      // though the party has no VAT number.
                      {15020, -1, "TAX INVOICE"},
                      // Null or absent columns print empty or 0, never an error.
                      {262, -1, "0"}, {263, -1, "0"}, {264, -1, "0"}, {404, 0, ""}, {406, 0, ""}});
-    auto beforeGst = Read(false);
-    ExpectCases(*beforeGst, {{15020, -1, "INVOICE"}});
+    // Before GST the party's VAT number decides the title.
+    ExpectCases(*Read(false), {{15020, -1, "INVOICE"}});
+    co->conn->Execute("UPDATE AccAdr SET Act_VAT_TINNO = 'V-1', Add_Line1 = ? WHERE Act_id = 901",
+                      {QStringLiteral("L1\r\nL2")});
+    // A sub-account document prints the layout's sub caption for 104; a
+    // two-line address leaves 56 empty.
+    co->conn->Execute("UPDATE Doc_Header SET Mode = 2 WHERE Doc_Id = 50");
+    ExpectCases(*Read(false), {{15020, -1, "TAX INVOICE"}, {104, -1, "Sub account"}, {54, -1, "L1"},
+                               {55, -1, "L2"}, {56, -1, ""}});
 }
 
 TEST_P(SavedSaleFieldsTest, LineCodes)
@@ -195,7 +210,8 @@ TEST_P(SavedSaleFieldsTest, LineCodes)
                      {485, 0, "2"},        {486, 0, "4"},       {489, 0, "180"},   {491, 0, "90.00"},
                      {491, 1, "50.00"},    {615, 0, "%"},       {615, 1, ""},      {616, 1, "Bolt "},
                      {612, 0, "0"},        {621, 0, "7318"},    {6002, 0, "40"},   {15021, 0, "100"},
-                     {407, 0, "3"},        {492, 0, "3"},       {493, 0, ""},      {407, 1, "0"},
+                     {424, 0, "0"},        {424, 1, "1.5"},     {468, 0, "3 X 1,4.5 X 2"}, {468, 1, ""},
+                     {407, 0, "3"},        {492, 0, "3"},       {493, 0, ""},      {407, 1, "0.75"},
                      // Two 405 objects give the line's first and second serial;
                      // the next line starts again from its own first.
                      {405, 0, "SN1"},      {405, 0, "SN2"},     {405, 0, ""},      {405, 1, "SN9"},
@@ -219,7 +235,7 @@ TEST_P(SavedSaleFieldsTest, RunningTotalsSlabsAndCharges)
                      {541, -1, "50"},         {543, -1, "180"},      {546, -1, "50"},       {548, -1, "180"},
                      {552, -1, "1.25"},       {553, -1, "1.25"},     {556, -1, "16.2"},     {557, -1, "16.2"},
                      {561, -1, "2.5"},        {563, -1, "32.4"},     {540, -1, "0"},        {564, -1, "0"},
-                     {408, -1, "3"},          {502, -1, "3"},        {503, -1, ""},
+                     {408, -1, "3.75"},       {502, -1, "3"},        {503, -1, "0.75"},     {504, -1, ""},
                      // Charges in entry order.
                      {166, -1, "100"},        {167, -1, "-50"},      {168, -1, ""},         {410, -1, "Freight"},
                      {440, -1, "100"},        {441, -1, "2 %"},      {442, -1, ""},         {421, -1, "50"},
