@@ -134,6 +134,12 @@ QString DocumentFields::FieldValue(const document& doc, int code, int line)
 {
     SetPage(doc.PageNo(), doc.PageCount());
     m_ctx.subCaption = doc.Layout().subCaption;
+    // The labelled forms of 153 and 262 follow the object's own setting.
+    if (line < 0 && (code == 153 || code == 262))
+        for (const auto* section : {&doc.Layout().header, &doc.Layout().footer})
+            for (const LayoutObject& o : *section)
+                if (o.objId == code)
+                    return Value(code, line, o.colSup, o.extraWidth, o.width);
     return Value(code, line);
 }
 

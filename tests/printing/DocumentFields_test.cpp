@@ -1,9 +1,14 @@
 #include "printing/documentFields.h"
 #include "printing/documentQueries.h"
+#include "printing/documentSale.h"
+#include "session/gst/GstSeeding.h"
 #include "session/schema/Schema.h"
 #include "shared/general/SessionState.h"
 #include "support/TemplateDb.h"
 #include "support/TestSupport.h"
+
+#include <QFile>
+#include <QRegularExpression>
 
 using namespace testsupport;
 
@@ -252,6 +257,45 @@ TEST_P(SavedSaleFieldsTest, ZeroChargeNamesHiddenByOption)
     ExpectCases(*Read(), {{411, -1, "Discount"}});
     co->conn->Execute("UPDATE Sysprm SET ChrgNamesEmpty_ValueZero = 1");
     ExpectCases(*Read(), {{410, -1, "Freight"}, {411, -1, ""}});
+}
+
+TEST_P(SavedSaleFieldsTest, FooterOnEveryPageOfAPrintedSale)
+{
+    // Two detail lines to a page: three lines print on two pages, each with
+    // the footer: the labelled cash discount, the first charge (type 10),
+    // the type-10 total and the total after the first charge.
+    co->conn->Execute("UPDATE Doc_Header SET Cash_Discount = 25 WHERE Doc_Id = 50");
+    db::Connection& core_ = *core->conn;
+    core_.Execute("INSERT INTO ddp_page (DD_ID, DD_Type, DD_Name, DD_Height, P_Head_L, Footer_L, Dtl_Lines) "
+                  "VALUES (9401, 0, 'Sale', 6, 1, 2, 2)");
+    struct O { int section, line, id, left, width, colSup; const char* colColor; };
+    for (const O& o : {O{1, 1, 15020, 1, 12, 0, ""}, O{2, 1, 203, 1, 10, 0, ""}, O{3, 1, 262, 1, 10, 1, "10"},
+                       O{3, 2, 166, 1, 8, 0, ""}, O{3, 2, 184, 10, 8, 0, ""}, O{3, 2, 463, 20, 10, 0, ""}})
+        core_.Execute("INSERT INTO ddp_Cols (DD_ID, Obj_Section, Line_No, Obj_ID, Obj_Left, Obj_Width, Obj_ColSup, "
+                      "Obj_ColColor) VALUES (9401, ?, ?, ?, ?, ?, ?, ?)",
+                      {o.section, o.line, o.id, o.left, o.width, o.colSup, QString::fromLatin1(o.colColor)});
+    SalePrintRequest req;
+    req.companyId = "D1";
+    req.layoutId = 9401;
+    req.docId = 50;
+    req.fileName = co->dir.filePath("Sale.Txt");
+    gGSTOn = 1;
+    const bool printed = PrintSale(core_, *co->conn, req);
+    gGSTOn = 0;
+    ASSERT_TRUE(printed);
+    QFile file(req.fileName);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromLatin1(file.readAll());
+    text.remove(QRegularExpression(QStringLiteral("\x1b[MPgGH45m]|\x1b-[01]|[\x0f\x12\x14\r]")));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 12);
+    EXPECT_EQ(lines[0].trimmed(), "TAX INVOICE");
+    EXPECT_EQ(lines[1].trimmed(), "Hex Nut");
+    EXPECT_EQ(lines[3], "Discount       25.00");
+    EXPECT_EQ(lines[4].simplified(), "100 100 0"); // not the last page
+    EXPECT_EQ(lines[7].trimmed(), "Bolt");
+    EXPECT_EQ(lines[9], "Discount       25.00");
+    EXPECT_EQ(lines[10].simplified(), "100 100 375.6");
 }
 
 TEST(DocumentLineCodes, DerivedByKind)
