@@ -155,7 +155,10 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
     case 233: return Has(l, 233) ? Text(l, 233).trimmed() : QString::number(line + 1);
     case 234: {
         const double m = Num(l, 219);
-        return m == 10 ? QStringLiteral("@") : m == 12.5 ? QStringLiteral("$") : m == 15 ? QStringLiteral("#") : QString();
+        return m == 10     ? QStringLiteral("@")
+               : m == 12.5 ? QStringLiteral("$")
+               : m == 15   ? QStringLiteral("#")
+                           : QString();
     }
     case 243: return Num(l, LineCol::TrdType) == 0 ? QStringLiteral("Second") : QStringLiteral("First");
     case 249: return PlainNumber(RoundEven(Num(l, 491), 2) * Num(l, 209));
@@ -262,7 +265,8 @@ QString DocumentFields::FirstLineValue(int code)
     case 517: expr = stock ? QStringLiteral("Oth_Col2") : QString(); break;
     case 518: expr = stock ? QStringLiteral("FldNum_1") : QString(); break;
     case 519:
-        expr = (stock || IsOrder(m_ctx.docKind)) ? (delv ? QStringLiteral("SRate") : QStringLiteral("IRate")) : QString();
+        if (stock || IsOrder(m_ctx.docKind))
+            expr = delv ? QStringLiteral("SRate") : QStringLiteral("IRate");
         break;
     case 520: expr = QStringLiteral("Bill_Qty"); break;
     case 521: expr = QStringLiteral("Bill_Free"); break;

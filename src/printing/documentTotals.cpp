@@ -49,7 +49,10 @@ void DocumentFields::AddLine(int line)
         if (Is(rate, 0)) {
             r.vatExempt += gross;
         } else {
-            const int slab = Is(rate, 1) ? 0 : (Is(rate, 4) || Is(rate, 5)) ? 1 : (Is(rate, 12.5) || Is(rate, 14.5)) ? 2 : 3;
+            const int slab = Is(rate, 1)                       ? 0
+                             : Is(rate, 4) || Is(rate, 5)       ? 1
+                             : Is(rate, 12.5) || Is(rate, 14.5) ? 2
+                                                                : 3;
             r.vatTax[size_t(slab)] += tax;
             r.vatGross[size_t(slab)] += gross;
             if (slab == 1 || slab == 2) {
@@ -87,7 +90,9 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     const Running& r = m_run;
     const double amount = m_ctx.docAmount;
     const double interest = amount * 24 / 100 / 12; // one month at 24 % a year
-    const auto header = [&](int c) { return Has(m_rows.header, c) ? PlainNumber(Num(m_rows.header, c)) : QStringLiteral("0"); };
+    const auto header = [&](int c) {
+        return Has(m_rows.header, c) ? PlainNumber(Num(m_rows.header, c)) : QStringLiteral("0");
+    };
     switch (code) {
     case 68: return PlainNumber(BalanceBefore());
     case 151: return QString::number(r.printed);

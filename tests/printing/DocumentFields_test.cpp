@@ -130,14 +130,18 @@ protected:
                   {QStringLiteral("L1\r\nL2\r\nL3")});
         c.Execute("INSERT INTO PVALUES (Doc_Id, PM_ID, Value) VALUES (50, 1, 'X'), (50, 255, 'Y'), (50, 10, 'Z')");
         c.Execute("INSERT INTO Items (Item_ID, Item_Code, Item_Name) VALUES (1, 'N1', 'Hex Nut'), (2, 'B1', 'Bolt')");
-        c.Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, HSNCODE, MRP) VALUES (11, 1, '7318', 120), (12, 2, '7318', 0)");
+        c.Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, HSNCODE, MRP, GRP_ID, Cat_Id, Sale_PACK, PTR) VALUES "
+                  "(11, 1, '7318', 120, 901, 902, '10s', 95), (12, 2, '7318', 0, NULL, NULL, NULL, NULL)");
+        c.Execute("INSERT INTO Groups (Grp_Id, GRP_NAME, Grp_Short) VALUES (901, 'Fasteners', 'FST'), "
+                  "(902, 'Hardware', 'HW')");
+        c.Execute("INSERT INTO SALE_TYPES (Sale_Type, Sale_Text) VALUES (901, 'Local')");
         // 18 % with discounts, 5 %, and 7 % (no GST slab).
         c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, SRate, Bl_value, Discount, "
-                  "Dis_value, Item_Cd, VAT_Rate, VAT_Amt, Bl_Netval, Rate_Type, Trdtype, MRP, CDis, "
+                  "Dis_value, Item_Cd, VAT_Rate, VAT_Amt, Bl_Netval, Rate_Type, Trdtype, MRP, CDis, Sale_Type, "
                   "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt) VALUES "
-                  "(101, 50, 1, 11, 2, 1, 100, 200, 10, 20, 2, 18, 32.4, 212.4, 0, 1, 0, 1.25, 9, 16.2, 9, 16.2), "
-                  "(102, 50, 2, 12, 1, 0, 50, 50, 0, 0, 0, 5, 2.5, 52.5, 0, 0, 0, 0, 2.5, 1.25, 2.5, 1.25), "
-                  "(103, 50, 3, 12, 1, 0, 10, 10, 0, 0, 0, 7, 0.7, 10.7, 0, 0, 0, 0, 3.5, 0.35, 3.5, 0.35)");
+                  "(101, 50, 1, 11, 2, 1, 100, 200, 10, 20, 2, 18, 32.4, 212.4, 0, 1, 0, 1.25, 901, 9, 16.2, 9, 16.2), "
+                  "(102, 50, 2, 12, 1, 0, 50, 50, 0, 0, 0, 5, 2.5, 52.5, 0, 0, 0, 0, 0, 2.5, 1.25, 2.5, 1.25), "
+                  "(103, 50, 3, 12, 1, 0, 10, 10, 0, 0, 0, 7, 0.7, 10.7, 0, 0, 0, 0, 0, 3.5, 0.35, 3.5, 0.35)");
         c.Execute("INSERT INTO Charges (Chrg_Id, Chrg_Name, Chrg_Type, Chrg_Style) VALUES "
                   "(1, 'Freight', 10, 2), (2, 'Discount', 4, 0), (3, 'Hamali', 1, 2)");
         c.Execute("INSERT INTO DOCCHDET (Doc_Id, Ln_No, Chrg_Id, CIndx, Rate, Amount) VALUES "
@@ -208,7 +212,9 @@ TEST_P(SavedSaleFieldsTest, CompanyPartyHeaderAndParameters)
 TEST_P(SavedSaleFieldsTest, LineCodes)
 {
     auto f = Read();
-    ExpectCases(*f, {{203, 0, "Hex Nut"},  {209, 0, "2"},       {215, 0, "180"},   {232, 0, "2.5"},
+    ExpectCases(*f, {{201, 0, "FST"},      {422, 0, "Fasteners"}, {526, 0, "HW"},   {204, 0, "10s"},
+                     {208, 0, "120"},      {231, 0, "Local"},   {237, 0, "95"},    {201, 1, ""},
+                     {203, 0, "Hex Nut"},  {209, 0, "2"},       {215, 0, "180"},   {232, 0, "2.5"},
                      {233, 0, "1"},        {238, 0, "3"},       {243, 0, "First"}, {243, 1, "Second"},
                      {459, 0, "200"},      {460, 0, "0"},       {470, 0, "18"},    {471, 0, "32.4"},
                      {477, 0, "106.2"},    {478, 0, "212.4"},   {483, 0, "8"},     {484, 0, "16"},
