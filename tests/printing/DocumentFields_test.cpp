@@ -1,3 +1,5 @@
+#include "printing/ClsConversion.h"
+#include "printing/documentFieldText.h"
 #include "printing/documentFields.h"
 #include "printing/documentQueries.h"
 #include "printing/documentSale.h"
@@ -250,7 +252,14 @@ TEST_P(SavedSaleFieldsTest, RunningTotalsSlabsAndCharges)
                      // Charges in entry order.
                      {166, -1, "100"},        {167, -1, "-50"},      {168, -1, ""},         {410, -1, "Freight"},
                      {440, -1, "100"},        {441, -1, "2 %"},      {442, -1, ""},         {421, -1, "50"},
-                     {177, -1, "290"},        {536, -1, "340"},      {158, -1, "1200"},     {15050, -1, "3"}});
+                     {177, -1, "290"},        {536, -1, "340"},      {158, -1, "1200"},     {15050, -1, "3"},
+                     // VAT slabs: 5 % in slab 5, 18 % and 7 % in the other rates.
+                     {474, -1, "2.5"},        {476, -1, "33.1"},     {480, -1, "50"},       {482, -1, "190"},
+                     {15022, -1, "0"},        {182, -1, "4"},        {183, -1, "1"},        {244, -1, "100"},
+                     {245, -1, " Sol. "},     {247, -1, "120"},      {248, -1, " Flag "},   {462, -1, "1000"},
+                     {181, -1, "1200"},       {156, -1, "0"},        {409, -1, "263.75"},   {449, -1, "0.00"},
+                     {487, -1, "16"},         {488, -1, "4"},        {178, -1, "0"},        {6003, -1, "0"}});
+    EXPECT_EQ(f->Value(450, -1), ClsConversion().convtext(100));
     // The type-10 charge enters its total once, however often it prints.
     f->Value(166, -1);
     EXPECT_EQ(f->Value(184, -1), "100");
@@ -321,6 +330,8 @@ TEST(DocumentLineCodes, DerivedByKind)
     const FieldRow mrp110{{209, 2.0}, {211, 100.0}, {LineCol::LineMrp, 110.0}, {6001, 120.0}};
     const FieldRow packed{{209, 3.0}, {210, 1.0}, {212, 30.0}, {LineCol::PackFwd, 1}};
     const FieldRow order{{209, 2.0}, {211, 50.0}, {213, 10.0}};
+    const FieldRow taxed{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineCol::RateType, 0}};
+    const FieldRow taxedInside{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineCol::RateType, 1}};
     for (const L& l : {L{DocKind::Sale, onTop, 477, 94.5}, L{DocKind::Sale, inside, 477, 90},
                        L{DocKind::Purchase, odd, 477, 112.49}, L{DocKind::Sale, odd, 477, 112.48875},
                        L{DocKind::Sale, split, 483, 10}, L{DocKind::Sale, split, 484, 100},
@@ -331,15 +342,37 @@ TEST(DocumentLineCodes, DerivedByKind)
                        L{DocKind::Sale, packed, 238, 4}, L{DocKind::SaleOrder, order, 470, 0},
                        L{DocKind::SaleOrder, order, 471, 0}, L{DocKind::SaleOrder, order, LineCol::VatGross, 0},
                        L{DocKind::SaleOrder, order, 214, 10}, L{DocKind::SaleOrder, order, 489, 90},
-                       L{DocKind::SaleOrder, order, 478, 100}, L{DocKind::VanIssue, order, 477, 50}}) {
+                       L{DocKind::SaleOrder, order, 478, 100}, L{DocKind::VanIssue, order, 477, 50},
+                       L{DocKind::VanIssue, order, 214, 0}, L{DocKind::VanIssue, order, 478, 100},
+                       L{DocKind::Purchase, taxed, 478, 210}, L{DocKind::Purchase, taxed, 489, 200},
+                       L{DocKind::Purchase, taxedInside, 478, 200}, L{DocKind::Purchase, taxedInside, 489, 190}}) {
         FieldRow row = l.in;
         CompleteLineCodes(l.kind, row);
         EXPECT_NEAR(row[l.code].toDouble(), l.value, 1e-9) << "kind " << l.kind << " code " << l.code;
     }
 }
 
+TEST_P(DocumentFieldsTest, LineValuesByOptionAndKind)
+{
+    DocumentFieldRows rows;
+    rows.lines = {{{209, 5.0}, {210, 2.0}, {211, 10.0}, {470, 14.5}, {478, 57.25}, {471, 7.25}},
+                  {{209, 1.0}, {211, 10.0}, {212, 10.0}, {213, 2.5}, {220, 1.25}, {470, 5.0}, {478, 10.5}}};
+    DocumentFieldContext ctx;
+    ctx.docKind = DocKind::Purchase;
+    DocumentFields off(*t->conn, nullptr, rows, ctx);
+    ExpectCases(off, {{612, 0, "0"}, {614, 0, "0"}, {528, 0, ""}, {529, 0, "50"}, {528, 1, "10.5"},
+                      {529, 1, ""}, {615, 0, ""}, {615, 1, "%"}, {232, 1, "0.12"}, {6002, -1, "0"}});
+    ctx.freeAsFlag = true;
+    ctx.docKind = DocKind::SaleOrder;
+    DocumentFields on(*t->conn, nullptr, rows, ctx);
+    ExpectCases(on, {{612, 0, "20"}, {614, 0, "50"}, {528, 1, ""}, {529, 0, ""}});
+}
+
 TEST(DocumentFieldText, PlainNumbersAndAddress)
 {
+    EXPECT_DOUBLE_EQ(docfield::RoundEven(0.125, 2), 0.12);
+    EXPECT_DOUBLE_EQ(docfield::RoundEven(0.375, 2), 0.38);
+    EXPECT_DOUBLE_EQ(docfield::RoundEven(112.48875, 2), 112.49);
     EXPECT_EQ(PlainNumber(1234.5), "1234.5");
     EXPECT_EQ(PlainNumber(0), "0");
     EXPECT_EQ(PlainNumber(-12.25), "-12.25");
