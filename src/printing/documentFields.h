@@ -19,10 +19,10 @@ class document;
 // print queries read and the document's context.
 
 // One row as field code to value.  Line columns without a code of their own
-// use the negative keys of LineCol.
+// use the negative keys of LineKey.
 using FieldRow = std::map<int, QVariant>;
 
-namespace LineCol {
+namespace LineKey {
 enum : int {
     TrdType = -1,  // trade type (stock kinds), 0 elsewhere
     BlValue = -2,  // the line's bill value
@@ -127,6 +127,10 @@ public:
 
     // Running totals, charge totals and the extra-line cursor start again.
     void StartCopy();
+
+    // The page driver starts printing a detail line: the running totals take
+    // it in (once; asking for a line's values adds it as well).
+    void StartLine(int line) { AddLine(line); }
 
     // Page number and count of the page being printed.
     void SetPage(int pageNo, int pageCount);

@@ -57,10 +57,10 @@ void CompleteLineCodes(int kind, FieldRow& row)
         if (!row.count(code))
             row[code] = v;
     };
-    const double qty = raw(LineCol::BillQty, 209), r = Num(row, 211), disc = Num(row, 213);
-    const double disValue = raw(LineCol::DisValue, 214), blValue = raw(LineCol::BlValue, 212);
-    const double vatRate = Num(row, 470), vatAmt = Num(row, 471), itemCd = Num(row, LineCol::ItemCd);
-    const bool taxOnTop = Num(row, LineCol::RateType) == 0;
+    const double qty = raw(LineKey::BillQty, 209), r = Num(row, 211), disc = Num(row, 213);
+    const double disValue = raw(LineKey::DisValue, 214), blValue = raw(LineKey::BlValue, 212);
+    const double vatRate = Num(row, 470), vatAmt = Num(row, 471), itemCd = Num(row, LineKey::ItemCd);
+    const bool taxOnTop = Num(row, LineKey::RateType) == 0;
     if (van) {
         put(213, 0.0);
         put(214, 0.0);
@@ -71,10 +71,10 @@ void CompleteLineCodes(int kind, FieldRow& row)
     put(215, stock || challan ? value - discValue : value);
     put(218, stock || challan ? blValue - disValue : value);
     put(238, Num(row, 209) + Num(row, 210));
-    if (Has(row, LineCol::ThirdConv))
-        put(241, qty * Num(row, LineCol::ThirdConv));
+    if (Has(row, LineKey::ThirdConv))
+        put(241, qty * Num(row, LineKey::ThirdConv));
     // A packing-and-forwarding line bills no quantity of its own.
-    if (sale && Num(row, LineCol::PackFwd) > 0)
+    if (sale && Num(row, LineKey::PackFwd) > 0)
         row[209] = 0.0;
     if (stock) {
         const double d = r - r * disc / 100;
@@ -85,8 +85,8 @@ void CompleteLineCodes(int kind, FieldRow& row)
     }
     if (!challan) {
         const double scheme = disc - itemCd;
-        if (sale && Has(row, LineCol::NetVal))
-            put(478, Num(row, LineCol::NetVal));
+        if (sale && Has(row, LineKey::NetVal))
+            put(478, Num(row, LineKey::NetVal));
         else if (purchase)
             put(478, (qty * r - disValue) + (taxOnTop ? vatAmt : 0));
         else if (van)
@@ -115,22 +115,22 @@ void CompleteLineCodes(int kind, FieldRow& row)
         put(621, QString());
     }
     if (sale) {
-        const double lineMrp = Num(row, LineCol::LineMrp);
+        const double lineMrp = Num(row, LineKey::LineMrp);
         put(6002, qty * ((lineMrp <= 0 ? Num(row, 6001) : lineMrp) - r));
         put(15021, Num(row, 210) * r);
-        put(15022, vatRate == 0 ? raw(LineCol::NetVal, 478) : 0.0);
+        put(15022, vatRate == 0 ? raw(LineKey::NetVal, 478) : 0.0);
     }
-    const double netValue = stock ? raw(LineCol::NetVal, 478) : challan ? blValue : qty * r;
-    put(LineCol::NValue, netValue);
+    const double netValue = stock ? raw(LineKey::NetVal, 478) : challan ? blValue : qty * r;
+    put(LineKey::NValue, netValue);
     if (stock)
-        put(LineCol::VatGross, netValue - vatAmt);
+        put(LineKey::VatGross, netValue - vatAmt);
     else if (order)
-        put(LineCol::VatGross, 0.0);
+        put(LineKey::VatGross, 0.0);
     if (stock)
-        put(LineCol::BlValue, blValue);
+        put(LineKey::BlValue, blValue);
     else if (order)
-        put(LineCol::BlValue, qty * r);
-    put(LineCol::TrdType, stock ? Num(row, 243) : 0.0);
+        put(LineKey::BlValue, qty * r);
+    put(LineKey::TrdType, stock ? Num(row, 243) : 0.0);
 }
 
 std::optional<QString> DocumentFields::LineValue(int code, int line)
@@ -160,7 +160,7 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
                : m == 15   ? QStringLiteral("#")
                            : QString();
     }
-    case 243: return Num(l, LineCol::TrdType) == 0 ? QStringLiteral("Second") : QStringLiteral("First");
+    case 243: return Num(l, LineKey::TrdType) == 0 ? QStringLiteral("Second") : QStringLiteral("First");
     case 249: return PlainNumber(RoundEven(Num(l, 491), 2) * Num(l, 209));
     case 250: return Text(l, 250).trimmed().replace(QStringLiteral("\r\n"), QStringLiteral("~"));
     case 404: return Text(l, 404);
@@ -196,8 +196,8 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
         const auto it = m_type3Rates->find(line + 1);
         return PlainNumber(it == m_type3Rates->end() ? 0.0 : it->second);
     }
-    case 459: return Num(l, LineCol::TrdType) == 1 ? PlainNumber(Num(l, LineCol::BlValue)) : QStringLiteral("0");
-    case 460: return Num(l, LineCol::TrdType) == 0 ? PlainNumber(Num(l, LineCol::BlValue)) : QStringLiteral("0");
+    case 459: return Num(l, LineKey::TrdType) == 1 ? PlainNumber(Num(l, LineKey::BlValue)) : QStringLiteral("0");
+    case 460: return Num(l, LineKey::TrdType) == 0 ? PlainNumber(Num(l, LineKey::BlValue)) : QStringLiteral("0");
     case 468: {
         // "metres X index" of each piece, by line id; all lines read once.
         if (!m_measures) {
@@ -211,7 +211,7 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
                                   text += Text(r.Field(1)) + QStringLiteral(" X ") + Text(r.Field(2));
                               });
         }
-        const auto it = m_measures->find(qint64(Num(l, LineCol::DelvId)));
+        const auto it = m_measures->find(qint64(Num(l, LineKey::DelvId)));
         return it == m_measures->end() ? QString() : it->second;
     }
     case 470:
@@ -244,7 +244,7 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
         if (!IsStock(m_ctx.docKind) || slab < 0 || slab != (code - 528) % 2)
             return QString();
         switch ((code - 528) / 2) {
-        case 0: return PlainNumber(Num(l, LineCol::VatGross));
+        case 0: return PlainNumber(Num(l, LineKey::VatGross));
         case 1: return PlainNumber(Num(l, 478));
         case 2: return PlainNumber(m_run.vatDiscount[size_t(slab)]);
         default: return PlainNumber(m_run.vatNet[size_t(slab)]);

@@ -68,10 +68,10 @@ SaleDocumentRows ReadSaleDocument(db::Connection& company, qint64 docId)
         auto line = ByCode(l, {201, 202, 203, 204, 208, 209, 210, 211, 212, 213, 214, 220, 223, 224, 231, 233, 237,
                                243, 250, 251, 404, 422, 470, 471, 489, 526, 617, 618, 619, 620, 621, 6001, 15018,
                                15019});
-        for (const auto& [key, name] : {std::pair{LineCol::DelvId, "delv_id"}, {LineCol::RateType, "rate_type"},
-                                        {LineCol::ItemCd, "item_cd"}, {LineCol::LineMrp, "line_mrp"},
-                                        {LineCol::ThirdConv, "third_conv"}, {LineCol::PackFwd, "pack_fwd"},
-                                        {LineCol::NetVal, "net_val"}, {LineCol::IcId, "ic_id"}})
+        for (const auto& [key, name] : {std::pair{LineKey::DelvId, "delv_id"}, {LineKey::RateType, "rate_type"},
+                                        {LineKey::ItemCd, "item_cd"}, {LineKey::LineMrp, "line_mrp"},
+                                        {LineKey::ThirdConv, "third_conv"}, {LineKey::PackFwd, "pack_fwd"},
+                                        {LineKey::NetVal, "net_val"}, {LineKey::IcId, "ic_id"}})
             line[key] = l.Field(QString::fromLatin1(name));
         r.lines.push_back(std::move(line));
     }

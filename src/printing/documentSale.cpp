@@ -38,7 +38,7 @@ static bool PrintSaleRun(db::Connection& core, db::Connection& company, const Sa
     ctx.freeAsFlag = gFreeAsFlagOn == 1;
     ctx.hideZeroChargeNames = HideZeroChargeNames(company);
     if (!sale.lines.empty())
-        ctx.firstItemId = sale.lines.front()[LineCol::IcId].toInt();
+        ctx.firstItemId = sale.lines.front()[LineKey::IcId].toInt();
 
     DocumentFieldRows rows;
     rows.hasHeader = true;

@@ -27,8 +27,8 @@ void DocumentFields::AddLine(int line)
         r.discount += Num(l, 214);
         r.cashDiscount += value * Num(l, 220) / 100;
         r.value += value;
-        (Num(l, LineCol::TrdType) == 1 ? r.valueTrd1 : r.valueOther) += value;
-        r.net += Num(l, LineCol::NValue);
+        (Num(l, LineKey::TrdType) == 1 ? r.valueTrd1 : r.valueOther) += value;
+        r.net += Num(l, LineKey::NValue);
         r.netPrinted += LineValue(478, index).value_or(QString()).toDouble();
         r.freeValue += Num(l, 210) * Num(l, 211);
         r.othCol3 += Num(l, 224);
@@ -45,7 +45,7 @@ void DocumentFields::AddLine(int line)
         r.lineCharges += charges;
         r.valueWithCharges += value + charges;
 
-        const double rate = Num(l, 470), gross = Num(l, LineCol::VatGross), tax = Num(l, 471);
+        const double rate = Num(l, 470), gross = Num(l, LineKey::VatGross), tax = Num(l, 471);
         if (Is(rate, 0)) {
             r.vatExempt += gross;
         } else {

@@ -321,17 +321,17 @@ TEST(DocumentLineCodes, DerivedByKind)
         int code;
         double value;
     };
-    const FieldRow onTop{{211, 100.0}, {213, 10.0}, {470, 5.0}, {LineCol::RateType, 0}};
-    const FieldRow inside{{211, 100.0}, {213, 10.0}, {470, 5.0}, {LineCol::RateType, 1}};
-    const FieldRow odd{{211, 99.99}, {213, 0.0}, {470, 12.5}, {LineCol::RateType, 0}};
-    const FieldRow split{{212, 1000.0}, {213, 12.0}, {LineCol::ItemCd, 2.0}};
-    const FieldRow even{{212, 1000.0}, {213, 2.0}, {LineCol::ItemCd, 2.0}};
-    const FieldRow mrp0{{209, 2.0}, {211, 100.0}, {LineCol::LineMrp, 0.0}, {6001, 120.0}};
-    const FieldRow mrp110{{209, 2.0}, {211, 100.0}, {LineCol::LineMrp, 110.0}, {6001, 120.0}};
-    const FieldRow packed{{209, 3.0}, {210, 1.0}, {212, 30.0}, {LineCol::PackFwd, 1}};
+    const FieldRow onTop{{211, 100.0}, {213, 10.0}, {470, 5.0}, {LineKey::RateType, 0}};
+    const FieldRow inside{{211, 100.0}, {213, 10.0}, {470, 5.0}, {LineKey::RateType, 1}};
+    const FieldRow odd{{211, 99.99}, {213, 0.0}, {470, 12.5}, {LineKey::RateType, 0}};
+    const FieldRow split{{212, 1000.0}, {213, 12.0}, {LineKey::ItemCd, 2.0}};
+    const FieldRow even{{212, 1000.0}, {213, 2.0}, {LineKey::ItemCd, 2.0}};
+    const FieldRow mrp0{{209, 2.0}, {211, 100.0}, {LineKey::LineMrp, 0.0}, {6001, 120.0}};
+    const FieldRow mrp110{{209, 2.0}, {211, 100.0}, {LineKey::LineMrp, 110.0}, {6001, 120.0}};
+    const FieldRow packed{{209, 3.0}, {210, 1.0}, {212, 30.0}, {LineKey::PackFwd, 1}};
     const FieldRow order{{209, 2.0}, {211, 50.0}, {213, 10.0}};
-    const FieldRow taxed{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineCol::RateType, 0}};
-    const FieldRow taxedInside{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineCol::RateType, 1}};
+    const FieldRow taxed{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineKey::RateType, 0}};
+    const FieldRow taxedInside{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineKey::RateType, 1}};
     for (const L& l : {L{DocKind::Sale, onTop, 477, 94.5}, L{DocKind::Sale, inside, 477, 90},
                        L{DocKind::Purchase, odd, 477, 112.49}, L{DocKind::Sale, odd, 477, 112.48875},
                        L{DocKind::Sale, split, 483, 10}, L{DocKind::Sale, split, 484, 100},
@@ -340,7 +340,7 @@ TEST(DocumentLineCodes, DerivedByKind)
                        L{DocKind::Sale, mrp110, 6002, 20}, L{DocKind::Sale, packed, 209, 0},
                        L{DocKind::Sale, packed, 210, 1}, L{DocKind::Sale, packed, 212, 30},
                        L{DocKind::Sale, packed, 238, 4}, L{DocKind::SaleOrder, order, 470, 0},
-                       L{DocKind::SaleOrder, order, 471, 0}, L{DocKind::SaleOrder, order, LineCol::VatGross, 0},
+                       L{DocKind::SaleOrder, order, 471, 0}, L{DocKind::SaleOrder, order, LineKey::VatGross, 0},
                        L{DocKind::SaleOrder, order, 214, 10}, L{DocKind::SaleOrder, order, 489, 90},
                        L{DocKind::SaleOrder, order, 478, 100}, L{DocKind::VanIssue, order, 477, 50},
                        L{DocKind::VanIssue, order, 214, 0}, L{DocKind::VanIssue, order, 478, 100},
