@@ -28,6 +28,8 @@ void ExpectCases(DocumentFields& f, std::initializer_list<Case> cases)
         EXPECT_EQ(f.Value(c.code, c.line), QString::fromUtf8(c.value)) << "code " << c.code << " line " << c.line;
 }
 
+void ExpectCases(DocumentFields&& f, std::initializer_list<Case> cases) { ExpectCases(f, cases); }
+
 class DocumentFieldsTest : public EngineTest {
 protected:
     void SetUp() override
@@ -366,6 +368,30 @@ TEST_P(DocumentFieldsTest, LineValuesByOptionAndKind)
     ctx.docKind = DocKind::SaleOrder;
     DocumentFields on(*t->conn, nullptr, rows, ctx);
     ExpectCases(on, {{612, 0, "20"}, {614, 0, "50"}, {528, 1, ""}, {529, 0, ""}});
+
+    // Null or absent columns of a kind the catalogue derives nothing for.
+    DocumentFieldRows bare;
+    bare.lines = {{{470, QVariant()}, {404, QVariant()}}};
+    bare.header = {{262, QVariant()}};
+    bare.hasHeader = true;
+    DocumentFields none(*t->conn, nullptr, bare, DocumentFieldContext{});
+    ExpectCases(none, {{470, 0, "0"}, {471, 0, "0"}, {477, 0, "0"}, {478, 0, "0"}, {404, 0, ""}, {406, 0, ""},
+                       {262, -1, "0"}, {263, -1, "0"}, {264, -1, "0"}});
+}
+
+TEST_P(DocumentFieldsTest, TitleUnderGstByTheCompanysRegistration)
+{
+    DocumentFieldRows rows;
+    rows.hasCompany = true;
+    rows.company = {{84, ""}};
+    DocumentFieldContext ctx;
+    ctx.gstOn = true;
+    // A cash sale without a party still has a title under GST.
+    ExpectCases(DocumentFields(*t->conn, nullptr, rows, ctx), {{15020, -1, "INVOICE"}});
+    rows.company[84] = QStringLiteral("27ABCDE1234F1Z5");
+    ExpectCases(DocumentFields(*t->conn, nullptr, rows, ctx), {{15020, -1, "TAX INVOICE"}});
+    ctx.gstOn = false; // before GST a document without a party has none
+    ExpectCases(DocumentFields(*t->conn, nullptr, rows, ctx), {{15020, -1, ""}});
 }
 
 TEST(DocumentFieldText, PlainNumbersAndAddress)
