@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "printing/documentFields.h" // FieldRow, LineKey
+
 #include <map>
 #include <vector>
 
@@ -29,29 +31,6 @@ enum DocumentKind {
 };
 // Kinds with a lines query; others print their header and footer only.
 bool KindHasLines(int kind);
-
-// Line columns without a code of their own, under negative keys of the
-// line's row (the numbers the field catalogue reads them by).
-namespace LineKey {
-enum : int {
-    TrdType = -1,    // trade type (stock kinds), 0 elsewhere
-    BlValue = -2,    // the line's bill value (stock kinds; orders quantity x rate)
-    NValue = -3,     // net value of the line
-    DelvId = -4,     // record id of the line row
-    VatGross = -5,   // net value less tax (stock kinds; orders 0)
-    BillQty = -10,   // the bill quantity
-    DisValue = -11,  // the bill discount value
-    RateType = -12,  // 0 tax on top of the value, other values tax inside (stock kinds)
-    ItemCd = -13,    // item cash discount percent (stock kinds)
-    LineMrp = -14,   // the line's own MRP
-    ThirdConv = -15, // third unit per billed unit
-    PackFwd = -16,   // packing-and-forwarding line when above 0 (sales)
-    NetVal = -17,    // the line's stored net value (stock kinds)
-    IcId = -18,      // the line's item (ic_id)
-    DiscountAmt = -40, // rate less the line discount (stock kinds)
-    ItmSrNo = -41,     // the item's serial-number setting (stock kinds)
-};
-}
 
 struct PrintedCharge {
     qint64 chargeId = 0;

@@ -12,11 +12,16 @@ class Connection;
 // once, the company row of the run, and the field values the layout's codes
 // ask for (the document field catalogue for the codes that are not one
 // column of a row).
-// core: the core database (the catalogue's user lookup); subCaption: the
-// layout's caption offered to header fields.
 std::unique_ptr<DocumentSource> MakeRowsSource(db::Connection& company, db::Connection& core,
                                                const FieldRow& companyRow, DocumentRows rows, const QString& modeText,
                                                const QString& subCaption);
+
+struct DocumentFieldRows;
+struct DocumentFieldContext;
+// The catalogue's rows and context of a document read by ReadDocumentRows.
+DocumentFieldRows FieldRowsOf(const DocumentRows& rows, const FieldRow& companyRow);
+DocumentFieldContext FieldContextOf(db::Connection& company, const DocumentRows& rows, const QString& modeText,
+                                    const QString& subCaption);
 
 // The lines a document line prints below itself: its serial numbers, else
 // its parameter lines; its piece measures; its description (sales and

@@ -1,6 +1,7 @@
 #include "printing/documentPrint.h"
 #include "session/gst/GstInvoiceLayout.h"
 #include "session/gst/GstLayoutCatalogue.h"
+#include "session/gst/GstSeeding.h"
 #include "session/schema/Schema.h"
 #include "support/TemplateDb.h"
 #include "support/TestSupport.h"
@@ -78,9 +79,13 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
     c.Execute("INSERT INTO Items (Item_ID, Item_Code, Item_Name) VALUES (1, 'N1', 'Hex Nut M8'), (2, 'B1', 'Bolt M8')");
     c.Execute("INSERT INTO Item_Grp (IC_ID, ITEM_ID, HSNCODE) VALUES (11, 1, '7318'), (12, 2, '7318')");
     c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value, Dis_value, "
-              "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt) VALUES "
-              "(1, 50, 1, 11, 2, 50, 100, 10, 9, 8.1, 9, 8.1), (2, 50, 2, 12, 1, 100, 100, 0, 2.5, 2.5, 2.5, 2.5)");
+              "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt, VAT_Rate, VAT_Amt, Bl_Netval) VALUES "
+              "(1, 50, 1, 11, 2, 50, 100, 10, 9, 8.1, 9, 8.1, 18, 16.2, 106.2), "
+              "(2, 50, 2, 12, 1, 100, 100, 0, 2.5, 2.5, 2.5, 2.5, 5, 5, 105)");
+    gGSTOn = 1; // the session's GST state decides the title
     const QByteArray bytes = Print(50);
+    gGSTOn = 0;
+    ASSERT_FALSE(bytes.isEmpty());
     EXPECT_EQ(bytes.count("\r\n"), 72);
     EXPECT_TRUE(bytes.endsWith("\x1bm"));
     // As the text viewer shows it: the printer codes left out.
@@ -96,6 +101,10 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
     EXPECT_TRUE(text.contains("Bolt M8"));
     EXPECT_TRUE(text.contains("05/04/2024"));
     EXPECT_TRUE(text.contains("211.20"));
+    // Slab totals: 90 taxable at 18 %, 100 at 5 %; the lines' amounts.
+    EXPECT_TRUE(text.contains(QRegularExpression("18%\\s+90\\.00\\s+8\\.10\\s+8\\.10")));
+    EXPECT_TRUE(text.contains(QRegularExpression("5%\\s+100\\.00\\s+2\\.50\\s+2\\.50")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Total:\\s+211\\.20")));
 }
 
 // 35 lines on the 30 detail lines of the layout: two pages of 72 lines, the
