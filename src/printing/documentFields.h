@@ -195,13 +195,5 @@ private:
     std::optional<std::map<qint64, QString>> m_measures;
 };
 
-// The rows of a document the catalogue reads besides its header and lines:
-// the company row of the core database (by cid), the party account with its
-// address and area, the parameter values, the document-level charges, the
-// line charges and the lines' serial numbers.  lines must be read already
-// (line charges and serials follow them); each read is one bound query.
-void ReadDocumentFieldRows(db::Connection& core, db::Connection& company, const QString& companyId, qint64 docId,
-                           qint64 partyId, DocumentFieldRows& rows);
-
 // Company options the catalogue reads once per document.
 bool HideZeroChargeNames(db::Connection& company);
