@@ -4,8 +4,6 @@
 #include "printing/ClsConversion.h"
 #include "printing/documentFields.h"
 
-#include <QRegularExpression>
-
 #include <array>
 
 namespace {
