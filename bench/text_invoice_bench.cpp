@@ -1,9 +1,9 @@
 // Printing a saved 50-line credit GST sales invoice (the invoice of the save
 // benchmark) on the 80-column GST text layout 71503 into a text file, as it
 // runs after every save with print; beside it, the bare reads of the same
-// rows (layout, company, header with its cash party, party, parameters,
-// lines with their items, charges, serials and parameter lines) through the
-// engine's own API.
+// rows the print reads for this layout (layout, company, header with its
+// cash party and salesman, party, parameters, lines with their items,
+// charges, the party's balance) through the engine's own API.
 // Argument 0: SQLite, 1: PostgreSQL (VJ_PG_TEST_DIR).
 #include "BenchDb.h"
 #include "SaleInvoice.h"
@@ -136,8 +136,6 @@ QStringList BareStatements(const Bench& b, qint64 docId)
                            "LEFT JOIN Item_Grp g ON g.IC_ID = d.Ic_Id LEFT JOIN Items i ON i.Item_ID = g.ITEM_ID "
                            "WHERE d.Doc_Id = ") + id + QStringLiteral(" ORDER BY d.Lnno"),
             QStringLiteral("SELECT * FROM DOCCHDET WHERE Doc_Id = ") + id,
-            QStringLiteral("SELECT * FROM Stock_Values WHERE Doc_Id = ") + id,
-            QStringLiteral("SELECT * FROM Param_Values WHERE Doc_id = ") + id,
             QStringLiteral("SELECT SUM(CASE WHEN Type IN ('D', 'P') THEN Amount ELSE -Amount END) FROM DayBook "
                            "WHERE Act_ID = %1 AND TRdate <= '2015-04-30'").arg(kParty)};
 }

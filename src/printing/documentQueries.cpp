@@ -304,7 +304,9 @@ void ReadParty(db::Connection& c, DocumentRows& r)
     r.partyInSecondBook = p.GetInt("act_ca") != 0;
 }
 
-void ReadParams(db::Connection& c, DocumentRows& r)
+// Every parameter code, empty unless the document gives it (read: false
+// leaves them all empty).
+void ReadParams(db::Connection& c, DocumentRows& r, bool read)
 {
     const auto codeOf = [](int pm) {
         if (pm >= 1 && pm <= 9)
@@ -317,6 +319,8 @@ void ReadParams(db::Connection& c, DocumentRows& r)
     };
     for (int pm : {1, 2, 3, 4, 5, 6, 7, 8, 9, 255, 10, 11, 12, 13, 14, 15, 16, 17, 18})
         r.params[codeOf(pm)] = QString();
+    if (!read)
+        return;
     c.ForEachRow(QStringLiteral("SELECT PM_ID, Value FROM PVALUES WHERE Doc_Id = ?"), {r.docId},
                  [&](const db::Row& row) {
                      const int code = codeOf(int(row.GetInt64(0)));
@@ -449,8 +453,14 @@ DocumentRows ReadDocumentRows(db::Connection& company, int kind, qint64 docId, c
     if (!r.found)
         return r;
     ReadParty(company, r);
-    ReadParams(company, r);
     ReadLines(company, r);
+    // Parameters, charges, serials and measures belong to Doc_Header
+    // documents; a van document's id is numbered apart and may be the id of
+    // another document there.
+    const bool van = kind == kDocVanRecd || kind == kDocVanDelv;
+    ReadParams(company, r, !van);
+    if (van)
+        return r;
     ReadCharges(company, r);
     if (reads.lineSide)
         ReadLineSide(company, r);

@@ -148,6 +148,15 @@ TEST_P(DocumentRowsTest, EveryKindReadsItsOwnLines)
     EXPECT_EQ(van.header.at(101).toString(), "V 9");
     EXPECT_EQ(van.partyId, 0);
     EXPECT_EQ(van.lines[0].at(231).toString(), "");
+    // A van document's id is numbered apart: the parameters and charges of
+    // the Doc_Header document with the same id are not its own.
+    Header(70, 7001, 1, "S", 70, "");
+    c.Execute("INSERT INTO PVALUES (Doc_Id, PM_ID, Value) VALUES (70, 1, 'not the van''s')");
+    c.Execute("INSERT INTO DOCCHDET (Doc_Id, Ln_No, Chrg_Id, CIndx, Rate, Amount) VALUES (70, 0, 1, 1, 0, 50)");
+    const DocumentRows van2 = ReadDocumentRows(c, kDocVanDelv, 70);
+    EXPECT_EQ(van2.params.at(111).toString(), "");
+    EXPECT_TRUE(van2.charges.empty());
+    EXPECT_EQ(ReadDocumentRows(c, kDocSale, 70).params.at(111).toString(), "not the van's");
     EXPECT_FALSE(ReadDocumentRows(c, kDocVanDelv, 60).found);
     // An account party: its address row; a party without one keeps its name.
     const DocumentRows p = ReadDocumentRows(c, kDocPurchase, 60);
