@@ -4,6 +4,7 @@
 // of the same rows (header, lines, day-book rows in one transaction).
 // Argument 0: SQLite (WAL, FULL sync), 1: PostgreSQL (VJ_PG_TEST_DIR).
 #include "BenchDb.h"
+#include "SaleInvoice.h"
 #include "support/PgTestServer.h"
 #include "documents/StockSave.h"
 #include "platform/msg/MsgBox.h"
@@ -23,71 +24,8 @@ namespace {
 using namespace documents;
 using namespace documents::linecol;
 
-constexpr int kParty = 30001, kSales = 30002, kCgst = 30003, kSgst = 30004, kFreight = 30005, kLines = 50;
-
-std::unique_ptr<bench::BenchDb> OpenCompany(bool pg)
-{
-    auto b = pg ? bench::OpenPostgres() : bench::OpenSQLite();
-    if (!b)
-        return nullptr;
-    if (pg)
-        qputenv("VJ_BENCH_SCHEMA", b->schema.toLocal8Bit());
-    db::Connection& c = *b->conn;
-    if (!pg)
-        c.ExecuteScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"));
-    installation::CreateCompanyDatabase(c);
-    for (int id : {kParty, kSales, kCgst, kSgst, kFreight})
-        c.Execute(QStringLiteral("INSERT INTO Accmst (Act_Id, Act_Name, Act_Cat, Act_MG, Rec_higher, Rec_level) "
-                                 "VALUES (?, ?, 'A', 'A', 1, 2)"),
-                  {id, QStringLiteral("Ledger %1").arg(id)});
-    c.Execute(QStringLiteral("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, DBSave, Series, SeriesType, FirstOr) "
-                             "VALUES (1, 'GST Sales', 'Sales', 0, 1, 'A', 1, 1)"));
-    gCompanyConn = b->conn;
-    gCompanyId = QStringLiteral("001");
-    gFinYear = QStringLiteral("2015");
-    gFyDataLocation = b->dir ? b->dir->path() : QDir::tempPath();
-    gUserId = 1;
-    return b;
-}
-
-std::unique_ptr<StockDocument> Invoice()
-{
-    auto s = std::make_shared<DocSettings>();
-    s->ttId = 1;
-    s->vouchType = QStringLiteral("Sales");
-    s->ttype = QStringLiteral("GST Sales");
-    s->dbSave = 1;
-    s->taxType = 1;
-    s->firstOr = 1;
-    auto d = std::make_unique<StockDocument>(s);
-    d->header.series = QStringLiteral("A");
-    d->header.date = QDate(2015, 4, 30);
-    d->header.mode = 1;
-    d->header.partyId = kParty;
-    d->header.party.name = QStringLiteral("Arun Traders");
-    d->flags.mGSTApplies = true;
-    d->flags.mLineTax = true;
-    d->flags.HasDocCharges = true;
-    for (int i = 0; i < kLines; ++i) {
-        DocLine& l = d->lines.Line(d->lines.AddRow());
-        l.itemId = 100 + i;
-        const double taxable = 1000 + i;
-        for (auto [col, v] : {std::pair{Qty, 10.0}, {Rate, taxable / 10}, {Amount, taxable}, {Taxable, taxable},
-                              {CgstRate, 9.0}, {CgstAmt, taxable * 0.09}, {SgstRate, 9.0}, {SgstAmt, taxable * 0.09},
-                              {NetAmount, taxable * 1.18}, {NetValue, taxable * 1.18}, {AccountId, double(kSales)},
-                              {TaxAccountId, double(kCgst)}, {SgstTaxId, double(kSgst)}})
-            l.Set(col, v);
-        d->netAmount += taxable * 1.18;
-    }
-    ChargeRow ch;
-    ch.chargeId = 1;
-    ch.value = 250;
-    ch.valueBlank = false;
-    ch.accountId = kFreight;
-    d->charges.Add(ch);
-    d->netAmount += 250;
-    return d;
-}
+using bench::Invoice;
+using bench::OpenCompany;
 
 void BM_SaveSalesInvoice(benchmark::State& state)
 {

@@ -11,7 +11,8 @@ class Connection;
 struct DocumentPrintRequest {
     QString companyId;   // cid of the company master (core database)
     QList<qint64> docIds; // in the order given; each document starts on a page of its own
-    int docKind = 4;     // 1 inward, 4 outward, 9/10 orders, 11/12 challans of a sale type, 0 unknown
+    int docKind = 4;     // where the lines are: 1 and 2 Stock_Recd, 4 Stock_Delv, 5 Dc_Recd, 9/10 orders,
+                         // 11/12 van documents (VAN_HEADER); other kinds print no lines
     int headerKind = 0;  // 0 Doc_Header, 11 VAN_HEADER, 9 a purchase order of the stock indent
     int layoutId = 0;    // ddp_page.dd_id
     int copies = 1;
@@ -26,5 +27,7 @@ struct DocumentPrintResult {
     QString fileName; // the text file written (file output)
 };
 
-// False (said to the user) when no document could be read or the output failed.
+// Every document of the list on the layout, each on pages of its own, into
+// one output.  False when no document could be read, or when the output or a
+// step failed (said to the user; the run ends there).
 DocumentPrintResult PrintStockDocuments(db::Connection& core, db::Connection& company, const DocumentPrintRequest& req);
