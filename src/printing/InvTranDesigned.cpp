@@ -1,5 +1,6 @@
 #include "printing/InvTranDesigned.h"
 #include "printing/InvTranDispatch.h"
+#include "printing/document.h"
 
 #include "platform/db/Connection.h"
 #include "platform/files/Settings.h"
@@ -230,13 +231,7 @@ int InvTranDesigned::PreviewDocuments(const DesignedPrintRequest& req)
     if (PrintersFound() < 1)
         return 0;
     int done = 0;
-    for (const QString& id : req.docIds.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qint64 docId = id.trimmed().toLongLong(&ok);
-        if (!ok || docId <= 0) {
-            MsgBox(QStringLiteral("\"%1\" is not a document number.").arg(id.trimmed()), vbInformation);
-            continue;
-        }
+    for (const qint64 docId : ParseDocumentIds(req.docIds)) {
         if (PrintOne(docId, req))
             ++done;
     }

@@ -1,4 +1,5 @@
 #include "printing/InvTranDispatch.h"
+#include "printing/document.h"
 
 #include "platform/db/Connection.h"
 #include "platform/msg/MsgBox.h"
@@ -128,25 +129,6 @@ QString PrePrintedPluginName(int layoutId)
     return layoutId == kPrePrintedLayout1 ? QStringLiteral("Stenvo.PreInv1") : QStringLiteral("Stenvo.PreInv");
 }
 
-DocIdList ParseDocIds(const QString& text)
-{
-    DocIdList out;
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        const QString t = part.trimmed();
-        if (t.isEmpty())
-            continue;
-        bool ok = false;
-        const qint64 id = t.toLongLong(&ok);
-        if (!ok) {
-            out.ids.clear();
-            out.valid = false;
-            return out;
-        }
-        out.ids << id;
-    }
-    return out;
-}
-
 int DocumentKind(const QString& vouchType, int salesType, int inWard)
 {
     auto byInWard = [inWard](int out0, int in1) { return inWard == 0 ? out0 : inWard == 1 ? in1 : 0; };
@@ -177,8 +159,8 @@ int DocumentKind(const QString& vouchType, int salesType, int inWard)
 DispatchPlan PlanDocumentPrint(db::Connection& company, const DispatchArgs& args)
 {
     DispatchPlan plan;
-    const DocIdList list = ParseDocIds(args.docId);
-    if (!list.valid || list.ids.isEmpty())
+    const QList<qint64> ids = ParseDocumentIds(args.docId);
+    if (ids.isEmpty())
         return plan;
     const bool typeEntry = args.docType == kHeaderDocument || args.docType == kHeaderVan;
     if (!typeEntry && args.docType != kHeaderIndentOrder)
@@ -186,9 +168,9 @@ DispatchPlan PlanDocumentPrint(db::Connection& company, const DispatchArgs& args
 
     // The type of the first listed document decides for the whole list.
     const bool fromVan = typeEntry && args.docType == kHeaderVan && !args.fromOrders;
-    const HeaderRows docRows = ReadHeaders(company, QStringLiteral("Doc_Header"), list.ids, true);
-    const std::optional<int> first = fromVan ? FirstType(ReadHeaders(company, QStringLiteral("Van_Header"), list.ids, false), list.ids)
-                              : FirstType(docRows, list.ids);
+    const HeaderRows docRows = ReadHeaders(company, QStringLiteral("Doc_Header"), ids, true);
+    const std::optional<int> first = fromVan ? FirstType(ReadHeaders(company, QStringLiteral("Van_Header"), ids, false), ids)
+                              : FirstType(docRows, ids);
     if (!first)
         return plan;
     plan.ttId = *first;
@@ -202,7 +184,7 @@ DispatchPlan PlanDocumentPrint(db::Connection& company, const DispatchArgs& args
 
     DocumentPrintRequest& r = plan.request;
     r.companyId = args.companyId;
-    r.docIds = list.ids;
+    r.docIds = ids;
     r.headerKind = args.docType;
     r.destination = args.preview ? 1 : 0;
     r.printer = str("Printer_1");

@@ -27,14 +27,6 @@ constexpr int kHeaderDocument = 0;   // Doc_Header
 constexpr int kHeaderVan = 11;       // VAN_HEADER
 constexpr int kHeaderIndentOrder = 9; // purchase order made from a stock indent
 
-// "12", "12,13", " , 12 , 13": the ids in the order given; blanks around
-// the commas and empty entries are passed over.  valid is false when a part
-// is not a whole number (nothing is then printed).
-struct DocIdList {
-    QList<qint64> ids;
-    bool valid = true;
-};
-DocIdList ParseDocIds(const QString& text);
 
 // The document kind the text printer is given, by the type's VouchType
 // (exact text), salestype and InWard; 0 for any other combination.

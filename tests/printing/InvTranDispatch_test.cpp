@@ -1,4 +1,5 @@
 #include "printing/InvTranDispatch.h"
+#include "printing/document.h"
 
 #include "platform/print/ui/frmTextViewer.h"
 #include "printing/ui/PrintingWindows.h"
@@ -46,16 +47,18 @@ TEST(InvTranDispatch, KindCodeByVouchTypeSalesTypeAndInWard)
             << c.vouchType << " salestype " << c.salesType << " inward " << c.inWard;
 }
 
-TEST(InvTranDispatch, IdListsTakeBlanksAndRefuseWhatIsNoNumber)
+TEST(InvTranDispatch, IdListsTakeBlanksAndSkipWhatIsNoNumber)
 {
     using L = QList<qint64>;
-    EXPECT_EQ(invtran::ParseDocIds("12").ids, L({12}));
-    EXPECT_EQ(invtran::ParseDocIds(" , 12 , 13").ids, L({12, 13}));
-    EXPECT_EQ(invtran::ParseDocIds("12,,13, ").ids, L({12, 13}));
-    EXPECT_TRUE(invtran::ParseDocIds("").ids.isEmpty());
-    const auto bad = invtran::ParseDocIds("12, 13) OR (1=1");
-    EXPECT_FALSE(bad.valid);
-    EXPECT_TRUE(bad.ids.isEmpty());
+    auto& box = ScriptedMsgBox::Instance();
+    box.Reset();
+    EXPECT_EQ(ParseDocumentIds("12"), L({12}));
+    EXPECT_EQ(ParseDocumentIds(" , 12 , 13"), L({12, 13}));
+    EXPECT_EQ(ParseDocumentIds("12,,13, "), L({12, 13}));
+    EXPECT_TRUE(ParseDocumentIds("").isEmpty());
+    box.Expect("\"13) OR (1=1\" is not a document number; it is not printed.");
+    EXPECT_EQ(ParseDocumentIds("12, 13) OR (1=1"), L({12}));
+    box.VerifyDone();
     EXPECT_EQ(invtran::PrePrintedPluginName(100001), "Stenvo.PreInv");
     EXPECT_EQ(invtran::PrePrintedPluginName(100002), "Stenvo.PreInv1");
 }
