@@ -2,6 +2,7 @@
 // engines: one busy account's year, and one month of every account.
 #include "large_company.h"
 #include "reports/accounts/Cls_AccReports.h"
+#include "session/schema/Schema.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -12,8 +13,14 @@ namespace {
 bench::LargeCompany& Company(db::Dialect e)
 {
     static QMap<int, bench::LargeCompany> open;
-    if (!open.contains(int(e)))
-        open.insert(int(e), bench::OpenLargeCompany(e));
+    if (!open.contains(int(e))) {
+        bench::LargeCompany co = bench::OpenLargeCompany(e);
+        // Kept data made before an index was declared gets it, as opening
+        // the company in the program does; the planner learns of it.
+        if (co.conn && !schema::EnsureIndexes(*co.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
+            co.conn->Execute(QStringLiteral("ANALYZE"));
+        open.insert(int(e), co);
+    }
     return open[int(e)];
 }
 
