@@ -153,11 +153,14 @@ public:
     // and Code (the ledger's).
     Statement GetLDG004(const acntsql::LedgerQuery& q) const;
     // The postings of the period, unordered, with their documents: Act_ID,
-    // TRdate, Type, Amount, Narration, Bill_Qty, Doc_ID, Doc_Type, Sr_No and
+    // TRdate, Side (1 a debit: D, P; -1 a credit: R, C; else 0), Amount, Narration, Bill_Qty, Doc_ID, Doc_Type, Sr_No and
     // the header's HDoc_Id, HTSeries, HTNo, HTExtn, HChqAmt, HDueDate and
-    // its type's InWard.  Rows of accounts GetLDG004 does not list may come
-    // too (the caller keeps the listed ones).
+    // HTt_Id.  Rows of accounts GetLDG004 does not list may come too (the
+    // caller keeps the listed ones).
     Statement GetLDG005(const acntsql::LedgerQuery& q) const;
+    // Whether each transaction type is inward (InWard -1: no due date on
+    // the ledger): TT_ID, InWard.
+    Statement GetLDG006() const;
     // The journal book: the D and C rows of the day book from..to (GetJV001)
     // or of a book's documents of the types tids (GetJV002; none: no
     // statement).  Columns 1 (date dd/Mon/yyyy), 804 account, 805

@@ -126,12 +126,12 @@ Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
     const QString entries =
         QStringLiteral(
             "SELECT n.nm, p.TRdate AS dt, %1 AS doc, p.Narration AS narr, "
-            "CASE WHEN p.Type IN ('D','P') THEN p.Amount ELSE 0 END AS dr, "
-            "CASE WHEN p.Type IN ('R','C') THEN p.Amount ELSE 0 END AS cr, p.Bill_Qty AS qty, %2 AS chq, "
+            "CASE WHEN p.Side = 1 THEN p.Amount ELSE 0 END AS dr, "
+            "CASE WHEN p.Side = -1 THEN p.Amount ELSE 0 END AS cr, p.Bill_Qty AS qty, %2 AS chq, "
             "p.Doc_ID AS zoomcol, p.Doc_Type AS Doc_type, 1 AS rptOrder, n.owner AS Act_id, n.Code AS Code, "
             "p.HTNo AS TN, p.Sr_No AS srno, COALESCE(p.HTSeries, '') AS Tseries, "
-            "CASE WHEN p.InWard = -1 OR p.HDueDate IS NULL THEN '' ELSE %3 END AS due "
-            "FROM (%4) p INNER JOIN (%5) n ON n.Act_Id = p.Act_ID")
+            "CASE WHEN tt.InWard = -1 OR p.HDueDate IS NULL THEN '' ELSE %3 END AS due "
+            "FROM (%4) p INNER JOIN (%5) n ON n.Act_Id = p.Act_ID LEFT JOIN TTYPES tt ON tt.TT_ID = p.HTt_Id")
             .arg(DocNumber(QStringLiteral("p")), q.groups ? QStringLiteral("0") : QStringLiteral("p.HChqAmt"),
                  DateText(QStringLiteral("p.HDueDate"), pg), posts.text, accs.text);
     v << posts.values << accs.values;
@@ -197,11 +197,12 @@ Statement clsSQLACNT::GetLDG005(const acntsql::LedgerQuery& q) const
         return {};
     // Only the posting book's own columns and the document's: the account
     // and date index finds one account's period.
-    Statement s{QStringLiteral("SELECT d.Act_ID, d.TRdate, d.Type, d.Amount, d.Narration, d.Bill_Qty, d.Doc_ID, "
+    Statement s{QStringLiteral("SELECT d.Act_ID, d.TRdate, CASE WHEN d.Type IN ('D','P') THEN 1 WHEN d.Type IN "
+                               "('R','C') THEN -1 ELSE 0 END AS Side, d.Amount, d.Narration, d.Bill_Qty, d.Doc_ID, "
                                "d.Doc_Type, d.Sr_No, h.Doc_Id AS HDoc_Id, h.TSeries AS HTSeries, h.TNo AS HTNo, "
-                               "h.TExtn AS HTExtn, h.ChqAmt AS HChqAmt, h.Doc_DueDate AS HDueDate, tt.InWard "
+                               "h.TExtn AS HTExtn, h.ChqAmt AS HChqAmt, h.Doc_DueDate AS HDueDate, h.Tt_Id AS HTt_Id "
                                "FROM %1 d LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID "
-                               "LEFT JOIN TTYPES tt ON tt.TT_ID = h.Tt_Id WHERE d.TRdate >= ? AND d.TRdate <= ?")
+                               "WHERE d.TRdate >= ? AND d.TRdate <= ?")
                     .arg(acntsql::BookTable(q.book)),
                 {q.from, q.to}};
     s.text += q.filter.Sql(QStringLiteral("d"), s.values);
@@ -211,6 +212,14 @@ Statement clsSQLACNT::GetLDG005(const acntsql::LedgerQuery& q) const
         s.text += QStringLiteral(" AND d.Act_ID IN (SELECT c.Act_Id FROM Accmst c WHERE c.Rec_higher IN (%1))")
                       .arg(Params(q.ids, s.values));
     return s;
+}
+
+Statement clsSQLACNT::GetLDG006() const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    return {QStringLiteral("SELECT TT_ID, InWard FROM TTYPES"), {}};
 }
 
 Statement clsSQLACNT::GetJV001(const QDate& from, const QDate& to, int accorder, const PostingFilter& f) const

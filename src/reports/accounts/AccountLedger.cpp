@@ -6,6 +6,7 @@
 #include "shared/general/WindowRegistry.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
@@ -41,10 +42,11 @@ ClsRptParamsPtr ParamsOf(const AccountLedgerOptions& o)
 }
 
 
-// The ledger's rows, built in memory from three reads (the opening
-// balances, the accounts' names, the period's postings) in the order and
-// with the values of the ledger statement (clsSQLACNT::GetLDG002), which
-// the hand-over keeps for the outputs that run it again.
+// The ledger's rows, built in memory from a few reads (the opening
+// balances, the accounts' names and the inward types, the period's
+// postings) in the order and with the values of the ledger statement
+// (clsSQLACNT::GetLDG002), which the hand-over keeps for the outputs that
+// run it again.
 class LedgerRows {
 public:
     LedgerRows(db::Connection& c, const clsSQLACNT& sql, const acntsql::LedgerQuery& q) : m_q(q)
@@ -58,7 +60,7 @@ public:
                          QStringLiteral("srno"),     QStringLiteral("Tseries"),  QStringLiteral("DateOrd"),
                          QStringLiteral("ChqNo"),    QStringLiteral("ChqDate"),  QStringLiteral("doc_Duedate")};
         ReadOpenings(c, sql.GetLDG003(q));
-        ReadAccounts(c, sql.GetLDG004(q));
+        ReadAccounts(c, sql.GetLDG004(q), sql.GetLDG006());
         ReadPostings(c, sql.GetLDG005(q));
         Order();
     }
@@ -118,8 +120,12 @@ private:
         });
     }
 
-    void ReadAccounts(db::Connection& c, const acntsql::Statement& st)
+    void ReadAccounts(db::Connection& c, const acntsql::Statement& st, const acntsql::Statement& types)
     {
+        c.ForEachRow(types.text, types.values, [&](const db::Row& r) {
+            if (!r.IsNull(1) && r.GetInt64(1) == -1)
+                m_inward.insert(int(r.GetInt64(0)));
+        });
         c.ForEachRow(st.text, st.values, [&](const db::Row& r) {
             Account a;
             a.owner = int(r.GetInt64(1));
@@ -140,9 +146,7 @@ private:
                 return;
             const QDate day = r.GetDate(1);
             const DateTexts& dt = Dates(day);
-            const QString type = r.GetString(2);
-            const bool debit = type == QLatin1String("D") || type == QLatin1String("P");
-            const bool credit = type == QLatin1String("C") || type == QLatin1String("R");
+            const qint64 side = r.GetInt64(2);
             const QVariant amount = r.Field(3);
             // The document: its number, series, cheque amount and due date.
             const bool header = !r.IsNull(9);
@@ -154,7 +158,7 @@ private:
                 doc = series + QLatin1Char(' ') + (r.IsNull(11) ? QString() : r.GetString(11)) + r.GetString(12);
                 if (!m_q.groups)
                     chq = r.Field(13);
-                if (!r.IsNull(14) && !(!r.IsNull(15) && r.GetInt64(15) == -1))
+                if (!r.IsNull(14) && (r.IsNull(15) || !m_inward.contains(int(r.GetInt64(15)))))
                     due = accounts::DateText(r.GetDate(14));
             }
             const QVariant srNo = r.Field(8);
@@ -166,8 +170,8 @@ private:
             row.emplace_back(std::move(doc));                             // 603
             row.emplace_back(r.Field(4));                                 // 604
             row.emplace_back(zero);                                       // 610
-            row.emplace_back(debit ? amount : zero);                      // 997
-            row.emplace_back(credit ? amount : zero);                     // 998
+            row.emplace_back(side == 1 ? amount : zero);                  // 997
+            row.emplace_back(side == -1 ? amount : zero);                 // 998
             row.emplace_back(r.Field(5));                                 // 607
             row.emplace_back(m_empty);                                    // 602
             row.emplace_back(m_empty);                                    // 999
@@ -255,6 +259,7 @@ private:
     reports::DataSet m_set;
     std::vector<Key> m_keys;
     QHash<int, Account> m_accounts;
+    QSet<int> m_inward; // the inward transaction types
     QHash<qint64, DateTexts> m_dates;
     QHash<QString, int> m_firstRank, m_seriesRank;
 };
