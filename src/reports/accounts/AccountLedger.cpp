@@ -189,7 +189,7 @@ private:
             row.emplace_back(m_empty);                                    // ChqDate
             row.emplace_back(std::move(due));                             // doc_Duedate
             m_keys.push_back(Key{acc->rank, acc->owner, 1, int(day.toJulianDay()), SeriesRank(series),
-                                 number.isNull() ? qint64(-2147483647) : number.toLongLong(), srNo.toLongLong(),
+                                 number.isNull() ? qint64(-2147483647) : r.GetInt64(11), r.GetInt64(8),
                                  int(m_set.rows.size())});
             m_set.rows.push_back(std::move(row));
         });
@@ -239,17 +239,26 @@ private:
     void Order()
     {
         const std::vector<int> first = Places(m_firstRank), series = Places(m_seriesRank);
-        for (Key& k : m_keys) {
-            k.first = first[size_t(k.first)];
-            k.series = series[size_t(k.series)];
-        }
-        std::sort(m_keys.begin(), m_keys.end(), [](const Key& a, const Key& b) {
-            return std::tie(a.first, a.actId, a.order, a.day, a.series, a.number, a.srNo)
-                < std::tie(b.first, b.actId, b.order, b.day, b.series, b.number, b.srNo);
+        // The keys packed in two words each compared at once: the name or
+        // code and the account; the part (opening first), day and series.
+        struct Packed {
+            quint64 ledger, place;
+            qint64 number, srNo;
+            int row;
+        };
+        std::vector<Packed> keys;
+        keys.reserve(m_keys.size());
+        for (const Key& k : m_keys)
+            keys.push_back(Packed{quint64(first[size_t(k.first)]) << 32 | quint32(k.actId),
+                                  quint64(k.order) << 56 | quint64(quint32(k.day)) << 24
+                                      | quint64(series[size_t(k.series)]),
+                                  k.number, k.srNo, k.row});
+        std::sort(keys.begin(), keys.end(), [](const Packed& a, const Packed& b) {
+            return std::tie(a.ledger, a.place, a.number, a.srNo) < std::tie(b.ledger, b.place, b.number, b.srNo);
         });
         std::vector<std::vector<QVariant>> rows;
         rows.reserve(m_set.rows.size());
-        for (const Key& k : m_keys)
+        for (const Packed& k : keys)
             rows.push_back(std::move(m_set.rows[size_t(k.row)]));
         m_set.rows = std::move(rows);
     }
