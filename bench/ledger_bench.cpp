@@ -89,7 +89,9 @@ void Ledger(benchmark::State& state, db::Dialect e, int kind)
 
 // Where the ledger's time goes: the statements it reads (the opening
 // balances, the period's postings with their documents), each read to the
-// last cell but not put together.
+// last cell but not put together.  They run after the ledger's own runs:
+// on the server a statement run more than five times may get the server's
+// generic plan, which for the busy account is slower than the ledger's.
 void Step(benchmark::State& state, db::Dialect e, int kind, int step)
 {
     bench::LargeCompany& co = Company(e);
