@@ -50,13 +50,12 @@ Table PostingBook(const QString& name, bool withOldSerial)
     if (withOldSerial)
         t.Col("OLDSR_NO", T::Integer, 0, 0);
     // Balances read account, side, date and amount from the index alone, in
-    // the order of their grouping (account, then side).  An account's
-    // period is one range of the second, which holds what a ledger line
-    // reads of the row (openings before a date, the postings of a period
-    // without a visit to the table).
+    // the order of their grouping (account, then side); an account's period
+    // (a ledger's postings, its opening before a date) is one range of the
+    // second.
     t.Key({"Sr_No"})
         .Idx({"Act_ID", "Type", "TRdate", "Amount"})
-        .Idx({"Act_ID", "TRdate", "Type", "Amount", "Doc_ID", "Doc_Type", "Div_No", "Bill_Qty", "Narration"})
+        .Idx({"Act_ID", "TRdate", "Type", "Amount"})
         .Idx({"Doc_ID"})
         .Idx({"TRdate"})
         .Idx({"Contra_Id"})
