@@ -2,6 +2,7 @@
 // engines: one busy account's year, and one month of every account.
 #include "large_company.h"
 #include "reports/accounts/Cls_AccReports.h"
+#include "session/schema/Schema.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -12,8 +13,14 @@ namespace {
 bench::LargeCompany& Company(db::Dialect e)
 {
     static QMap<int, bench::LargeCompany> open;
-    if (!open.contains(int(e)))
-        open.insert(int(e), bench::OpenLargeCompany(e));
+    if (!open.contains(int(e))) {
+        bench::LargeCompany co = bench::OpenLargeCompany(e);
+        // Kept data made before an index was declared gets it, as opening
+        // the company in the program does; the planner learns of it.
+        if (co.conn && !schema::EnsureIndexes(*co.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
+            co.conn->Execute(QStringLiteral("ANALYZE"));
+        open.insert(int(e), co);
+    }
     return open[int(e)];
 }
 
@@ -80,7 +87,38 @@ void Ledger(benchmark::State& state, db::Dialect e, int kind)
     }
 }
 
-// Prints each figure and the ratio of the ledger to the bare read.
+// Where the ledger's time goes: the statements it reads (the opening
+// balances, the period's postings with their documents), each read to the
+// last cell but not put together.  They run after the ledger's own runs:
+// on the server a statement run more than five times may get the server's
+// generic plan, which for the busy account is slower than the ledger's.
+void Step(benchmark::State& state, db::Dialect e, int kind, int step)
+{
+    bench::LargeCompany& co = Company(e);
+    if (!co.conn) {
+        state.SkipWithError("no server");
+        return;
+    }
+    clsSQLACNT sql;
+    sql.DbtypeName = int(e);
+    acntsql::LedgerQuery q;
+    if (!kind)
+        q.ids = {BusyAccount(*co.conn)};
+    q.from = From(kind);
+    q.to = kYearEnd;
+    const acntsql::Statement st = step ? sql.GetLDG005(q) : sql.GetLDG003(q);
+    for (auto _ : state) {
+        int cells = 0;
+        co.conn->ForEachRow(st.text, st.values, [&](const db::Row& r) {
+            for (int i = 0; i < r.FieldCount(); ++i)
+                cells += r.Field(i).isNull() ? 0 : 1;
+        });
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+// Prints each figure and the ratio of the ledger (and of its reads) to the
+// bare read.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -102,6 +140,12 @@ public:
                     std::printf("%-34s %12.1f %12.1f %8.2f\n",
                                 qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, l,
                                 l / b);
+                for (const char* step : {"openings", "postings"}) {
+                    const double t = Find(QStringLiteral("Step%1/%2").arg(suffix, QLatin1String(step)));
+                    if (b > 0 && t > 0)
+                        std::printf("  %-32s %12s %12.1f %8.2f\n", qPrintable(QStringLiteral("read of the %1").arg(QLatin1String(step))),
+                                    "", t, t / b);
+                }
             }
     }
 
@@ -128,6 +172,10 @@ int main(int argc, char** argv)
                 ->Unit(benchmark::kMillisecond)->Iterations(5);
             benchmark::RegisterBenchmark(("Ledger/" + eng + "/" + k).c_str(), Ledger, e, kind)
                 ->Unit(benchmark::kMillisecond)->Iterations(5);
+            for (int step : {0, 1})
+                benchmark::RegisterBenchmark(("Step/" + eng + "/" + k + (step ? "/postings" : "/openings")).c_str(),
+                                             Step, e, kind, step)
+                    ->Unit(benchmark::kMillisecond)->Iterations(5);
         }
     }
     benchmark::Initialize(&argc, argv);

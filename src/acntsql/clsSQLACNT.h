@@ -138,7 +138,29 @@ public:
     // layout's field codes: 1, date1, 601, 603, 604, 610, 997, 998, 607,
     // 602, 999, 611, zoomcol, Doc_type, rptOrder, Act_id, Code, TN, srno,
     // Tseries, DateOrd, ChqNo, ChqDate, doc_Duedate.
+    // Ordered by the name (or the code, Null as empty; both in code-point
+    // order), the account id, the opening row first, then date, series,
+    // number (Null first), Sr_No: the same on both engines.  Made of the
+    // three parts below, which the ledger routine reads on their own.
     Statement GetLDG002(const acntsql::LedgerQuery& q) const;
+    // The accounts (groups) that get an opening row: Act_Id, nm (the
+    // ledger's name with its suffixes), Code, ChqAmt and B, the
+    // debit-positive sum of the rows before q.from (2 decimals).
+    Statement GetLDG003(const acntsql::LedgerQuery& q) const;
+    // The accounts whose postings the ledger lists: Act_Id (the posting
+    // account), owner (its ledger: the account, or its group in the group
+    // form), nm (the ledger's name with the posting account's suffixes)
+    // and Code (the ledger's).
+    Statement GetLDG004(const acntsql::LedgerQuery& q) const;
+    // The postings of the period, unordered, with their documents: Act_ID,
+    // TRdate, Side (1 a debit: D, P; -1 a credit: R, C; else 0), Amount, Narration, Bill_Qty, Doc_ID, Doc_Type, Sr_No and
+    // the header's HDoc_Id, HTSeries, HTNo, HTExtn, HChqAmt, HDueDate and
+    // HTt_Id.  Rows of accounts GetLDG004 does not list may come too (the
+    // caller keeps the listed ones).
+    Statement GetLDG005(const acntsql::LedgerQuery& q) const;
+    // Whether each transaction type is inward (InWard -1: no due date on
+    // the ledger): TT_ID, InWard.
+    Statement GetLDG006() const;
     // The journal book: the D and C rows of the day book from..to (GetJV001)
     // or of a book's documents of the types tids (GetJV002; none: no
     // statement).  Columns 1 (date dd/Mon/yyyy), 804 account, 805

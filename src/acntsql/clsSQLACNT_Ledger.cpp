@@ -14,13 +14,13 @@ QString DateKey(const QString& e, bool pg)
     return pg ? QStringLiteral("to_char(%1, 'YYYYMMDD')").arg(e) : QStringLiteral("strftime('%Y%m%d', %1)").arg(e);
 }
 
-// The document number: series, a blank, number and extension; empty
-// without a document.
-QString DocNumber(const QString& h)
+// The document number of a posting p of GetLDG005: series, a blank,
+// number and extension; empty without a document.
+QString DocNumber(const QString& p)
 {
-    return QStringLiteral("CASE WHEN %1.Doc_Id IS NULL THEN '' ELSE COALESCE(%1.TSeries, '') || ' ' || "
-                          "COALESCE(CAST(%1.TNo AS TEXT), '') || COALESCE(%1.TExtn, '') END")
-        .arg(h);
+    return QStringLiteral("CASE WHEN %1.HDoc_Id IS NULL THEN '' ELSE COALESCE(%1.HTSeries, '') || ' ' || "
+                          "COALESCE(CAST(%1.HTNo AS TEXT), '') || COALESCE(%1.HTExtn, '') END")
+        .arg(p);
 }
 
 // An account's name with ",town" and ",mobile" when asked and not empty.
@@ -32,6 +32,40 @@ QString LedgerName(const QString& name, const QString& adr, bool town, bool mobi
     if (mobile)
         e += QStringLiteral(" || CASE WHEN COALESCE(%1.Act_Cell, '') <> '' THEN ',' || %1.Act_Cell ELSE '' END").arg(adr);
     return e;
+}
+
+// The accounts (groups) of the opening rows with their balance B before
+// q.from.  The rows are summed per account first (only the rows before the
+// start: the account and date index), then joined, so an account without
+// rows keeps its row.  Moved only: a balance, or a positive posting of any
+// date.
+QString OpeningAccounts(const acntsql::LedgerQuery& q, bool pg, QVariantList& v)
+{
+    const QString book = acntsql::BookTable(q.book);
+    QString sums = QStringLiteral("SELECT d.Act_ID, SUM(%1) AS S FROM %2 d WHERE d.TRdate < ?")
+                       .arg(DebitPositive(QStringLiteral("d")), book);
+    v << q.from;
+    sums += q.filter.Sql(QStringLiteral("d"), v);
+    if (!q.ids.isEmpty())
+        sums += QStringLiteral(" AND d.Act_ID IN (%1)").arg(Params(q.ids, v));
+    sums += QStringLiteral(" GROUP BY d.Act_ID");
+    QString s = QStringLiteral("SELECT a.Act_Id, a.Act_Name, a.Act_Code, %1 AS ChqAmt, ad.Act_Town, ad.Act_Cell, "
+                               "%2 AS B FROM Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id "
+                               "LEFT JOIN (%3) b ON b.Act_ID = a.Act_Id")
+                    .arg(q.groups ? QStringLiteral("0") : QStringLiteral("COALESCE(a.ChqAmt, 0)"),
+                         Round(QStringLiteral("COALESCE(b.S, 0)"), 2, pg), sums);
+    s += QStringLiteral(" WHERE a.Act_Cat = '%1' AND a.Act_Id > 8").arg(q.groups ? 'G' : 'A');
+    if (q.groups)
+        s += QStringLiteral(" AND EXISTS (SELECT 1 FROM Accmst c WHERE c.Rec_higher = a.Act_Id AND c.Act_Cat = 'A')");
+    if (!q.ids.isEmpty())
+        s += QStringLiteral(" AND a.Act_Id IN (%1)").arg(Params(q.ids, v));
+    if (!q.movedOnly || q.groups)
+        return s;
+    QString moved = QStringLiteral("SELECT x.* FROM (%1) x WHERE x.B <> 0 OR EXISTS (SELECT 1 FROM %2 m "
+                                   "WHERE m.Act_ID = x.Act_Id AND m.Amount > 0")
+                        .arg(s, book);
+    moved += q.filter.Sql(QStringLiteral("m"), v);
+    return moved + QLatin1Char(')');
 }
 
 // The journal rows of a book t joined to its documents (outer: every row).
@@ -71,87 +105,121 @@ Statement clsSQLACNT::GetLDG002(const acntsql::LedgerQuery& q) const
     bool pg = false;
     if (!EngineOf(DbtypeName, pg))
         return {};
-    const QString book = acntsql::BookTable(q.book);
     const QString empty = QStringLiteral("CAST('' AS TEXT)");
     Statement s;
     QVariantList& v = s.values;
 
     // Both parts give raw values (names, dates, amounts, sort keys); the
     // outer select writes the texts once per row.
-    //
-    // Opening part: every account (group) with the debit-positive sum of
-    // its rows before the start.  The rows' own conditions sit in the join,
-    // so an account without rows keeps its opening row.
-    v << q.from << q.from;
+    v << q.from;
     QString open = QStringLiteral(
                        "SELECT %1 AS nm, %2 AS dt, 'OpBal' AS doc, 'Opening Balance' AS narr, "
                        "CASE WHEN o.B > 0 THEN o.B ELSE 0 END AS dr, CASE WHEN o.B < 0 THEN -o.B ELSE 0 END AS cr, "
                        "0 AS qty, o.ChqAmt AS chq, 0 AS zoomcol, 0 AS Doc_type, 0 AS rptOrder, o.Act_Id AS Act_id, "
-                       "o.Act_Code AS Code, 1 AS TN, 0 AS srno, %3 AS Tseries, %3 AS due FROM ("
-                       "SELECT a.Act_Id, a.Act_Name, a.Act_Code, %4 AS ChqAmt, ad.Act_Town, ad.Act_Cell, %5 AS B, "
-                       "SUM(CASE WHEN d.Amount > 0 THEN 1 ELSE 0 END) AS Moves "
-                       "FROM Accmst a LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id LEFT JOIN %6 d ON d.Act_ID = a.Act_Id")
+                       "o.Act_Code AS Code, 1 AS TN, 0 AS srno, %3 AS Tseries, %3 AS due FROM (")
                        .arg(LedgerName(QStringLiteral("o.Act_Name"), QStringLiteral("o"), q.withTown, q.withMobile),
-                            pg ? QStringLiteral("CAST(? AS date)") : QStringLiteral("?"), empty,
-                            q.groups ? QStringLiteral("0") : QStringLiteral("COALESCE(a.ChqAmt, 0)"),
-                            Round(QStringLiteral("COALESCE(SUM(CASE WHEN d.TRdate < ? THEN %1 ELSE 0 END), 0)")
-                                      .arg(DebitPositive(QStringLiteral("d"))),
-                                  2, pg),
-                            book);
-    open += q.filter.Sql(QStringLiteral("d"), v);
-    open += QStringLiteral(" WHERE a.Act_Cat = '%1' AND a.Act_Id > 8").arg(q.groups ? 'G' : 'A');
-    if (q.groups)
-        open += QStringLiteral(" AND EXISTS (SELECT 1 FROM Accmst c WHERE c.Rec_higher = a.Act_Id AND c.Act_Cat = 'A')");
-    if (!q.ids.isEmpty())
-        open += QStringLiteral(" AND a.Act_Id IN (%1)").arg(Params(q.ids, v));
-    open += QStringLiteral(" GROUP BY a.Act_Id, a.Act_Name, a.Act_Code, a.ChqAmt, ad.Act_Town, ad.Act_Cell");
-    if (q.movedOnly && !q.groups)
-        // Moves counts positive postings of any date.
-        open += QStringLiteral(") o WHERE o.B <> 0 OR o.Moves > 0");
-    else
-        open += QStringLiteral(") o");
+                            pg ? QStringLiteral("CAST(? AS date)") : QStringLiteral("?"), empty);
+    open += OpeningAccounts(q, pg, v) + QStringLiteral(") o");
 
-    // Entry part: every posting of the period.  The group form names the
-    // parent group and carries its id.
-    const QString owner = q.groups ? QStringLiteral("g") : QStringLiteral("a");
-    QString entries =
+    // Entry part: every posting of the period under its ledger's name.
+    const Statement posts = GetLDG005(q), accs = GetLDG004(q);
+    const QString entries =
         QStringLiteral(
-            "SELECT %1 AS nm, d.TRdate AS dt, %2 AS doc, d.Narration AS narr, "
-            "CASE WHEN d.Type IN ('D','P') THEN d.Amount ELSE 0 END AS dr, "
-            "CASE WHEN d.Type IN ('R','C') THEN d.Amount ELSE 0 END AS cr, d.Bill_Qty AS qty, %3 AS chq, "
-            "d.Doc_ID AS zoomcol, d.Doc_Type AS Doc_type, 1 AS rptOrder, %4.Act_Id AS Act_id, %4.Act_Code AS Code, "
-            "h.TNo AS TN, d.Sr_No AS srno, COALESCE(h.TSeries, '') AS Tseries, "
-            "CASE WHEN tt.InWard = -1 OR h.Doc_DueDate IS NULL THEN '' ELSE %5 END AS due "
-            "FROM Accmst a INNER JOIN %6 d ON d.Act_ID = a.Act_Id ")
-            .arg(LedgerName(owner + QStringLiteral(".Act_Name"), QStringLiteral("ad"), q.withTown, q.withMobile),
-                 DocNumber(QStringLiteral("h")), q.groups ? QStringLiteral("0") : QStringLiteral("h.ChqAmt"), owner,
-                 DateText(QStringLiteral("h.Doc_DueDate"), pg), book);
-    if (q.groups)
-        entries += QStringLiteral("INNER JOIN Accmst g ON g.Act_Id = a.Rec_higher AND g.Act_Cat = 'G' AND g.Act_Id > 8 ");
-    entries += QStringLiteral("LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID LEFT JOIN TTYPES tt ON tt.TT_ID = h.Tt_Id ");
-    if (q.withTown || q.withMobile)
-        entries += QStringLiteral("LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id ");
-    entries += QStringLiteral("WHERE d.TRdate >= ? AND d.TRdate <= ?");
-    v << q.from << q.to;
-    entries += q.filter.Sql(QStringLiteral("d"), v);
-    if (!q.ids.isEmpty())
-        entries += QStringLiteral(" AND %1 IN (%2)")
-                       .arg(q.groups ? QStringLiteral("a.Rec_higher") : QStringLiteral("a.Act_Id"), Params(q.ids, v));
-    else if (!q.groups)
-        entries += QStringLiteral(" AND a.Act_Cat = 'A' AND a.Act_Id > 8");
+            "SELECT n.nm, p.TRdate AS dt, %1 AS doc, p.Narration AS narr, "
+            "CASE WHEN p.Side = 1 THEN p.Amount ELSE 0 END AS dr, "
+            "CASE WHEN p.Side = -1 THEN p.Amount ELSE 0 END AS cr, p.Bill_Qty AS qty, %2 AS chq, "
+            "p.Doc_ID AS zoomcol, p.Doc_Type AS Doc_type, 1 AS rptOrder, n.owner AS Act_id, n.Code AS Code, "
+            "p.HTNo AS TN, p.Sr_No AS srno, COALESCE(p.HTSeries, '') AS Tseries, "
+            "CASE WHEN tt.InWard = -1 OR p.HDueDate IS NULL THEN '' ELSE %3 END AS due "
+            "FROM (%4) p INNER JOIN (%5) n ON n.Act_Id = p.Act_ID LEFT JOIN TTYPES tt ON tt.TT_ID = p.HTt_Id")
+            .arg(DocNumber(QStringLiteral("p")), q.groups ? QStringLiteral("0") : QStringLiteral("p.HChqAmt"),
+                 DateText(QStringLiteral("p.HDueDate"), pg), posts.text, accs.text);
+    v << posts.values << accs.values;
 
+    // Texts in code-point order on both engines (the file engine's own
+    // order for computed texts; the server's texts of the master compare
+    // without case until made plain text); a posting without a number first.
+    const auto cp = [pg](const QString& e) {
+        return pg ? QStringLiteral("CAST(%1 AS TEXT) COLLATE \"C\"").arg(e) : e + QStringLiteral(" COLLATE BINARY");
+    };
     s.text = QStringLiteral(
                  "SELECT L.\"1\", L.date1, L.date1 AS \"601\", L.doc AS \"603\", L.narr AS \"604\", 0 AS \"610\", "
                  "L.dr AS \"997\", L.cr AS \"998\", L.qty AS \"607\", %1 AS \"602\", %1 AS \"999\", L.chq AS \"611\", "
                  "L.zoomcol, L.Doc_type, L.rptOrder, L.Act_id, L.Code, L.TN, L.srno, L.Tseries, "
                  "CASE WHEN L.rptOrder = 0 THEN '0' ELSE %2 END AS DateOrd, %1 AS ChqNo, %1 AS ChqDate, "
                  "L.due AS doc_Duedate FROM (SELECT U.*, U.nm AS \"1\", %3 AS date1 FROM (%4 UNION ALL %5) U) L "
-                 "ORDER BY L.%6%7, L.Act_id, L.rptOrder, L.dt, L.Tseries%7, L.TN, L.srno")
+                 "ORDER BY %6, L.Act_id, L.rptOrder, L.dt, %7, COALESCE(L.TN, -2147483647), L.srno")
                  .arg(empty, DateKey(QStringLiteral("L.dt"), pg), DateText(QStringLiteral("U.dt"), pg), open, entries,
-                      q.byName ? QStringLiteral("\"1\"") : QStringLiteral("Code"),
-                      // Texts in code-point order on both engines (the file engine's own order).
-                      pg ? QStringLiteral(" COLLATE \"C\"") : QString());
+                      cp(q.byName ? QStringLiteral("L.\"1\"") : QStringLiteral("COALESCE(L.Code, '')")),
+                      cp(QStringLiteral("L.Tseries")));
     return s;
+}
+
+Statement clsSQLACNT::GetLDG003(const acntsql::LedgerQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    Statement s;
+    s.text = QStringLiteral("SELECT o.Act_Id, %1 AS nm, o.Act_Code AS Code, o.ChqAmt, o.B FROM (%2) o")
+                 .arg(LedgerName(QStringLiteral("o.Act_Name"), QStringLiteral("o"), q.withTown, q.withMobile),
+                      OpeningAccounts(q, pg, s.values));
+    return s;
+}
+
+Statement clsSQLACNT::GetLDG004(const acntsql::LedgerQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    // The group form names the parent group and carries its id.
+    const QString owner = q.groups ? QStringLiteral("g") : QStringLiteral("a");
+    Statement s;
+    s.text = QStringLiteral("SELECT a.Act_Id, %1.Act_Id AS owner, %2 AS nm, %1.Act_Code AS Code FROM Accmst a ")
+                 .arg(owner, LedgerName(owner + QStringLiteral(".Act_Name"), QStringLiteral("ad"), q.withTown,
+                                        q.withMobile));
+    if (q.groups)
+        s.text += QStringLiteral("INNER JOIN Accmst g ON g.Act_Id = a.Rec_higher AND g.Act_Cat = 'G' AND g.Act_Id > 8 ");
+    if (q.withTown || q.withMobile)
+        s.text += QStringLiteral("LEFT JOIN AccAdr ad ON ad.Act_id = a.Act_Id ");
+    if (!q.ids.isEmpty())
+        s.text += QStringLiteral("WHERE %1 IN (%2)")
+                      .arg(q.groups ? QStringLiteral("a.Rec_higher") : QStringLiteral("a.Act_Id"), Params(q.ids, s.values));
+    else if (!q.groups)
+        s.text += QStringLiteral("WHERE a.Act_Cat = 'A' AND a.Act_Id > 8");
+    return s;
+}
+
+Statement clsSQLACNT::GetLDG005(const acntsql::LedgerQuery& q) const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    // Only the posting book's own columns and the document's: the account
+    // and date index finds one account's period.
+    Statement s{QStringLiteral("SELECT d.Act_ID, d.TRdate, CASE WHEN d.Type IN ('D','P') THEN 1 WHEN d.Type IN "
+                               "('R','C') THEN -1 ELSE 0 END AS Side, d.Amount, d.Narration, d.Bill_Qty, d.Doc_ID, "
+                               "d.Doc_Type, d.Sr_No, h.Doc_Id AS HDoc_Id, h.TSeries AS HTSeries, h.TNo AS HTNo, "
+                               "h.TExtn AS HTExtn, h.ChqAmt AS HChqAmt, h.Doc_DueDate AS HDueDate, h.Tt_Id AS HTt_Id "
+                               "FROM %1 d LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID "
+                               "WHERE d.TRdate >= ? AND d.TRdate <= ?")
+                    .arg(acntsql::BookTable(q.book)),
+                {q.from, q.to}};
+    s.text += q.filter.Sql(QStringLiteral("d"), s.values);
+    if (!q.ids.isEmpty() && !q.groups)
+        s.text += QStringLiteral(" AND d.Act_ID IN (%1)").arg(Params(q.ids, s.values));
+    else if (!q.ids.isEmpty())
+        s.text += QStringLiteral(" AND d.Act_ID IN (SELECT c.Act_Id FROM Accmst c WHERE c.Rec_higher IN (%1))")
+                      .arg(Params(q.ids, s.values));
+    return s;
+}
+
+Statement clsSQLACNT::GetLDG006() const
+{
+    bool pg = false;
+    if (!EngineOf(DbtypeName, pg))
+        return {};
+    return {QStringLiteral("SELECT TT_ID, InWard FROM TTYPES"), {}};
 }
 
 Statement clsSQLACNT::GetJV001(const QDate& from, const QDate& to, int accorder, const PostingFilter& f) const

@@ -7,7 +7,11 @@
 #include "platform/msg/MsgBox.h"
 #include "shared/general/WindowRegistry.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
+#include <algorithm>
+#include <numeric>
 
 using accounts::AccountLedgerOptions;
 using accounts::AccountLedgerRun;
@@ -38,6 +42,238 @@ ClsRptParamsPtr ParamsOf(const AccountLedgerOptions& o)
     p->m_withStd = o.mobileNoWithActname != 0;
     return p;
 }
+
+
+// The ledger's rows, built in memory from a few reads (the opening
+// balances, the accounts' names and the inward types, the period's
+// postings) in the order and with the values of the ledger statement
+// (clsSQLACNT::GetLDG002), which the hand-over keeps for the outputs that
+// run it again.
+class LedgerRows {
+public:
+    LedgerRows(db::Connection& c, const clsSQLACNT& sql, const acntsql::LedgerQuery& q) : m_q(q)
+    {
+        m_set.columns = {QStringLiteral("1"),        QStringLiteral("date1"),    QStringLiteral("601"),
+                         QStringLiteral("603"),      QStringLiteral("604"),      QStringLiteral("610"),
+                         QStringLiteral("997"),      QStringLiteral("998"),      QStringLiteral("607"),
+                         QStringLiteral("602"),      QStringLiteral("999"),      QStringLiteral("611"),
+                         QStringLiteral("zoomcol"),  QStringLiteral("Doc_type"), QStringLiteral("rptOrder"),
+                         QStringLiteral("Act_id"),   QStringLiteral("Code"),     QStringLiteral("TN"),
+                         QStringLiteral("srno"),     QStringLiteral("Tseries"),  QStringLiteral("DateOrd"),
+                         QStringLiteral("ChqNo"),    QStringLiteral("ChqDate"),  QStringLiteral("doc_Duedate")};
+        ReadOpenings(c, sql.GetLDG003(q));
+        ReadAccounts(c, sql.GetLDG004(q), sql.GetLDG006());
+        ReadPostings(c, sql.GetLDG005(q));
+        Order();
+    }
+    reports::DataSet Take() { return std::move(m_set); }
+
+private:
+    enum Col { Name = 0, Code = 16, kCols = 24 };
+    struct Account {
+        int owner = 0;
+        QVariant name, code;
+        int rank = 0;
+    };
+    // What the rows are ordered by, in the statement's order.
+    struct Key {
+        int first, actId, order, day, series;
+        qint64 number, srNo;
+        int row;
+    };
+
+    void ReadOpenings(db::Connection& c, const acntsql::Statement& st)
+    {
+        const DateTexts& day = Dates(m_q.from);
+        const QVariant zero = 0, one = 1, opBal = QStringLiteral("OpBal"), opText = QStringLiteral("Opening Balance"),
+                       zeroText = QStringLiteral("0");
+        c.ForEachRow(st.text, st.values, [&](const db::Row& r) {
+            const double b = r.GetDouble(4);
+            const QVariant actId = r.Field(0);
+            std::vector<QVariant> row;
+            row.reserve(kCols);
+            row.emplace_back(r.Field(1));                      // 1
+            row.emplace_back(day.text);                        // date1
+            row.emplace_back(day.text);                        // 601
+            row.emplace_back(opBal);                           // 603
+            row.emplace_back(opText);                          // 604
+            row.emplace_back(zero);                            // 610
+            row.emplace_back(b > 0 ? QVariant(b) : zero);      // 997
+            row.emplace_back(b < 0 ? QVariant(-b) : zero);     // 998
+            row.emplace_back(zero);                            // 607
+            row.emplace_back(m_empty);                         // 602
+            row.emplace_back(m_empty);                         // 999
+            row.emplace_back(r.Field(3));                      // 611
+            row.emplace_back(zero);                            // zoomcol
+            row.emplace_back(zero);                            // Doc_type
+            row.emplace_back(zero);                            // rptOrder
+            row.emplace_back(actId);                           // Act_id
+            row.emplace_back(r.Field(2));                      // Code
+            row.emplace_back(one);                             // TN
+            row.emplace_back(zero);                            // srno
+            row.emplace_back(m_empty);                         // Tseries
+            row.emplace_back(zeroText);                        // DateOrd
+            row.emplace_back(m_empty);                         // ChqNo
+            row.emplace_back(m_empty);                         // ChqDate
+            row.emplace_back(m_empty);                         // doc_Duedate
+            m_keys.push_back(Key{Rank(row), actId.toInt(), 0, int(m_q.from.toJulianDay()), SeriesRank(QString()), 1,
+                                 0, int(m_set.rows.size())});
+            m_set.rows.push_back(std::move(row));
+        });
+    }
+
+    void ReadAccounts(db::Connection& c, const acntsql::Statement& st, const acntsql::Statement& types)
+    {
+        c.ForEachRow(types.text, types.values, [&](const db::Row& r) {
+            if (!r.IsNull(1) && r.GetInt64(1) == -1)
+                m_inward.insert(int(r.GetInt64(0)));
+        });
+        c.ForEachRow(st.text, st.values, [&](const db::Row& r) {
+            Account a;
+            a.owner = int(r.GetInt64(1));
+            a.name = r.Field(2);
+            a.code = r.Field(3);
+            m_accounts.insert(int(r.GetInt64(0)), a);
+        });
+        for (Account& a : m_accounts)
+            a.rank = m_q.byName ? RankOf(a.name) : RankOf(a.code);
+    }
+
+    void ReadPostings(db::Connection& c, const acntsql::Statement& st)
+    {
+        const QVariant zero = 0, one = 1, null = db::Null();
+        c.ForEachRow(st.text, st.values, [&](const db::Row& r) {
+            const auto acc = m_accounts.constFind(int(r.GetInt64(0)));
+            if (acc == m_accounts.constEnd())
+                return;
+            const QDate day = r.GetDate(1);
+            const DateTexts& dt = Dates(day);
+            const qint64 side = r.GetInt64(2);
+            const QVariant amount = r.Field(3);
+            // The document: its number, series, cheque amount and due date.
+            const bool header = !r.IsNull(9);
+            QString series;
+            QVariant number = null, doc = m_empty, chq = m_q.groups ? zero : null, due = m_empty;
+            if (header) {
+                series = r.GetString(10);
+                number = r.Field(11);
+                doc = series + QLatin1Char(' ') + (r.IsNull(11) ? QString() : r.GetString(11)) + r.GetString(12);
+                if (!m_q.groups)
+                    chq = r.Field(13);
+                if (!r.IsNull(14) && (r.IsNull(15) || !m_inward.contains(int(r.GetInt64(15)))))
+                    due = accounts::DateText(r.GetDate(14));
+            }
+            const QVariant srNo = r.Field(8);
+            std::vector<QVariant> row;
+            row.reserve(kCols);
+            row.emplace_back(acc->name);                                  // 1
+            row.emplace_back(dt.text);                                    // date1
+            row.emplace_back(dt.text);                                    // 601
+            row.emplace_back(std::move(doc));                             // 603
+            row.emplace_back(r.Field(4));                                 // 604
+            row.emplace_back(zero);                                       // 610
+            row.emplace_back(side == 1 ? amount : zero);                  // 997
+            row.emplace_back(side == -1 ? amount : zero);                 // 998
+            row.emplace_back(r.Field(5));                                 // 607
+            row.emplace_back(m_empty);                                    // 602
+            row.emplace_back(m_empty);                                    // 999
+            row.emplace_back(std::move(chq));                             // 611
+            row.emplace_back(r.Field(6));                                 // zoomcol
+            row.emplace_back(r.Field(7));                                 // Doc_type
+            row.emplace_back(one);                                        // rptOrder
+            row.emplace_back(acc->owner);                                 // Act_id
+            row.emplace_back(acc->code);                                  // Code
+            row.emplace_back(number);                                     // TN
+            row.emplace_back(srNo);                                       // srno
+            row.emplace_back(series.isEmpty() ? m_empty : QVariant(series)); // Tseries
+            row.emplace_back(dt.key);                                     // DateOrd
+            row.emplace_back(m_empty);                                    // ChqNo
+            row.emplace_back(m_empty);                                    // ChqDate
+            row.emplace_back(std::move(due));                             // doc_Duedate
+            m_keys.push_back(Key{acc->rank, acc->owner, 1, int(day.toJulianDay()), SeriesRank(series),
+                                 number.isNull() ? qint64(-2147483647) : r.GetInt64(11), r.GetInt64(8),
+                                 int(m_set.rows.size())});
+            m_set.rows.push_back(std::move(row));
+        });
+    }
+
+    // The texts of a day, made once per day.
+    struct DateTexts {
+        QVariant text, key;
+    };
+    const DateTexts& Dates(const QDate& d)
+    {
+        auto it = m_dates.find(d.toJulianDay());
+        if (it == m_dates.end())
+            it = m_dates.insert(d.toJulianDay(), DateTexts{accounts::DateText(d), d.toString(QStringLiteral("yyyyMMdd"))});
+        return *it;
+    }
+
+    // Texts are ordered by their code points (UTF-8 bytes), Null as empty.
+    // A text's number in the order first met; Places turns it into its
+    // place in the ordering.
+    static int Met(QHash<QString, int>& met, const QString& t)
+    {
+        const auto it = met.constFind(t);
+        if (it != met.constEnd())
+            return *it;
+        const int r = int(met.size());
+        met.insert(t, r);
+        return r;
+    }
+    int RankOf(const QVariant& v) { return Met(m_firstRank, v.isNull() ? QString() : v.toString()); }
+    int Rank(const std::vector<QVariant>& row) { return m_q.byName ? RankOf(row[Name]) : RankOf(row[Code]); }
+    int SeriesRank(const QString& s) { return Met(m_seriesRank, s); }
+    // Turns the ranks given in the order of meeting into code-point order.
+    static std::vector<int> Places(const QHash<QString, int>& ranks)
+    {
+        std::vector<std::pair<QByteArray, int>> texts;
+        texts.reserve(size_t(ranks.size()));
+        for (auto it = ranks.cbegin(); it != ranks.cend(); ++it)
+            texts.emplace_back(it.key().toUtf8(), it.value());
+        std::sort(texts.begin(), texts.end());
+        std::vector<int> place(texts.size());
+        for (size_t i = 0; i < texts.size(); ++i)
+            place[size_t(texts[i].second)] = int(i);
+        return place;
+    }
+
+    void Order()
+    {
+        const std::vector<int> first = Places(m_firstRank), series = Places(m_seriesRank);
+        // The keys packed in two words each compared at once: the name or
+        // code and the account; the part (opening first), day and series.
+        struct Packed {
+            quint64 ledger, place;
+            qint64 number, srNo;
+            int row;
+        };
+        std::vector<Packed> keys;
+        keys.reserve(m_keys.size());
+        for (const Key& k : m_keys)
+            keys.push_back(Packed{quint64(first[size_t(k.first)]) << 32 | quint32(k.actId),
+                                  quint64(k.order) << 56 | quint64(quint32(k.day)) << 24
+                                      | quint64(series[size_t(k.series)]),
+                                  k.number, k.srNo, k.row});
+        std::sort(keys.begin(), keys.end(), [](const Packed& a, const Packed& b) {
+            return std::tie(a.ledger, a.place, a.number, a.srNo) < std::tie(b.ledger, b.place, b.number, b.srNo);
+        });
+        std::vector<std::vector<QVariant>> rows;
+        rows.reserve(m_set.rows.size());
+        for (const Packed& k : keys)
+            rows.push_back(std::move(m_set.rows[size_t(k.row)]));
+        m_set.rows = std::move(rows);
+    }
+
+    const acntsql::LedgerQuery& m_q;
+    const QVariant m_empty = QString(QLatin1String(""));
+    reports::DataSet m_set;
+    std::vector<Key> m_keys;
+    QHash<int, Account> m_accounts;
+    QSet<int> m_inward; // the inward transaction types
+    QHash<qint64, DateTexts> m_dates;
+    QHash<QString, int> m_firstRank, m_seriesRank;
+};
 
 } // namespace
 
@@ -126,8 +362,9 @@ AccountLedgerRun Cls_AccReports::GetAccountLedger(const AccountLedgerOptions& o)
         d->Cnn = std::shared_ptr<db::Connection>(m_ctx.conn, [](db::Connection*) {});
         d->LayoutCnn = o.layouts ? o.layouts : m_ctx.layouts;
         d->QryStr = {st.text, st.values};
-        // The rows are read once here; the window takes them as they are.
-        d->RstData = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
+        // The rows are read once here, in parts, and put together in
+        // memory; the window takes them as they are.
+        d->RstData = LedgerRows(*m_ctx.conn, m_sql, q).Take();
         d->QryExeMethod = 0;
         d->RptCaption = QStringLiteral("Ledger From %1 TO %2").arg(accounts::DateText(o.fromDate),
                                                                  accounts::DateText(o.toDate));

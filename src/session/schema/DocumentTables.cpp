@@ -50,9 +50,12 @@ Table PostingBook(const QString& name, bool withOldSerial)
     if (withOldSerial)
         t.Col("OLDSR_NO", T::Integer, 0, 0);
     // Balances read account, side, date and amount from the index alone, in
-    // the order of their grouping (account, then side).
+    // the order of their grouping (account, then side); an account's period
+    // (a ledger's postings, its opening before a date) is one range of the
+    // second.
     t.Key({"Sr_No"})
         .Idx({"Act_ID", "Type", "TRdate", "Amount"})
+        .Idx({"Act_ID", "TRdate", "Type", "Amount"})
         .Idx({"Doc_ID"})
         .Idx({"TRdate"})
         .Idx({"Contra_Id"})

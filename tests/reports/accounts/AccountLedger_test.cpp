@@ -8,6 +8,8 @@
 #include "support/AccountsFixture.h"
 #include "support/TemplateDb.h"
 
+#include <functional>
+
 using namespace accounts;
 using testsupport::AccountsCompany;
 using testsupport::ScriptedMsgBox;
@@ -247,6 +249,82 @@ TEST_P(AccountLedger, RefreshAndFailure)
     ScriptedMsgBox::Instance().Expect("");
     EXPECT_FALSE(rep.ShowAccountLedger(o));
     co->Co().Execute("ALTER TABLE AccAdr_gone RENAME TO AccAdr");
+}
+
+// The rows are read in parts and put together in memory; the statement the
+// hand-over keeps (the outputs that run it again) gives the same rows in
+// the same order, with documents, numbers out of text order, a Null code
+// and every form of the options.
+TEST_P(AccountLedger, RowsAsTheStatementGivesThem)
+{
+    db::Connection& c = co->Co();
+    c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard) VALUES (901, 'Credit Sale', 'Sales', 0), "
+              "(902, 'Purchase', 'Purchase', -1)");
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Tt_Id, Doc_Date, Doc_DueDate, TSeries, TNo, TExtn, ChqAmt) VALUES "
+              "(2, 901, ?, ?, 'S', 10, '/A', 150), (4, 902, ?, ?, 'P', 7, NULL, NULL), "
+              "(20, 901, ?, ?, 'S', 9, '', 0), (21, 901, ?, NULL, NULL, NULL, NULL, NULL)",
+              {D(2024, 5, 10), D(2024, 6, 9), D(2024, 7, 15), D(2024, 8, 14), D(2024, 5, 10), D(2024, 6, 9),
+               D(2024, 5, 10)});
+    // Numbers 10 and 9 of one series on one day, a header without a number.
+    co->Post(D(2024, 5, 10), 10001, 700, "D", 20);
+    co->Post(D(2024, 5, 10), 10001, 300, "D", 21);
+    c.Execute("UPDATE Accmst SET Act_Code = CASE Act_Id WHEN 10001 THEN 'b2' WHEN 10002 THEN 'B1' "
+              "WHEN 10003 THEN 'a3' ELSE Act_Code END");
+    c.Execute("UPDATE Accmst SET Act_Code = NULL WHERE Act_Id = 10004");
+    c.Execute("UPDATE AccAdr SET Act_Cell = '98200' WHERE Act_id = 10001");
+
+    struct Case {
+        const char* name;
+        std::function<void(AccountLedgerOptions&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"every account by name", [](AccountLedgerOptions&) {}},
+        {"by code", [](AccountLedgerOptions& o) { o.acNameOrder = 0; }},
+        {"town and mobile", [](AccountLedgerOptions& o) { o.printTown = -1; o.mobileNoWithActname = 1; }},
+        {"chosen accounts", [](AccountLedgerOptions& o) { o.actIds = {10003, 10001, 6}; }},
+        {"moved only", [](AccountLedgerOptions& o) { o.movedAccsOnly = -1; }},
+        {"a branch", [](AccountLedgerOptions& o) { o.branchId = 1; }},
+        {"the year", [](AccountLedgerOptions& o) { o.fromDate = D(2024, 4, 1); }},
+        {"groups", [](AccountLedgerOptions& o) { o.grpType = 1; o.printTown = -1; }},
+        {"chosen groups", [](AccountLedgerOptions& o) { o.grpType = 1; o.actIds = {14, 20}; }},
+    };
+    Cls_AccReports rep(Ctx());
+    for (const Case& k : cases) {
+        AccountLedgerOptions o = Options();
+        k.set(o);
+        const AccountLedgerRun r = rep.GetAccountLedger(o);
+        ASSERT_TRUE(r.data) << k.name;
+        const reports::DataSet& got = *r.data->RstData;
+        const reports::DataSet want =
+            reports::DataSet::FromRecordset(c.OpenRecordset(r.data->QryStr.sql, r.data->QryStr.values));
+        ASSERT_EQ(got.columns.join(',').toLower(), want.columns.join(',').toLower()) << k.name;
+        ASSERT_EQ(got.RowCount(), want.RowCount()) << k.name;
+        EXPECT_GT(got.RowCount(), 0) << k.name;
+        for (int i = 0; i < got.RowCount(); ++i)
+            for (int j = 0; j < got.columns.size(); ++j) {
+                const QVariant& a = got.rows[size_t(i)][size_t(j)];
+                const QVariant& b = want.rows[size_t(i)][size_t(j)];
+                ASSERT_EQ(a.isNull(), b.isNull()) << k.name << " row " << i << " " << got.columns[j].toStdString();
+                bool na = false, nb = false;
+                const double x = a.toDouble(&na), y = b.toDouble(&nb);
+                if (na && nb)
+                    EXPECT_DOUBLE_EQ(x, y) << k.name << " row " << i << " " << got.columns[j].toStdString();
+                else
+                    EXPECT_EQ(a.toString(), b.toString()) << k.name << " row " << i << " " << got.columns[j].toStdString();
+            }
+    }
+
+    // What the documents give: number, cheque amount and due date (none
+    // for an inward type); 9 before 10.
+    AccountLedgerOptions o = Options();
+    o.actIds = {10001, 10003};
+    const reports::DataSet rows = *rep.GetAccountLedger(o).data->RstData;
+    QStringList docs;
+    for (const auto& row : rows.rows)
+        docs << row[size_t(rows.Column("603"))].toString() + "|" + row[size_t(rows.Column("doc_Duedate"))].toString()
+                    + "|" + row[size_t(rows.Column("611"))].toString();
+    EXPECT_EQ(docs, (QStringList{"OpBal||0", " ||", "S 9|09/Jun/2024|0", "S 10/A|09/Jun/2024|150", "||", "OpBal||0",
+                                 "P 7||", "||"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, AccountLedger, testsupport::AllEngines(), testsupport::EngineName);
