@@ -29,8 +29,6 @@ Cls_AccReports::Cls_AccReports(accounts::ReportContext ctx) : m_ctx(std::move(ct
 namespace {
 double R2(double v) { return mdlGeneral::Round(v, 2); }
 
-QVariant Opt(const std::optional<int>& v) { return v ? QVariant(*v) : db::Null(); }
-
 // The rows by account id (the first row of each; the work rows before the
 // total rows carry one row per account).
 struct Rows {
@@ -60,6 +58,14 @@ struct Rows {
         return n;
     }
 };
+
+// The side of a posting, in upper case: its one letter, blanks around it
+// ignored; 0 for anything else.
+char SideOf(const QString& type)
+{
+    const QString t = type.trimmed();
+    return t.size() == 1 && t.at(0).unicode() < 128 ? char(t.at(0).toUpper().unicode()) : 0;
+}
 
 BalanceRow ResultRow(int id, const QString& name, const QString& mg, double credit, double debit)
 {
@@ -121,16 +127,16 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     double cashIn = 0, cashOut = 0;
     for (db::Recordset rs = c.OpenRecordset(sums.text, sums.values); !rs.Eof(); rs.MoveNext()) {
         const int id = rs.Field(0).toInt();
-        const QString type = rs.Field(1).toString().trimmed().toUpper();
+        const char type = SideOf(rs.Field(1).toString());
         const double amt = rs.Field(2).toDouble();
         auto& a = acc[id];
-        if (type == QLatin1String("C") || type == QLatin1String("R"))
+        if (type == 'C' || type == 'R')
             a.first += amt;
-        else if (type == QLatin1String("D") || type == QLatin1String("P"))
+        else if (type == 'D' || type == 'P')
             a.second += amt;
-        if (type == QLatin1String("R") || (id == 6 && type == QLatin1String("D")))
+        if (type == 'R' || (id == 6 && type == 'D'))
             cashIn += amt;
-        if (type == QLatin1String("P") || (id == 6 && type == QLatin1String("C")))
+        if (type == 'P' || (id == 6 && type == 'C'))
             cashOut += amt;
     }
     for (BalanceRow& r : rows) {
@@ -305,80 +311,134 @@ void Cls_AccReports::MarkSubGroups(std::vector<BalanceRow>& rows, int groupId)
 }
 
 namespace {
-// The server's types of the columns written, in their order.
-const char* const kTypes[] = {"integer", "integer", "text",    "text",   "text",    "integer",
-                              "integer", "integer", "integer", "float8", "float8",  "integer",
-                              "float8",  "text",    "integer", "integer", "integer"};
+// One value of a written row, read from the row without boxing it.
+struct Cell {
+    enum Kind { Int, Real, Text } kind = Int;
+    bool null = false;
+    qint64 i = 0;
+    double d = 0;
+    const QString* s = nullptr;
+};
+Cell IntCell(qint64 v) { return {Cell::Int, false, v, 0, nullptr}; }
+Cell IntCell(const std::optional<int>& v) { return {Cell::Int, !v, v.value_or(0), 0, nullptr}; }
+Cell RealCell(double v) { return {Cell::Real, false, 0, v, nullptr}; }
+Cell TextCell(const QString& v) { return {Cell::Text, false, 0, 0, &v}; }
+
+// The columns of a run's rows after Tag: name, server type, value.
+struct WorkColumn {
+    const char* name;
+    const char* pgType;
+    Cell (*get)(const BalanceRow&);
+};
+const WorkColumn kColumns[] = {
+    {"Act_ID", "integer", [](const BalanceRow& r) { return IntCell(r.actId); }},
+    {"Act_Name", "text", [](const BalanceRow& r) { return TextCell(r.actName); }},
+    {"Act_MG", "text", [](const BalanceRow& r) { return TextCell(r.actMg); }},
+    {"Act_Cat", "text", [](const BalanceRow& r) { return TextCell(r.actCat); }},
+    {"Rec_Higher", "integer", [](const BalanceRow& r) { return IntCell(r.recHigher); }},
+    {"Rec_Level", "integer", [](const BalanceRow& r) { return IntCell(r.recLevel); }},
+    {"Rec_Index", "integer", [](const BalanceRow& r) { return IntCell(r.recIndex); }},
+    {"Rec_Order", "integer", [](const BalanceRow& r) { return IntCell(r.recOrder); }},
+    {"Credit", "float8", [](const BalanceRow& r) { return RealCell(r.credit); }},
+    {"Debit", "float8", [](const BalanceRow& r) { return RealCell(r.debit); }},
+    {"Signtype", "integer", [](const BalanceRow& r) { return IntCell(r.signType); }},
+    {"Balance", "float8", [](const BalanceRow& r) { return RealCell(r.balance); }},
+    {"Bal_Sign", "text", [](const BalanceRow& r) { return TextCell(r.balSign); }},
+    {"Tot_Order", "integer", [](const BalanceRow& r) { return IntCell(r.totOrder); }},
+    {"Flag", "integer", [](const BalanceRow& r) { return IntCell(r.flag); }},
+    {"TempID", "integer", [](const BalanceRow& r) { return IntCell(r.tempId); }},
+};
+
+QVariant ValueOf(const Cell& c)
+{
+    if (c.null)
+        return db::Null();
+    switch (c.kind) {
+    case Cell::Int:
+        return QVariant(int(c.i));
+    case Cell::Real:
+        return QVariant(c.d);
+    case Cell::Text:
+        break;
+    }
+    return QVariant(*c.s);
+}
 
 // One element of an array literal: NULL, a number, or a text in double
 // quotes with its quotes and backslashes escaped.
-void AppendArrayElement(QString& out, const QVariant& v)
+void AppendArrayElement(QString& out, const Cell& c)
 {
-    if (v.isNull()) {
+    if (c.null) {
         out += QLatin1String("NULL");
         return;
     }
     char buf[32];
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong: {
-        const auto end = std::to_chars(buf, buf + sizeof buf, v.toLongLong()).ptr;
+    switch (c.kind) {
+    case Cell::Int: {
+        const auto end = std::to_chars(buf, buf + sizeof buf, c.i).ptr;
         out += QLatin1String(buf, int(end - buf));
         return;
     }
-    case QMetaType::Double: {
+    case Cell::Real: {
         // The shortest text that reads back as the same double.
-        const auto end = std::to_chars(buf, buf + sizeof buf, v.toDouble()).ptr;
+        const auto end = std::to_chars(buf, buf + sizeof buf, c.d).ptr;
         out += QLatin1String(buf, int(end - buf));
         return;
     }
-    default: {
-        QString t = v.toString();
-        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        out += QLatin1Char('"');
-        out += t;
-        out += QLatin1Char('"');
+    case Cell::Text:
+        break;
     }
+    out += QLatin1Char('"');
+    for (const QChar ch : *c.s) {
+        if (ch == QLatin1Char('\\') || ch == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += ch;
     }
+    out += QLatin1Char('"');
 }
 } // namespace
 
 void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<BalanceRow>& rows)
 {
-    static const QStringList cols = {"Tag",       "Act_ID",    "Act_Name", "Act_MG",  "Act_Cat",  "Rec_Higher",
-                                     "Rec_Level", "Rec_Index", "Rec_Order", "Credit", "Debit",    "Signtype",
-                                     "Balance",   "Bal_Sign",  "Tot_Order", "Flag",   "TempID"};
-    std::vector<QVariantList> values;
-    values.reserve(rows.size());
-    for (const BalanceRow& r : rows)
-        values.push_back({run.Number(), r.actId, r.actName, r.actMg, r.actCat, r.recHigher, r.recLevel, r.recIndex,
-                          r.recOrder, r.credit, r.debit, Opt(r.signType), r.balance, r.balSign, r.totOrder,
-                          Opt(r.flag), Opt(r.tempId)});
+    QStringList cols{QStringLiteral("Tag")};
+    for (const WorkColumn& col : kColumns)
+        cols << QLatin1String(col.name);
     run.Writes(QStringLiteral("BalanceSheet"));
     const QString table = run.Table(QStringLiteral("BalanceSheet"));
-    db::Transaction tr(run.Conn());
     if (run.Conn().IsPostgres()) {
-        // One statement, one array per column: the server unpacks the rows
-        // itself, several times faster than a VALUES list or records.
+        // One statement (all the rows or none), one array per column: the
+        // server unpacks the rows itself, several times faster than a VALUES
+        // list or records.
         QStringList unnest;
-        QVariantList params;
-        for (int i = 0; i < cols.size(); ++i) {
+        QVariantList params{run.Number()};
+        for (const WorkColumn& col : kColumns) {
             QString text;
-            text.reserve(int(values.size()) * 8);
-            for (size_t r = 0; r < values.size(); ++r) {
+            text.reserve(int(rows.size()) * 8);
+            text += QLatin1Char('{');
+            for (size_t r = 0; r < rows.size(); ++r) {
                 if (r)
                     text += QLatin1Char(',');
-                AppendArrayElement(text, values[r][i]);
+                AppendArrayElement(text, col.get(rows[r]));
             }
-            params << QLatin1Char('{') + text + QLatin1Char('}');
-            unnest << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(kTypes[i]));
+            text += QLatin1Char('}');
+            params << text;
+            unnest << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(col.pgType));
         }
-        run.Conn().Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
+        run.Conn().Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT CAST(? AS integer), u.* FROM unnest(%3) AS u")
                                .arg(table, cols.join(QLatin1Char(',')), unnest.join(QLatin1Char(','))),
                            params);
-    } else {
-        run.Conn().InsertRows(table, cols, values);
+        return;
     }
+    std::vector<QVariantList> values;
+    values.reserve(rows.size());
+    for (const BalanceRow& r : rows) {
+        QVariantList v{run.Number()};
+        for (const WorkColumn& col : kColumns)
+            v << ValueOf(col.get(r));
+        values.push_back(std::move(v));
+    }
+    db::Transaction tr(run.Conn());
+    run.Conn().InsertRows(table, cols, values);
     tr.Commit();
 }
 
