@@ -26,6 +26,15 @@ public:
     // Whether the last COMMIT ended in a rollback instead (PostgreSQL
     // answers a commit of a failed transaction so, without an error).
     virtual bool CommitWasRollback() const { return false; }
+    // Streams rows into a table (the server's COPY); engines without it
+    // are never asked.
+    virtual void Copy(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(columns);
+        Q_UNUSED(rows);
+        throw DbError(QStringLiteral("Rows cannot be streamed into this database."));
+    }
 };
 
 namespace {
@@ -668,7 +677,98 @@ public:
         }
     }
 
+    // COPY in its text form: a row a line, values parted by tabs, \N for
+    // Null, backslashes, tabs and line ends escaped.  Sent in pieces as it
+    // is made; the server's answer comes at the end.
+    void Copy(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows) override
+    {
+        const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QLatin1Char(',')));
+        if (m_lost)
+            throw DbError(QString::fromLatin1(kLostInTransaction), sql);
+        const bool wasIn = PreCheck(sql);
+        PGresult* r = PQexec(m_conn, sql.toUtf8().constData());
+        if (PQresultStatus(r) != PGRES_COPY_IN) {
+            if (PQstatus(m_conn) == CONNECTION_BAD) {
+                PQclear(r);
+                Lost(wasIn, sql); // throws inside a transaction
+                r = PQexec(m_conn, sql.toUtf8().constData()); // nothing was written: once more on the new session
+            }
+            if (PQresultStatus(r) != PGRES_COPY_IN) {
+                Check(r, sql);
+                PQclear(r);
+                throw DbError(QStringLiteral("The server did not take the rows."), sql);
+            }
+        }
+        PQclear(r);
+        QByteArray buf;
+        buf.reserve(1 << 17);
+        bool sent = true;
+        for (const QVariantList& row : rows) {
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                if (c)
+                    buf += '\t';
+                AppendCopyValue(buf, row[c]);
+            }
+            buf += '\n';
+            if (buf.size() >= (1 << 16)) {
+                sent = PQputCopyData(m_conn, buf.constData(), int(buf.size())) == 1;
+                buf.clear();
+                if (!sent)
+                    break;
+            }
+        }
+        if (sent && !buf.isEmpty())
+            sent = PQputCopyData(m_conn, buf.constData(), int(buf.size())) == 1;
+        PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent");
+        QString error;
+        while (PGresult* res = PQgetResult(m_conn)) {
+            if (PQresultStatus(res) != PGRES_COMMAND_OK && error.isEmpty())
+                error = ErrorText(res);
+            PQclear(res);
+        }
+        if (PQstatus(m_conn) == CONNECTION_BAD) {
+            Lost(wasIn, sql);
+            throw DbError(QStringLiteral("The connection to the database server was lost while rows were written; "
+                                         "it has been made again.  Please repeat what you did."), sql);
+        }
+        if (!error.isEmpty())
+            throw DbError(error, sql);
+    }
+
 private:
+    static void AppendCopyValue(QByteArray& out, const QVariant& v)
+    {
+        if (v.typeId() == QMetaType::QByteArray && !v.isNull()) {
+            out += "\\\\x"; // \x: the text form of bytea, its backslash escaped
+            out += v.toByteArray().toHex();
+            return;
+        }
+        bool isNull = false;
+        const QByteArray text = ParamText(v, &isNull);
+        if (isNull) {
+            out += "\\N";
+            return;
+        }
+        for (const char ch : text) {
+            switch (ch) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += ch;
+            }
+        }
+    }
+
     void SetUpSession()
     {
         m_ending = false;
@@ -994,6 +1094,17 @@ void Connection::InsertRows(const QString& table, const QStringList& columns,
     }
     if (own)
         own->Commit();
+}
+
+void Connection::CopyRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    if (rows.empty())
+        return;
+    if (!IsPostgres()) {
+        InsertRows(table, columns, rows);
+        return;
+    }
+    m_engine->Copy(table, columns, rows);
 }
 
 // The depth follows the engine: it moves only after the engine did what was

@@ -76,6 +76,12 @@ public:
     // Outside a transaction the rows go in together or not at all.
     void InsertRows(const QString& table, const QStringList& columns,
                     const std::vector<QVariantList>& rows);
+    // The same for work rows written in bulk, several times cheaper on the
+    // server: one COPY streams every row, all of them or none.  There each
+    // value is read by its column's own type, no cast is made (a fraction
+    // into an integer column is refused): give numbers, texts, dates and
+    // Null of the columns' kinds.  On SQLite as InsertRows.
+    void CopyRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
 
     void BeginTrans();
     void CommitTrans();

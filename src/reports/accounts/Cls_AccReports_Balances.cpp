@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 using accounts::BalanceOptions;
@@ -28,6 +27,8 @@ Cls_AccReports::Cls_AccReports(accounts::ReportContext ctx) : m_ctx(std::move(ct
 
 namespace {
 double R2(double v) { return mdlGeneral::Round(v, 2); }
+
+QVariant Opt(const std::optional<int>& v) { return v ? QVariant(*v) : db::Null(); }
 
 // The rows by account id (the first row of each; the work rows before the
 // total rows carry one row per account).
@@ -310,136 +311,20 @@ void Cls_AccReports::MarkSubGroups(std::vector<BalanceRow>& rows, int groupId)
             r.tempId = 1;
 }
 
-namespace {
-// One value of a written row, read from the row without boxing it.
-struct Cell {
-    enum Kind { Int, Real, Text } kind = Int;
-    bool null = false;
-    qint64 i = 0;
-    double d = 0;
-    const QString* s = nullptr;
-};
-Cell IntCell(qint64 v) { return {Cell::Int, false, v, 0, nullptr}; }
-Cell IntCell(const std::optional<int>& v) { return {Cell::Int, !v, v.value_or(0), 0, nullptr}; }
-Cell RealCell(double v) { return {Cell::Real, false, 0, v, nullptr}; }
-Cell TextCell(const QString& v) { return {Cell::Text, false, 0, 0, &v}; }
-
-// The columns of a run's rows after Tag: name, server type, value.
-struct WorkColumn {
-    const char* name;
-    const char* pgType;
-    Cell (*get)(const BalanceRow&);
-};
-const WorkColumn kColumns[] = {
-    {"Act_ID", "integer", [](const BalanceRow& r) { return IntCell(r.actId); }},
-    {"Act_Name", "text", [](const BalanceRow& r) { return TextCell(r.actName); }},
-    {"Act_MG", "text", [](const BalanceRow& r) { return TextCell(r.actMg); }},
-    {"Act_Cat", "text", [](const BalanceRow& r) { return TextCell(r.actCat); }},
-    {"Rec_Higher", "integer", [](const BalanceRow& r) { return IntCell(r.recHigher); }},
-    {"Rec_Level", "integer", [](const BalanceRow& r) { return IntCell(r.recLevel); }},
-    {"Rec_Index", "integer", [](const BalanceRow& r) { return IntCell(r.recIndex); }},
-    {"Rec_Order", "integer", [](const BalanceRow& r) { return IntCell(r.recOrder); }},
-    {"Credit", "float8", [](const BalanceRow& r) { return RealCell(r.credit); }},
-    {"Debit", "float8", [](const BalanceRow& r) { return RealCell(r.debit); }},
-    {"Signtype", "integer", [](const BalanceRow& r) { return IntCell(r.signType); }},
-    {"Balance", "float8", [](const BalanceRow& r) { return RealCell(r.balance); }},
-    {"Bal_Sign", "text", [](const BalanceRow& r) { return TextCell(r.balSign); }},
-    {"Tot_Order", "integer", [](const BalanceRow& r) { return IntCell(r.totOrder); }},
-    {"Flag", "integer", [](const BalanceRow& r) { return IntCell(r.flag); }},
-    {"TempID", "integer", [](const BalanceRow& r) { return IntCell(r.tempId); }},
-};
-
-QVariant ValueOf(const Cell& c)
-{
-    if (c.null)
-        return db::Null();
-    switch (c.kind) {
-    case Cell::Int:
-        return QVariant(int(c.i));
-    case Cell::Real:
-        return QVariant(c.d);
-    case Cell::Text:
-        break;
-    }
-    return QVariant(*c.s);
-}
-
-// One element of an array literal: NULL, a number, or a text in double
-// quotes with its quotes and backslashes escaped.
-void AppendArrayElement(QString& out, const Cell& c)
-{
-    if (c.null) {
-        out += QLatin1String("NULL");
-        return;
-    }
-    char buf[32];
-    switch (c.kind) {
-    case Cell::Int: {
-        const auto end = std::to_chars(buf, buf + sizeof buf, c.i).ptr;
-        out += QLatin1String(buf, int(end - buf));
-        return;
-    }
-    case Cell::Real: {
-        // The shortest text that reads back as the same double.
-        const auto end = std::to_chars(buf, buf + sizeof buf, c.d).ptr;
-        out += QLatin1String(buf, int(end - buf));
-        return;
-    }
-    case Cell::Text:
-        break;
-    }
-    out += QLatin1Char('"');
-    for (const QChar ch : *c.s) {
-        if (ch == QLatin1Char('\\') || ch == QLatin1Char('"'))
-            out += QLatin1Char('\\');
-        out += ch;
-    }
-    out += QLatin1Char('"');
-}
-} // namespace
-
 void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<BalanceRow>& rows)
 {
-    QStringList cols{QStringLiteral("Tag")};
-    for (const WorkColumn& col : kColumns)
-        cols << QLatin1String(col.name);
-    run.Writes(QStringLiteral("BalanceSheet"));
-    const QString table = run.Table(QStringLiteral("BalanceSheet"));
-    if (run.Conn().IsPostgres()) {
-        // One statement (all the rows or none), one array per column: the
-        // server unpacks the rows itself, several times faster than a VALUES
-        // list or records.
-        QStringList unnest;
-        QVariantList params{run.Number()};
-        for (const WorkColumn& col : kColumns) {
-            QString text;
-            text.reserve(int(rows.size()) * 8);
-            text += QLatin1Char('{');
-            for (size_t r = 0; r < rows.size(); ++r) {
-                if (r)
-                    text += QLatin1Char(',');
-                AppendArrayElement(text, col.get(rows[r]));
-            }
-            text += QLatin1Char('}');
-            params << text;
-            unnest << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(col.pgType));
-        }
-        run.Conn().Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT CAST(? AS integer), u.* FROM unnest(%3) AS u")
-                               .arg(table, cols.join(QLatin1Char(',')), unnest.join(QLatin1Char(','))),
-                           params);
-        return;
-    }
+    static const QStringList cols = {"Tag",       "Act_ID",    "Act_Name", "Act_MG",  "Act_Cat",  "Rec_Higher",
+                                     "Rec_Level", "Rec_Index", "Rec_Order", "Credit", "Debit",    "Signtype",
+                                     "Balance",   "Bal_Sign",  "Tot_Order", "Flag",   "TempID"};
     std::vector<QVariantList> values;
     values.reserve(rows.size());
-    for (const BalanceRow& r : rows) {
-        QVariantList v{run.Number()};
-        for (const WorkColumn& col : kColumns)
-            v << ValueOf(col.get(r));
-        values.push_back(std::move(v));
-    }
-    db::Transaction tr(run.Conn());
-    run.Conn().InsertRows(table, cols, values);
-    tr.Commit();
+    for (const BalanceRow& r : rows)
+        values.push_back({run.Number(), r.actId, r.actName, r.actMg, r.actCat, r.recHigher, r.recLevel, r.recIndex,
+                          r.recOrder, r.credit, r.debit, Opt(r.signType), r.balance, r.balSign, r.totOrder,
+                          Opt(r.flag), Opt(r.tempId)});
+    run.Writes(QStringLiteral("BalanceSheet"));
+    // All the rows or none, in one go (on the server one COPY).
+    run.Conn().CopyRows(run.Table(QStringLiteral("BalanceSheet")), cols, values);
 }
 
 bool Cls_AccReports::UpdateAccountsBalances(ReportRun& run, const BalanceOptions& o)
