@@ -15,7 +15,7 @@ namespace db {
 class Engine {
 public:
     virtual ~Engine() = default;
-    virtual std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) = 0;
+    virtual std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan plan) = 0;
     // Runs a statement; returns the rows it changed.
     virtual int Exec(const QString& sql, const QVariantList& params) = 0;
     virtual void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) = 0;
@@ -263,7 +263,7 @@ public:
         }
     }
 
-    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) override
+    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan) override
     {
         auto data = std::make_shared<Recordset::Rows>();
         Step(sql, params, [&](sqlite3_stmt* st, const std::vector<TextKind>& kinds) {
@@ -581,9 +581,9 @@ public:
             ForgetPrepared(); // a script may change tables
     }
 
-    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) override
+    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan plan) override
     {
-        PGresult* r = Run(sql, params);
+        PGresult* r = Run(sql, params, plan);
         auto data = std::make_shared<PgRows>(r);
         const int cols = PQnfields(r);
         for (int c = 0; c < cols; ++c)
@@ -926,14 +926,14 @@ private:
         return true;
     }
 
-    PGresult* Run(const QString& sql, const QVariantList& params)
+    PGresult* Run(const QString& sql, const QVariantList& params, Plan plan = Plan::Reuse)
     {
         if (m_lost)
             throw DbError(QString::fromLatin1(kLostInTransaction), sql);
         const PgBound b(params);
         for (int attempt = 0;; ++attempt) {
             const bool wasIn = PreCheck(sql);
-            const QByteArray name = PrepareName(sql, b);
+            const QByteArray name = plan == Plan::Reuse ? PrepareName(sql, b) : QByteArray();
             PGresult* r = name.isEmpty()
                 ? PQexecParams(m_conn, PgText(sql, b).constData(), b.Count(), b.types.data(), b.ptrs.data(),
                                b.lengths.data(), b.formats.data(), 0)
@@ -1037,9 +1037,9 @@ bool Connection::ExecuteIgnoringErrors(const QString& sql, const QVariantList& p
     }
 }
 
-Recordset Connection::OpenRecordset(const QString& sql, const QVariantList& params)
+Recordset Connection::OpenRecordset(const QString& sql, const QVariantList& params, Plan plan)
 {
-    return Recordset(m_engine->Query(sql, params));
+    return Recordset(m_engine->Query(sql, params, plan));
 }
 
 void Connection::ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn)

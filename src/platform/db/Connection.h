@@ -25,6 +25,13 @@ struct PgParams {
 
 class Engine;
 
+// How the server plans a statement run again.  Reuse: from its second run it
+// is kept prepared, parsing and planning saved (after a few runs the server
+// may settle on one plan made for any value).  EachRun: planned for the
+// values given every time, for long reads whose best plan depends on them
+// (a range of dates that holds a day or the whole year).  SQLite plans alike.
+enum class Plan { Reuse, EachRun };
+
 // One open database.  Statements take bound parameters written as "?" on both
 // engines; a failure throws DbError.  Statements are kept prepared for reuse
 // on both engines (on the server from a text's second run).  A server
@@ -60,7 +67,7 @@ public:
     // exists, a table that is not there).  Inside a transaction it runs under
     // a savepoint so that a failure leaves the transaction usable.
     bool ExecuteIgnoringErrors(const QString& sql, const QVariantList& params = {});
-    Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
+    Recordset OpenRecordset(const QString& sql, const QVariantList& params = {}, Plan plan = Plan::Reuse);
     // Calls fn for each row as it is read, holding one row at a time (for
     // reports over a great many rows).  Read the row by column number in
     // the loop (Row::FieldIndex once, before).  fn runs no statement on this

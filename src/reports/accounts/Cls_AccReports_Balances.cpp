@@ -126,7 +126,9 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     const acntsql::Statement sums = m_sql.GetFinalSums(o.fromDate, o.asOn, o.withOpbal, filter);
     QHash<int, QPair<double, double>> acc; // credit, debit
     double cashIn = 0, cashOut = 0;
-    for (db::Recordset rs = c.OpenRecordset(sums.text, sums.values); !rs.Eof(); rs.MoveNext()) {
+    // Planned for its dates each time: a plan kept for any date reads the
+    // whole day book through the date index, several times slower.
+    for (db::Recordset rs = c.OpenRecordset(sums.text, sums.values, db::Plan::EachRun); !rs.Eof(); rs.MoveNext()) {
         const int id = rs.Field(0).toInt();
         const char type = SideOf(rs.Field(1).toString());
         const double amt = rs.Field(2).toDouble();

@@ -364,6 +364,31 @@ TEST_P(ConnectionTest, CopiedRowsReadBackAsGivenAllOrNone)
     EXPECT_EQ(count(), 20008);
 }
 
+// A statement read with Plan::EachRun is never kept prepared on the server
+// (so it is planned for each run's values); with Plan::Reuse it is from its
+// second run.  Both read the same rows.
+TEST_P(ConnectionTest, AStatementPlannedEachRunIsNotKeptPrepared)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    const QString each = QStringLiteral("SELECT id FROM acc WHERE id <= ? ORDER BY id");
+    const QString reuse = QStringLiteral("SELECT id FROM acc WHERE id >= ? ORDER BY id");
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(c.OpenRecordset(each, {2}, db::Plan::EachRun).RecordCount(), 2);
+        EXPECT_EQ(c.OpenRecordset(reuse, {2}).RecordCount(), 2);
+    }
+    if (!c.IsPostgres())
+        return;
+    const auto kept = [&](const char* cond) {
+        return c.Scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement LIKE '%%1%'")
+                            .arg(QLatin1String(cond)))
+            .toInt();
+    };
+    EXPECT_EQ(kept("id <= $1"), 0);
+    EXPECT_EQ(kept("id >= $1"), 1);
+}
+
 TEST_P(ConnectionTest, QuotedTextKeepsBackslashes)
 {
     TestDb t(GetParam());
