@@ -97,7 +97,7 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     for (db::Recordset rs = c.OpenRecordset(
              QStringLiteral("SELECT a.Act_Id, a.Act_Name, %1 AS Act_Town, a.Act_MG, a.Act_Cat, a.Rec_higher, "
                             "a.Rec_level, a.Rec_index, a.Rec_order, COALESCE(st.Sign_Type, 0) AS Signtype FROM %2 "
-                            "LEFT JOIN SALE_TYPES st ON st.Sale_Type = a.Act_ST ORDER BY a.Rec_order, a.Act_Id")
+                            "LEFT JOIN SALE_TYPES st ON st.Sale_Type = a.Act_ST")
                  .arg(town ? QStringLiteral("ad.Act_Town") : QStringLiteral("NULL"), chart));
          !rs.Eof(); rs.MoveNext()) {
         // By position: the columns of the statement above, in order.
@@ -119,6 +119,10 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
             groupsByLevel << qMakePair(r.recLevel, r.actId);
         rows.push_back(r);
     }
+    // In report order (sorted here: cheaper than on the server).
+    std::sort(rows.begin(), rows.end(), [](const BalanceRow& a, const BalanceRow& b) {
+        return a.recOrder != b.recOrder ? a.recOrder < b.recOrder : a.actId < b.actId;
+    });
     Rows byId(rows);
 
     // The day book, once: sums per account and side.  Cash receipts are every
