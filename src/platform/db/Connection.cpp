@@ -743,30 +743,51 @@ private:
             out += v.toByteArray().toHex();
             return;
         }
+        char buf[32];
+        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            // Numbers, the most of what is streamed, without a text between.
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, v.toLongLong()).ptr - buf);
+            return;
+        case QMetaType::Double:
+            // The shortest text that reads back as the same double.
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, v.toDouble()).ptr - buf);
+            return;
+        default:
+            break;
+        }
         bool isNull = false;
         const QByteArray text = ParamText(v, &isNull);
         if (isNull) {
             out += "\\N";
             return;
         }
-        for (const char ch : text) {
-            switch (ch) {
+        // The text in runs between the characters that are escaped.
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char* esc = nullptr;
+            switch (text[i]) {
             case '\\':
-                out += "\\\\";
+                esc = "\\\\";
                 break;
             case '\t':
-                out += "\\t";
+                esc = "\\t";
                 break;
             case '\n':
-                out += "\\n";
+                esc = "\\n";
                 break;
             case '\r':
-                out += "\\r";
+                esc = "\\r";
                 break;
             default:
-                out += ch;
+                continue;
             }
+            out.append(text.constData() + from, i - from);
+            out += esc;
+            from = i + 1;
         }
+        out.append(text.constData() + from, text.size() - from);
     }
 
     void SetUpSession()
