@@ -40,6 +40,7 @@ QStringList EnsureKind(db::Connection& conn, schema::DbKind kind)
     // Declared indexes reach older databases too (the day book's covering
     // index for balances among them).
     schema::EnsureIndexes(conn, schema::TablesOf(kind));
+    schema::EnsureTransient(conn, schema::TablesOf(kind));
     return added;
 }
 

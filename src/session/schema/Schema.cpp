@@ -1,6 +1,7 @@
 #include "session/schema/Schema.h"
 
 #include <QCryptographicHash>
+#include <QSet>
 #include <algorithm>
 
 namespace schema {
@@ -175,7 +176,8 @@ QStringList CreateTableSql(const Table& t, db::Dialect d)
     }
     const QString name = db::Ident(t.name, d);
     QStringList out;
-    out << QStringLiteral("CREATE TABLE %1 (%2)").arg(name, cols.join(QStringLiteral(", ")));
+    out << QStringLiteral("CREATE %1TABLE %2 (%3)")
+               .arg(pg && t.transient ? QStringLiteral("UNLOGGED ") : QString(), name, cols.join(QStringLiteral(", ")));
     for (const Index& ix : t.indexes)
         out << CreateIndexSql(t, ix, d);
     return out;
@@ -254,6 +256,24 @@ QList<IndexInfo> Indexes(db::Connection& c)
         out.last().columns << rs.Field(col).toString();
     }
     return out;
+}
+
+QStringList EnsureTransient(db::Connection& c, const QList<const Table*>& tables)
+{
+    QStringList changed;
+    if (!c.IsPostgres())
+        return changed;
+    QSet<QString> logged;
+    c.ForEachRow(QStringLiteral("SELECT lower(relname) FROM pg_class WHERE relkind = 'r' AND relpersistence = 'p' "
+                                "AND relnamespace = current_schema()::regnamespace"),
+                 {}, [&](const db::Row& r) { logged.insert(r.Field(0).toString()); });
+    for (const Table* t : tables) {
+        if (!t->transient || !logged.contains(TableKey(*t)))
+            continue;
+        c.Execute(QStringLiteral("ALTER TABLE %1 SET UNLOGGED").arg(db::Ident(t->name, c.dialect())));
+        changed << t->name;
+    }
+    return changed;
 }
 
 QStringList EnsureIndexes(db::Connection& c, const QList<const Table*>& tables)

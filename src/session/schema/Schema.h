@@ -60,6 +60,9 @@ struct Table {
     QList<Index> indexes;
     QStringList rowColumns;    // built-in rows: these columns...
     std::vector<QVariantList> rows; // ...with these values
+    // Rows that live for one report run only: on the server the table is
+    // kept out of the write-ahead log (emptied after a server crash).
+    bool transient = false;
 
     // Builders for the declaration files.
     Table& Col(const QString& n, ColType t, int size = 0, QVariant def = {});
@@ -106,6 +109,10 @@ QList<IndexInfo> Indexes(db::Connection& c);
 // returns the names of the indexes made.  Tables that are missing are left
 // out.
 QStringList EnsureIndexes(db::Connection& c, const QList<const Table*>& tables);
+// On the server, takes the transient tables among these out of the
+// write-ahead log where an older database made them logged; returns their
+// names.  Nothing to do on the file engine.
+QStringList EnsureTransient(db::Connection& c, const QList<const Table*>& tables);
 
 // Makes one table (with its indexes and built-in rows) when it is missing.
 // Returns true when it made it.

@@ -20,6 +20,7 @@ void Add(QList<Table>& out, Table t)
         t.Col(QStringLiteral("Tag"), ColType::Integer, 0, 0);
         t.Idx({QStringLiteral("Tag")});
     }
+    t.transient = true;
     out << t;
 }
 

@@ -88,3 +88,33 @@ TEST(Catalogue, IndexNamesAreShortPlainAndOnePerIndexInADatabase)
     // find their indexes again.
     EXPECT_EQ(schema::IndexName(t, ix), "ix_very_long_table_name_for_testing_first_long_column__2ba534db");
 }
+
+// Report work rows live for one run: on the server their tables stay out of
+// the write-ahead log, while the run-number counter is kept; an older
+// database's logged work table is taken out once.
+TEST_P(CatalogueEngines, ReportWorkTablesAreKeptOutOfTheServerLog)
+{
+    TestDb t(GetParam());
+    schema::CreateDatabase(*t.conn, schema::DbKind::Work);
+    const schema::Table* sheet = schema::FindTable(QStringLiteral("BalanceSheet"), schema::DbKind::Work);
+    const schema::Table* counter = schema::FindTable(QStringLiteral("ReportRunNo"), schema::DbKind::Work);
+    ASSERT_TRUE(sheet && counter);
+    EXPECT_TRUE(sheet->transient);
+    EXPECT_FALSE(counter->transient);
+    if (!t.conn->IsPostgres()) {
+        EXPECT_TRUE(schema::EnsureTransient(*t.conn, schema::TablesOf(schema::DbKind::Work)).isEmpty());
+        return;
+    }
+    auto persistence = [&](const char* table) {
+        return t.conn->Scalar(QStringLiteral("SELECT relpersistence FROM pg_class WHERE relname = ? "
+                                             "AND relnamespace = current_schema()::regnamespace"),
+                              {QString::fromLatin1(table)}).toString();
+    };
+    EXPECT_EQ(persistence("balancesheet"), "u");
+    EXPECT_EQ(persistence("reportrunno"), "p");
+    t.conn->Execute(QStringLiteral("ALTER TABLE balancesheet SET LOGGED"));
+    EXPECT_EQ(schema::EnsureTransient(*t.conn, schema::TablesOf(schema::DbKind::Work)), QStringList{"BalanceSheet"});
+    EXPECT_EQ(persistence("balancesheet"), "u");
+    EXPECT_EQ(persistence("reportrunno"), "p");
+    EXPECT_TRUE(schema::EnsureTransient(*t.conn, schema::TablesOf(schema::DbKind::Work)).isEmpty());
+}
