@@ -74,13 +74,15 @@ struct DocumentFieldRows {
     bool hasCompany = false;
     FieldRow company; // codes 1..16, 80, 81, 84 (15 holds dl20b)
     bool hasHeader = false;
-    FieldRow header; // 101..110, 179, 180, 72, 262..264, the cash party's 52..85, 253..261
+    FieldRow header; // 101..110, 179, 180, 72, 262..264, 537..539, 6777, 6888, the cash party's 52..85, 253..261
     bool hasParty = false;
     FieldRow party; // 51..67, 73, 75, 82, 83, 85, 253..261 of the party account
     FieldRow params; // 111..119, 157, 425..433
     std::vector<FieldRow> lines;                  // in line order
     std::vector<QStringList> extraLines;          // per line: serial numbers or parameters
     std::vector<std::vector<double>> lineCharges; // per line: its charges summed per charge
+    std::vector<double> lineType3Rates;           // per line: the rate of its type-3 charge (0 none)
+    std::vector<QString> lineMeasures;            // per line: its piece measures ("3 X 1,4.5 X 2")
     std::vector<double> lineChargeSums;           // the document's line charges summed per charge
     std::vector<DocumentCharge> charges;          // document-level charges in entry order
 };
@@ -92,6 +94,7 @@ struct DocumentFieldContext {
     int docMode = 1;      // header Mode: 0 cash, 1 credit, 2 sub account, 3 card
     qint64 actId = 0;     // header Act_ID (stock point of a transfer)
     qint64 partyId = 0;   // 0: no party (cash party of the header)
+    bool partyInSecondBook = false; // the party's postings are in TcBook (its Act_CA is not 0)
     double docAmount = 0; // Bill_Amt (Est_Amt for the estimate figures)
     int firstItemId = 0;  // ic_id of line 1
     QString subCaption;   // the layout's Sub_Caption
@@ -108,11 +111,12 @@ QString PlainNumber(double v);
 // Company add1, add2, town and pin in one line: "A,B,T - P".
 QString CompanyAddressLine(const QString& add1, const QString& add2, const QString& town, const QString& pin);
 
-// The party's balance on the day book up to and including the date: debits
-// (D, P) less credits, of the series the view mode shows; the document's
-// own rows left out when excludeDocId is not 0.
+// The party's balance on its posting book up to and including the date:
+// debits (D, P) less credits, of the series the view mode shows; the
+// document's own rows left out when excludeDocId is not 0.  The book is
+// TcBook for a party of the second book, else DayBook.
 double PartyBalance(db::Connection& conn, qint64 partyId, const QDate& upTo, qint64 excludeDocId,
-                    const QString& modeText);
+                    const QString& modeText, bool secondBook = false);
 
 // Fills the line codes a kind's query leaves out that follow from the
 // line's other columns (value after discount, taxable value, net rate,
@@ -188,11 +192,8 @@ private:
     QStringList m_addressParts;
     // Extra lines handed out by code 405 for the line last asked.
     int m_extraLine = -1, m_nextExtra = 0;
-    // Values read once per document: lookups by code, the type-3 charge
-    // rate of each line (424) and the measurements of each line id (468).
+    // Values looked up once per document, by code.
     std::map<int, QString> m_lookups;
-    std::optional<std::map<qint64, double>> m_type3Rates;
-    std::optional<std::map<qint64, QString>> m_measures;
 };
 
 // Company options the catalogue reads once per document.

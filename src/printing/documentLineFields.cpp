@@ -182,38 +182,11 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
                 sum += c;
         return PlainNumber(sum);
     }
-    case 424: {
-        // The type-3 charge rates of all lines, read once.
-        if (!m_type3Rates) {
-            m_type3Rates.emplace();
-            m_conn.ForEachRow(QStringLiteral("SELECT d.Ln_No, d.Rate FROM DOCCHDET d INNER JOIN Charges c "
-                                             "ON c.Chrg_Id = d.Chrg_Id WHERE c.Chrg_Type = 3 AND d.Doc_Id = ? "
-                                             "AND d.Ln_No > 0"),
-                              {m_ctx.docId}, [&](const db::Row& r) {
-                                  m_type3Rates->emplace(r.Field(0).toLongLong(), r.Field(1).toDouble());
-                              });
-        }
-        const auto it = m_type3Rates->find(line + 1);
-        return PlainNumber(it == m_type3Rates->end() ? 0.0 : it->second);
-    }
+    case 424:
+        return PlainNumber(size_t(line) < m_rows.lineType3Rates.size() ? m_rows.lineType3Rates[size_t(line)] : 0.0);
     case 459: return Num(l, LineKey::TrdType) == 1 ? PlainNumber(Num(l, LineKey::BlValue)) : QStringLiteral("0");
     case 460: return Num(l, LineKey::TrdType) == 0 ? PlainNumber(Num(l, LineKey::BlValue)) : QStringLiteral("0");
-    case 468: {
-        // "metres X index" of each piece, by line id; all lines read once.
-        if (!m_measures) {
-            m_measures.emplace();
-            m_conn.ForEachRow(QStringLiteral("SELECT Ln_No, Ln_Mtrs, Ln_Index FROM Stock_Values WHERE Doc_Id = ? "
-                                             "ORDER BY Ln_No, Ln_Index"),
-                              {m_ctx.docId}, [&](const db::Row& r) {
-                                  QString& text = (*m_measures)[r.Field(0).toLongLong()];
-                                  if (!text.isEmpty())
-                                      text += QLatin1Char(',');
-                                  text += Text(r.Field(1)) + QStringLiteral(" X ") + Text(r.Field(2));
-                              });
-        }
-        const auto it = m_measures->find(qint64(Num(l, LineKey::DelvId)));
-        return it == m_measures->end() ? QString() : it->second;
-    }
+    case 468: return size_t(line) < m_rows.lineMeasures.size() ? m_rows.lineMeasures[size_t(line)] : QString();
     case 470:
     case 471:
     case 477:

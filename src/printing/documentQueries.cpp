@@ -239,7 +239,7 @@ void ReadHeader(db::Connection& c, DocumentRows& r)
         van ? QStringLiteral(
                   "SELECT h.Doc_Id AS doc_id, 0 AS act_id, 0 AS partyaccno, 0 AS docmode, h.Bill_Amt AS amount, "
                   "h.TSeries AS series, h.TNo AS tno, h.TExtn AS textn, v.Van_Name AS c52, h.Doc_Date AS c102, "
-                  "h.Doc_DueDate AS c103, s.SalesMan_Name AS c105, s.Salesman_Short AS c106 "
+                  "h.Doc_DueDate AS c103, s.SalesMan_Name AS c105, s.Salesman_Short AS c106, h.Ent_Uid AS c6777 "
                   "FROM VAN_HEADER h LEFT JOIN Van v ON v.Van_Id = h.Van_Id "
                   "LEFT JOIN SALESMEN s ON s.Salesman_Id = h.Salesman_Id WHERE h.Doc_Id = ?")
             : QStringLiteral(
@@ -251,7 +251,8 @@ void ReadHeader(db::Connection& c, DocumentRows& r)
                   "CASE h.Mode WHEN 0 THEN 'Cash' WHEN 1 THEN 'Credit' ELSE 'Sub' END AS c104, "
                   "s.SalesMan_Name AS c105, s.Salesman_Short AS c106, h.SP_ID AS c107, h.Supp_BillDate AS c108, "
                   "h.Narration AS c110, h.Cash_Discount AS c262, h.recd_amt AS c263, h.rended_amt AS c264, "
-                  "n.AADHARNO AS c82, n.PANNO AS c83, n.GSTIN AS c85 "
+                  "n.AADHARNO AS c82, n.PANNO AS c83, n.GSTIN AS c85, h.Segment AS c537, h.AppNo AS c538, "
+                  "h.AppDate AS c539, h.Ent_Uid AS c6777, h.Bill_Time AS c6888 "
                   "FROM Doc_Header h LEFT JOIN NAME_TRAN n ON n.Doc_Id = h.Doc_Id "
                   "LEFT JOIN SALESMEN s ON s.Salesman_Id = h.Salesman_Id WHERE h.Doc_Id = ?");
     const db::Recordset h = c.OpenRecordset(sql, {r.docId});
@@ -370,7 +371,10 @@ void ReadCharges(db::Connection& c, DocumentRows& r)
             }
             sums[id] += amount;
             byLine[ln][id] += amount;
-            r.lineSide[ln].chargeTotal += amount;
+            LineSideRows& side = r.lineSide[ln];
+            side.chargeTotal += amount;
+            if (type == 3 && !side.type3Rate)
+                side.type3Rate = row.GetDouble(3);
         });
     r.chargeType11 = qAbs(r.chargeType11);
     for (const auto& [id, sum] : sums)
@@ -393,9 +397,9 @@ void ReadLineSide(db::Connection& c, DocumentRows& r)
                      if (row.IsNull(2))
                          return;
                      QString& m = r.measures[ln];
-                     m += QString::number(row.GetDouble(2)) + QStringLiteral(" X ");
+                     m += PlainNumber(row.GetDouble(2)) + QStringLiteral(" X ");
                      if (!row.IsNull(3))
-                         m += QString::number(row.GetDouble(3));
+                         m += PlainNumber(row.GetDouble(3));
                      m += QLatin1Char(',');
                  });
     for (auto& [ln, m] : r.measures)

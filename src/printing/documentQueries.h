@@ -7,6 +7,7 @@
 #include "printing/documentFields.h" // FieldRow, LineKey
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -45,6 +46,7 @@ struct LineSideRows {
     std::vector<double> charges;      // by charge id
     QStringList serials;              // Stock_Values.Sr_No, not empty
     QStringList params;               // "name : value" of the line's parameters
+    std::optional<double> type3Rate;  // the rate of its first type-3 charge
 };
 
 struct DocumentRows {
@@ -52,7 +54,8 @@ struct DocumentRows {
     int kind = 0;
     qint64 docId = 0;
     // Header row: codes 51..67, 72, 73, 75, 82, 83, 85, 101..110, 179, 180,
-    // 253..264 (van documents: 52 the van, 101..106, 179, 180).
+    // 253..264, 537..539, 6777, 6888 (van documents: 52 the van, 101..106,
+    // 179, 180, 6777).
     FieldRow header;
     qint64 actId = 0, partyAccNo = 0; // header Act_ID, the cash party's NAME_TRAN.Act_ID
     qint64 partyId = 0;               // the party printed: PartyAccno for cash (Act_ID 0 or 6), else Act_ID

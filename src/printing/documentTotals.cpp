@@ -3,6 +3,7 @@
 #include "printing/Module1.h"
 #include "printing/documentFieldText.h"
 #include "printing/documentFields.h"
+#include "printing/documentQueries.h"
 
 #include <cmath>
 
@@ -142,8 +143,8 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 420: {
         if (m_ctx.docMode == 0 || m_ctx.partyId == 0)
             return QString();
-        const double b =
-            PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate, code == 419 ? m_ctx.docId : 0, m_ctx.modeText);
+        const double b = PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate, code == 419 ? m_ctx.docId : 0,
+                                      m_ctx.modeText, m_ctx.partyInSecondBook);
         const QString text = Module1::FormatNumber(b, 2, false, true);
         return code == 419 ? QStringLiteral(" Previous Balance Rs. ") + text : text;
     }
@@ -166,21 +167,12 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 536: return PlainNumber(r.firstCharge + r.taxable);
     case 6002: return PlainNumber(r.mrpSaving);
     case 6003: return QStringLiteral("0");
-    case 15050: {
-        // The party's net issue of the first item up to the document date,
-        // lines pulled from challans left out.
-        const QVariantList p{m_ctx.firstItemId, m_ctx.partyId, m_ctx.docDate};
-        const auto sum = [&](const char* table, const char* challanCol) {
-            const QVariant v = m_conn.Scalar(
-                QStringLiteral("SELECT SUM(COALESCE(l.Bill_Qty, 0) + COALESCE(l.Bill_Free, 0)) FROM %1 l "
-                               "INNER JOIN Doc_Header h ON h.Doc_Id = l.Doc_Id WHERE l.Ic_Id = ? AND h.Act_ID = ? "
-                               "AND h.Doc_Date <= ? AND COALESCE(l.%2, 0) = 0")
-                    .arg(QLatin1String(table), QLatin1String(challanCol)),
-                p);
-            return v.isNull() ? 0.0 : v.toDouble();
-        };
-        return PlainNumber(sum("Stock_Delv", "Dc_DelvId") - sum("Stock_Recd", "Dc_RecdId"));
-    }
+    case 15050:
+        // The party's net issue of the first item up to the document date;
+        // a document without a party (a van's) holds none.
+        return PlainNumber(m_ctx.partyId == 0 || m_ctx.firstItemId == 0
+                               ? 0.0
+                               : PartyHeldStock(m_conn, m_ctx.firstItemId, m_ctx.partyId, m_ctx.docDate));
     default: break;
     }
     if (code >= 473 && code <= 476)

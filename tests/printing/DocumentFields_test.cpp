@@ -83,6 +83,38 @@ TEST_P(DocumentFieldsTest, BalancesCountTheSeriesOfTheViewMode)
     EXPECT_DOUBLE_EQ(PartyBalance(*t->conn, 7, QDate(2024, 4, 5), 0, "1,2,3"), 1400);
 }
 
+TEST_P(DocumentFieldsTest, BalancesOfASecondBookPartyCountItsBook)
+{
+    // Party 901 is kept in the second book: its postings, the document's own
+    // D 200 among them, are in TcBook; day-book rows and rows of a series
+    // the view mode does not show count for none of 68, 419 and 420.
+    db::Connection& c = *t->conn;
+    c.Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_CA) VALUES (901, 'Ravi Stores', 1)");
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, Act_ID, Mode, Bill_Amt) "
+              "VALUES (50, ?, 500, 'S', 1, 901, 2, 200)",
+              {QDate(2024, 4, 5)});
+    struct P { const char* book; int sr; int act; double amount; const char* type; int doc; int docType; };
+    for (const P& p : {P{"TcBook", 1, 901, 1000, "D", 11, 1}, P{"TcBook", 2, 901, 300, "C", 12, 2},
+                       P{"TcBook", 3, 901, 200, "D", 50, 1}, P{"TcBook", 4, 901, 400, "D", 13, 0},
+                       P{"DayBook", 1, 901, 5000, "D", 14, 1}})
+        c.Execute(QStringLiteral("INSERT INTO %1 (Sr_No, TRdate, Act_ID, Amount, Type, Doc_ID, Doc_Type) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(p.book)),
+                  {p.sr, QDate(2024, 4, 2), p.act, p.amount, p.type, p.doc, p.docType});
+    gViewModesOn = true;
+    const DocumentRows rows = ReadDocumentRows(c, kDocSale, 50);
+    ASSERT_TRUE(rows.partyInSecondBook);
+    DocumentFields f(c, nullptr, FieldRowsOf(rows, {}), FieldContextOf(c, rows, "1,2,3", QString()));
+    f.StartCopy();
+    ExpectCases(f, {{68, -1, "700"}, {419, -1, " Previous Balance Rs. 700.00"}, {420, -1, "900.00"}});
+    gViewModesOn = false;
+    // A day-book party of the same postings counts the day book.
+    c.Execute("UPDATE Accmst SET Act_CA = 0 WHERE Act_Id = 901");
+    const DocumentRows dayBook = ReadDocumentRows(c, kDocSale, 50);
+    ExpectCases(DocumentFields(c, nullptr, FieldRowsOf(dayBook, {}), FieldContextOf(c, dayBook, "1,2,3", QString())),
+                {{68, -1, "5000"}, {420, -1, "5,000.00"}});
+}
+
 TEST_P(DocumentFieldsTest, SingleValuesAndChargesOfTheLastPage)
 {
     DocumentFieldRows rows;
@@ -225,6 +257,33 @@ TEST_P(SavedSaleFieldsTest, LineCodes)
                      {520, -1, "2"},       {519, -1, "100"},    {523, -1, "3"},
                      // Line codes outside the detail section have no line.
                      {203, -1, ""},        {528, 1, "50"},      {529, 1, ""},      {528, 0, ""}});
+}
+
+TEST_P(SavedSaleFieldsTest, VanDocumentTakesNothingOfTheSaleWithItsId)
+{
+    // Van issue 50 is numbered apart from sale 50: its line 101 and line 2
+    // share the sale's line id and number, yet the sale's piece measures,
+    // type-3 charge, header columns and held stock are not the van's.
+    db::Connection& c = *co->conn;
+    c.Execute("INSERT INTO Van (Van_Id, Van_Name) VALUES (3, 'Van Three')");
+    c.Execute("INSERT INTO VAN_HEADER (Doc_Id, Doc_Date, TSeries, TNo, TExtn, Van_Id, Bill_Amt, Ent_Uid) "
+              "VALUES (50, ?, 'V', 9, '', 3, 60, 4)",
+              {QDate(2024, 4, 5)});
+    c.Execute("INSERT INTO Van_Delv (VanDelv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, SRate) "
+              "VALUES (101, 50, 1, 11, 1, 0, 50), (102, 50, 2, 12, 1, 0, 10)");
+    core->conn->Execute(QStringLiteral("INSERT INTO ") +
+                        db::Ident(QStringLiteral("[user master]"), core->conn->dialect()) +
+                        " (uid, uname, user_short) VALUES (4, 'Kiran', 'KI')");
+    const DocumentRows van = ReadDocumentRows(c, kDocVanDelv, 50);
+    ASSERT_TRUE(van.found);
+    DocumentFields f(c, core->conn.get(), FieldRowsOf(van, ReadCompanyRow(*core->conn, "D1")),
+                     FieldContextOf(c, van, QString(), QString()));
+    f.StartCopy();
+    ExpectCases(f, {{52, -1, "Van Three"}, {203, 0, "Hex Nut"}, {468, 0, ""}, {424, 1, "0"}, {405, 0, ""},
+                    {537, -1, ""}, {6888, -1, ""}, {6777, -1, "4"}, {6666, -1, "Kiran"}, {111, -1, ""},
+                    {15050, -1, "0"}, {166, -1, ""}, {419, -1, ""}, {420, -1, ""}});
+    // The sale itself still has them.
+    ExpectCases(*Read(), {{468, 0, "3 X 1,4.5 X 2"}, {424, 1, "1.5"}, {537, -1, "Retail"}, {6666, -1, "Meena"}});
 }
 
 TEST_P(SavedSaleFieldsTest, RunningTotalsSlabsAndCharges)
