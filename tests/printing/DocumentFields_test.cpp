@@ -140,17 +140,13 @@ TEST_P(DocumentFieldsTest, SingleValuesAndChargesOfTheLastPage)
 
 // A saved credit sale read by the print queries: company, party, header,
 // parameters, three lines, two document charges, a line charge, serials.
-class SavedSaleFieldsTest : public EngineTest {
+class SavedSaleFieldsTest : public CoreCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CoreCompanyTest::SetUp();
         if (IsSkipped())
             return;
-        core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
-        CreateFromTemplate(*core, schema::DbKind::Core);
-        co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
-        CreateFromTemplate(*co, schema::DbKind::Company);
         core->conn->Execute(QStringLiteral("INSERT INTO ") +
                             db::Ident(QStringLiteral("[company master]"), core->conn->dialect()) +
                             " (cid, Companyname, Add1, add2, Town, Pin, SST, dl20b, GSTIN) VALUES "
@@ -206,8 +202,6 @@ protected:
         f->StartCopy();
         return f;
     }
-
-    std::unique_ptr<TestDb> core, co;
 };
 
 TEST_P(SavedSaleFieldsTest, CompanyPartyHeaderAndParameters)
