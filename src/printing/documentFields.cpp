@@ -272,6 +272,9 @@ std::optional<QString> DocumentFields::CompanyPartyHeaderValue(int code)
     case 539:
     case 6777:
     case 6888: return m_rows.hasHeader ? Text(h, code) : QString();
+    case 515:
+    case 516: // the first line's item
+        return m_rows.lines.empty() ? QString() : Text(m_rows.lines.front(), code == 515 ? 202 : 203);
     case 401: return QString::number(m_pageNo);
     case 402: return QString::number(m_pageNo + 1);
     case 403: return QString::number(m_pageCount);
@@ -289,8 +292,8 @@ std::optional<QString> DocumentFields::CompanyPartyHeaderValue(int code)
     return std::nullopt;
 }
 
-// Names looked up by the document's stock points, first item and user;
-// read once per document.
+// Names looked up by the document's stock points and user; read once per
+// document.
 std::optional<QString> DocumentFields::LookupValue(int code)
 {
     if (const auto it = m_lookups.find(code); it != m_lookups.end())
@@ -301,13 +304,6 @@ std::optional<QString> DocumentFields::LookupValue(int code)
     case 514:
         value = Lookup(QStringLiteral("SELECT Sp_Name FROM Stk_Point WHERE Sp_Id = ?"),
                        {code == 513 ? m_ctx.actId : qint64(Num(m_rows.header, 107))});
-        break;
-    case 515:
-    case 516:
-        value = Lookup(QStringLiteral("SELECT i.%1 FROM Items i INNER JOIN Item_Grp g ON i.Item_ID = g.ITEM_ID "
-                                      "WHERE g.IC_ID = ?")
-                           .arg(code == 515 ? QLatin1String("Item_Code") : QLatin1String("Item_Name")),
-                       {m_ctx.firstItemId});
         break;
     case 6666: {
         // The entering user's name, from the users of the core database.

@@ -27,21 +27,6 @@ namespace {
 bool IsStock(int k) { return k == DocKind::Sale || k == DocKind::Purchase || k == DocKind::PurchaseReturn; }
 bool IsVan(int k) { return k == DocKind::VanReceipt || k == DocKind::VanIssue; }
 bool IsOrder(int k) { return k == DocKind::SaleOrder || k == DocKind::PurchaseOrder; }
-
-// The line table of a kind; empty for kinds without item lines.
-QString LineTable(int k)
-{
-    switch (k) {
-    case DocKind::Sale: return QStringLiteral("Stock_Delv");
-    case DocKind::Purchase:
-    case DocKind::PurchaseReturn: return QStringLiteral("Stock_Recd");
-    case DocKind::SaleOrder: return QStringLiteral("Ord_Delv");
-    case DocKind::PurchaseOrder: return QStringLiteral("Ord_Recd");
-    case DocKind::VanReceipt: return QStringLiteral("Van_Recd");
-    case DocKind::VanIssue: return QStringLiteral("Van_Delv");
-    default: return {};
-    }
-}
 } // namespace
 
 void CompleteLineCodes(int kind, FieldRow& row)
@@ -227,33 +212,25 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
     return Text(l, code).trimmed();
 }
 
-// Values of the document's first line, read from its line table.
+// Values of the document's first line, as the reader gave it.
 QString DocumentFields::FirstLineValue(int code)
 {
-    const QString table = LineTable(m_ctx.docKind);
-    const bool stock = IsStock(m_ctx.docKind);
-    const bool delv = m_ctx.docKind == DocKind::Sale || m_ctx.docKind == DocKind::SaleOrder;
-    QString expr;
+    const int kind = m_ctx.docKind;
+    const bool stock = IsStock(kind);
+    // Challans received keep no first-line values.
+    if (!(stock || IsOrder(kind) || IsVan(kind)) || m_rows.lines.empty())
+        return {};
+    const FieldRow& l = m_rows.lines.front();
+    const auto qty = [&] { return Has(l, LineKey::BillQty) ? Num(l, LineKey::BillQty) : Num(l, 209); };
     switch (code) {
-    case 517: expr = stock ? QStringLiteral("Oth_Col2") : QString(); break;
-    case 518: expr = stock ? QStringLiteral("FldNum_1") : QString(); break;
-    case 519:
-        if (stock || IsOrder(m_ctx.docKind))
-            expr = delv ? QStringLiteral("SRate") : QStringLiteral("IRate");
-        break;
-    case 520: expr = QStringLiteral("Bill_Qty"); break;
-    case 521: expr = QStringLiteral("Bill_Free"); break;
-    case 522: expr = QStringLiteral("Bill_Qty - Bill_Free"); break;
-    case 523: expr = QStringLiteral("Bill_Qty + Bill_Free"); break;
-    case 524: expr = stock ? QStringLiteral("Bl_NetVal - VAT_Amt") : QString(); break;
-    default: break;
+    case 517: return stock ? Text(l, 223) : QString();
+    case 518: return stock ? PlainNumber(Num(l, LineKey::FldNum1)) : QString();
+    case 519: return stock || IsOrder(kind) ? PlainNumber(Num(l, 211)) : QString();
+    case 520: return PlainNumber(qty());
+    case 521: return PlainNumber(Num(l, 210));
+    case 522: return PlainNumber(qty() - Num(l, 210));
+    case 523: return PlainNumber(qty() + Num(l, 210));
+    case 524: return stock ? PlainNumber(Num(l, LineKey::NetVal) - Num(l, 471)) : QString();
+    default: return {};
     }
-    if (table.isEmpty() || expr.isEmpty())
-        return {};
-    // The table and expression come from the lists above, never from the layout.
-    const db::Recordset rs = m_conn.OpenRecordset(
-        QStringLiteral("SELECT %1 AS Result FROM %2 WHERE LnNo = 1 AND Doc_Id = ?").arg(expr, table), {m_ctx.docId});
-    if (rs.Eof())
-        return {};
-    return code == 517 ? Text(rs.Field(0)) : PlainNumber(rs.GetDouble("Result"));
 }

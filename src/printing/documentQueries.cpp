@@ -162,6 +162,7 @@ QString LinesSql(const LineTable& t)
         add(LineKey::NetVal, QStringLiteral("d.Bl_Netval"));
         add(LineKey::LineMrp, QStringLiteral("d.MRP"));
         add(LineKey::DisValue, QStringLiteral("d.Dis_value"));
+        add(LineKey::FldNum1, QStringLiteral("d.FldNum_1"));
         if (t.sale)
             add(LineKey::PackFwd, QStringLiteral("d.PackandFarwardItem"));
     } else if (t.van || t.order) {

@@ -248,7 +248,8 @@ TEST_P(SavedSaleFieldsTest, LineCodes)
                      // Two 405 objects give the line's first and second serial;
                      // the next line starts again from its own first.
                      {405, 0, "SN1"},      {405, 0, "SN2"},     {405, 0, ""},      {405, 1, "SN9"},
-                     {520, -1, "2"},       {519, -1, "100"},    {523, -1, "3"},
+                     {520, -1, "2"},       {519, -1, "100"},    {523, -1, "3"},    {522, -1, "1"},
+                     {524, -1, "180"},     {518, -1, "0"},
                      // Line codes outside the detail section have no line.
                      {203, -1, ""},        {528, 1, "50"},      {529, 1, ""},      {528, 0, ""}});
 }
@@ -275,7 +276,9 @@ TEST_P(SavedSaleFieldsTest, VanDocumentTakesNothingOfTheSaleWithItsId)
     f.StartCopy();
     ExpectCases(f, {{52, -1, "Van Three"}, {203, 0, "Hex Nut"}, {468, 0, ""}, {424, 1, "0"}, {405, 0, ""},
                     {537, -1, ""}, {6888, -1, ""}, {6777, -1, "4"}, {6666, -1, "Kiran"}, {111, -1, ""},
-                    {15050, -1, "0"}, {166, -1, ""}, {419, -1, ""}, {420, -1, ""}});
+                    {15050, -1, "0"}, {166, -1, ""}, {419, -1, ""}, {420, -1, ""},
+                    // First-line values are the van line's.
+                    {515, -1, "N1"}, {520, -1, "1"}, {519, -1, ""}, {524, -1, ""}});
     // The sale itself still has them.
     ExpectCases(*Read(), {{468, 0, "3 X 1,4.5 X 2"}, {424, 1, "1.5"}, {537, -1, "Retail"}, {6666, -1, "Meena"}});
 }
