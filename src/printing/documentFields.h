@@ -46,20 +46,17 @@ enum : int {
 };
 }
 
-// Document kinds as the print dispatch names them.
-namespace DocKind {
-enum : int {
-    Purchase = 1,
-    PurchaseReturn = 2,
-    Sale = 4,
-    ChallanReceived = 5,
-    PurchaseOrder = 9,
-    SaleOrder = 10,
-    VanReceipt = 11,
-    VanIssue = 12,
-    ReceiptList = 31,
+// Kinds of document the printer knows, by where their lines are kept.
+enum DocumentKind {
+    kDocPurchase = 1,      // Stock_Recd (purchases, inward transfers, opening stock)
+    kDocSalesReturn = 2,   // Stock_Recd
+    kDocSale = 4,          // Stock_Delv (sales, purchase returns, outward transfers and challans)
+    kDocChallanRecd = 5,   // Dc_Recd
+    kDocPurchaseOrder = 9, // Ord_Recd (also the purchase order of the stock indent)
+    kDocSaleOrder = 10,    // Ord_Delv
+    kDocVanRecd = 11,      // Van_Recd under VAN_HEADER
+    kDocVanDelv = 12,      // Van_Delv under VAN_HEADER
 };
-}
 
 // A document-level charge (DOCCHDET on line 0 with its CHARGES row).
 struct DocumentCharge {
@@ -89,7 +86,7 @@ struct DocumentFieldRows {
 };
 
 struct DocumentFieldContext {
-    int docKind = DocKind::Sale;
+    int docKind = kDocSale;
     qint64 docId = 0;
     QDate docDate;
     int docMode = 1;      // header Mode: 0 cash, 1 credit, 2 sub account, 3 card

@@ -24,17 +24,17 @@ double RoundEven(double v, int decimals)
 } // namespace docfield
 
 namespace {
-bool IsStock(int k) { return k == DocKind::Sale || k == DocKind::Purchase || k == DocKind::PurchaseReturn; }
-bool IsVan(int k) { return k == DocKind::VanReceipt || k == DocKind::VanIssue; }
-bool IsOrder(int k) { return k == DocKind::SaleOrder || k == DocKind::PurchaseOrder; }
+bool IsStock(int k) { return k == kDocSale || k == kDocPurchase || k == kDocSalesReturn; }
+bool IsVan(int k) { return k == kDocVanRecd || k == kDocVanDelv; }
+bool IsOrder(int k) { return k == kDocSaleOrder || k == kDocPurchaseOrder; }
 } // namespace
 
 void CompleteLineCodes(int kind, FieldRow& row)
 {
-    const bool sale = kind == DocKind::Sale;
-    const bool purchase = kind == DocKind::Purchase || kind == DocKind::PurchaseReturn;
+    const bool sale = kind == kDocSale;
+    const bool purchase = kind == kDocPurchase || kind == kDocSalesReturn;
     const bool stock = IsStock(kind), van = IsVan(kind), order = IsOrder(kind);
-    const bool challan = kind == DocKind::ChallanReceived;
+    const bool challan = kind == kDocChallanRecd;
     if (!stock && !van && !order && !challan)
         return;
     const auto raw = [&](int key, int code) { return Has(row, key) ? Num(row, key) : Num(row, code); };

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "printing/documentFields.h" // FieldRow, LineKey
+#include "printing/documentFields.h" // FieldRow, LineKey, DocumentKind
 
 #include <map>
 #include <optional>
@@ -17,19 +17,6 @@ class Connection;
 // The rows a stock document prints, read once per document with bound ids,
 // each as field code to value.  The same text runs on both engines.
 
-using FieldRow = std::map<int, QVariant>; // field code -> value
-
-// Kinds of document the printer knows, by where their lines are kept.
-enum DocumentKind {
-    kDocPurchase = 1,      // Stock_Recd (purchases, inward transfers, opening stock)
-    kDocSalesReturn = 2,   // Stock_Recd
-    kDocSale = 4,          // Stock_Delv (sales, purchase returns, outward transfers and challans)
-    kDocChallanRecd = 5,   // Dc_Recd
-    kDocPurchaseOrder = 9, // Ord_Recd (also the purchase order of the stock indent)
-    kDocSaleOrder = 10,    // Ord_Delv
-    kDocVanRecd = 11,      // Van_Recd under VAN_HEADER
-    kDocVanDelv = 12,      // Van_Delv under VAN_HEADER
-};
 // Kinds with a lines query; others print their header and footer only.
 bool KindHasLines(int kind);
 

@@ -37,7 +37,7 @@ void DocumentFields::AddLine(int line)
         r.schemeDiscount += Num(l, 484);
         r.itemDiscount += Num(l, 486);
         r.taxable += Num(l, 489);
-        if (m_ctx.docKind == DocKind::Sale)
+        if (m_ctx.docKind == kDocSale)
             r.mrpSaving += Num(l, 6002);
         double charges = 0;
         if (size_t(index) < m_rows.lineCharges.size())

@@ -382,20 +382,20 @@ TEST(DocumentLineCodes, DerivedByKind)
     const FieldRow order{{209, 2.0}, {211, 50.0}, {213, 10.0}};
     const FieldRow taxed{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineKey::RateType, 0}};
     const FieldRow taxedInside{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineKey::RateType, 1}};
-    for (const L& l : {L{DocKind::Sale, onTop, 477, 94.5}, L{DocKind::Sale, inside, 477, 90},
-                       L{DocKind::Purchase, odd, 477, 112.49}, L{DocKind::Sale, odd, 477, 112.48875},
-                       L{DocKind::Sale, split, 483, 10}, L{DocKind::Sale, split, 484, 100},
-                       L{DocKind::Sale, split, 485, 2}, L{DocKind::Sale, split, 486, 20},
-                       L{DocKind::Sale, even, 484, 0}, L{DocKind::Sale, mrp0, 6002, 40},
-                       L{DocKind::Sale, mrp110, 6002, 20}, L{DocKind::Sale, packed, 209, 0},
-                       L{DocKind::Sale, packed, 210, 1}, L{DocKind::Sale, packed, 212, 30},
-                       L{DocKind::Sale, packed, 238, 4}, L{DocKind::SaleOrder, order, 470, 0},
-                       L{DocKind::SaleOrder, order, 471, 0}, L{DocKind::SaleOrder, order, LineKey::VatGross, 0},
-                       L{DocKind::SaleOrder, order, 214, 10}, L{DocKind::SaleOrder, order, 489, 90},
-                       L{DocKind::SaleOrder, order, 478, 100}, L{DocKind::VanIssue, order, 477, 50},
-                       L{DocKind::VanIssue, order, 214, 0}, L{DocKind::VanIssue, order, 478, 100},
-                       L{DocKind::Purchase, taxed, 478, 210}, L{DocKind::Purchase, taxed, 489, 200},
-                       L{DocKind::Purchase, taxedInside, 478, 200}, L{DocKind::Purchase, taxedInside, 489, 190}}) {
+    for (const L& l : {L{kDocSale, onTop, 477, 94.5}, L{kDocSale, inside, 477, 90},
+                       L{kDocPurchase, odd, 477, 112.49}, L{kDocSale, odd, 477, 112.48875},
+                       L{kDocSale, split, 483, 10}, L{kDocSale, split, 484, 100},
+                       L{kDocSale, split, 485, 2}, L{kDocSale, split, 486, 20},
+                       L{kDocSale, even, 484, 0}, L{kDocSale, mrp0, 6002, 40},
+                       L{kDocSale, mrp110, 6002, 20}, L{kDocSale, packed, 209, 0},
+                       L{kDocSale, packed, 210, 1}, L{kDocSale, packed, 212, 30},
+                       L{kDocSale, packed, 238, 4}, L{kDocSaleOrder, order, 470, 0},
+                       L{kDocSaleOrder, order, 471, 0}, L{kDocSaleOrder, order, LineKey::VatGross, 0},
+                       L{kDocSaleOrder, order, 214, 10}, L{kDocSaleOrder, order, 489, 90},
+                       L{kDocSaleOrder, order, 478, 100}, L{kDocVanDelv, order, 477, 50},
+                       L{kDocVanDelv, order, 214, 0}, L{kDocVanDelv, order, 478, 100},
+                       L{kDocPurchase, taxed, 478, 210}, L{kDocPurchase, taxed, 489, 200},
+                       L{kDocPurchase, taxedInside, 478, 200}, L{kDocPurchase, taxedInside, 489, 190}}) {
         FieldRow row = l.in;
         CompleteLineCodes(l.kind, row);
         EXPECT_NEAR(row[l.code].toDouble(), l.value, 1e-9) << "kind " << l.kind << " code " << l.code;
@@ -408,12 +408,12 @@ TEST_P(DocumentFieldsTest, LineValuesByOptionAndKind)
     rows.lines = {{{209, 5.0}, {210, 2.0}, {211, 10.0}, {470, 14.5}, {478, 57.25}, {471, 7.25}},
                   {{209, 1.0}, {211, 10.0}, {212, 10.0}, {213, 2.5}, {220, 1.25}, {470, 5.0}, {478, 10.5}}};
     DocumentFieldContext ctx;
-    ctx.docKind = DocKind::Purchase;
+    ctx.docKind = kDocPurchase;
     DocumentFields off(*t->conn, nullptr, rows, ctx);
     ExpectCases(off, {{612, 0, "0"}, {614, 0, "0"}, {528, 0, ""}, {529, 0, "50"}, {528, 1, "10.5"},
                       {529, 1, ""}, {615, 0, ""}, {615, 1, "%"}, {232, 1, "0.12"}, {6002, -1, "0"}});
     ctx.freeAsFlag = true;
-    ctx.docKind = DocKind::SaleOrder;
+    ctx.docKind = kDocSaleOrder;
     DocumentFields on(*t->conn, nullptr, rows, ctx);
     ExpectCases(on, {{612, 0, "20"}, {614, 0, "50"}, {528, 1, ""}, {529, 0, ""}});
 
