@@ -83,6 +83,9 @@ struct DocumentFieldRows {
     std::vector<QString> lineMeasures;            // per line: its piece measures ("3 X 1,4.5 X 2")
     std::vector<double> lineChargeSums;           // the document's line charges summed per charge
     std::vector<DocumentCharge> charges;          // document-level charges in entry order
+    // The document's charges of types 4, 9 and 11 summed, its line charges
+    // included (11 as a positive amount).
+    double chargeType4 = 0, chargeType9 = 0, chargeType11 = 0;
 };
 
 struct DocumentFieldContext {
@@ -175,7 +178,6 @@ private:
     QString Lookup(const QString& sql, const QVariantList& params, db::Connection* conn = nullptr);
     QString FirstLineValue(int code);
     void AddLine(int line);
-    double ChargeTypeSum(int type) const;
     double BalanceBefore();
 
     db::Connection& m_conn;

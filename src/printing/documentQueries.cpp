@@ -367,7 +367,7 @@ void ReadCharges(db::Connection& c, DocumentRows& r)
             else if (type == 11)
                 r.chargeType11 += amount;
             if (ln == 0) {
-                r.charges.push_back(PrintedCharge{id, row.GetString(2), row.GetDouble(3), amount, int(row.GetInt64(5)), type});
+                r.charges.push_back(DocumentCharge{row.GetString(2), row.GetDouble(3), amount, int(row.GetInt64(5)), type});
                 return;
             }
             sums[id] += amount;

@@ -20,13 +20,6 @@ class Connection;
 // Kinds with a lines query; others print their header and footer only.
 bool KindHasLines(int kind);
 
-struct PrintedCharge {
-    qint64 chargeId = 0;
-    QString name;
-    double rate = 0, amount = 0;
-    int style = 0, type = 0;
-};
-
 // What a document line prints below itself, by its stored line number.
 struct LineSideRows {
     double chargeTotal = 0;
@@ -61,8 +54,9 @@ struct DocumentRows {
     std::vector<FieldRow> lines;
     qint64 firstItemIcId = 0; // ic_id of line 1
     // Charges: document-level (line 0) in entry order; the line charges
-    // summed by charge; the sums of charge types 4, 9 and 11 (11 as a positive amount).
-    std::vector<PrintedCharge> charges;
+    // summed by charge; the sums of charge types 4, 9 and 11 over all the
+    // document's charges (11 as a positive amount).
+    std::vector<DocumentCharge> charges;
     std::vector<double> lineChargeSums;
     double chargeType4 = 0, chargeType9 = 0, chargeType11 = 0;
     // By the line's stored number (charges, serials, parameters) and by its

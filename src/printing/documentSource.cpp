@@ -52,8 +52,10 @@ DocumentFieldRows FieldRowsOf(const DocumentRows& rows, const FieldRow& companyR
         f.lineType3Rates.push_back(hasSide ? side->second.type3Rate.value_or(0.0) : 0.0);
     }
     f.lineChargeSums = rows.lineChargeSums;
-    for (const PrintedCharge& c : rows.charges)
-        f.charges.push_back({c.name, c.rate, c.amount, c.style, c.type});
+    f.charges = rows.charges;
+    f.chargeType4 = rows.chargeType4;
+    f.chargeType9 = rows.chargeType9;
+    f.chargeType11 = rows.chargeType11;
     return f;
 }
 

@@ -77,15 +77,6 @@ void DocumentFields::AddLine(int line)
     }
 }
 
-double DocumentFields::ChargeTypeSum(int type) const
-{
-    double sum = 0;
-    for (const DocumentCharge& c : m_rows.charges)
-        if (c.type == type)
-            sum += c.amount;
-    return sum;
-}
-
 std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labelWidth, int width)
 {
     const Running& r = m_run;
@@ -104,7 +95,7 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
         return PlainNumber(r.discount);
     case 154: return PlainNumber(r.cashDiscount);
     case 155: return PlainNumber(r.value);
-    case 156: return PlainNumber(std::fabs(ChargeTypeSum(11)));
+    case 156: return PlainNumber(std::fabs(m_rows.chargeType11));
     case 158: return PlainNumber(amount);
     case 160: return PlainNumber(r.valueTrd1);
     case 161: return PlainNumber(r.valueOther);
@@ -115,9 +106,9 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 165: return ClsConversion().convtext(amount);
     case 175: return PlainNumber(interest);
     case 176: return PlainNumber(amount + interest);
-    case 177: return PlainNumber(r.value - (r.discount + ChargeTypeSum(4)));
+    case 177: return PlainNumber(r.value - (r.discount + m_rows.chargeType4));
     case 178: return QStringLiteral("0");
-    case 181: return PlainNumber(amount - ChargeTypeSum(9));
+    case 181: return PlainNumber(amount - m_rows.chargeType9);
     case 182: return PlainNumber(r.qty);
     case 183: return PlainNumber(r.free);
     case 184: return PlainNumber(r.type10);

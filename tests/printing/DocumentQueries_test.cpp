@@ -202,6 +202,14 @@ TEST_P(DocumentRowsTest, ParametersChargesAndLineExtras)
     EXPECT_DOUBLE_EQ(r.chargeType4, 52);
     EXPECT_DOUBLE_EQ(r.chargeType11, 20);
     EXPECT_DOUBLE_EQ(r.chargeType9, 7);
+    // The printed figures of the type sums count the line charges too: three
+    // lines of 10, no discount, type-4 charges 52.
+    DocumentFields f(c, nullptr, FieldRowsOf(r, {}), FieldContextOf(c, r, QString(), QString()));
+    f.StartCopy();
+    f.Value(203, 2);
+    EXPECT_EQ(f.Value(156), "20");
+    EXPECT_EQ(f.Value(177), "-22");
+    EXPECT_EQ(f.Value(181), "229"); // amount 236 less the type 9 charges
     EXPECT_EQ(r.lineChargeSums, (std::vector<double>{2, 7}));
     EXPECT_DOUBLE_EQ(r.lineSide.at(1).chargeTotal, 5);
 
