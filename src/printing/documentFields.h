@@ -41,7 +41,6 @@ enum : int {
     NetVal = -17,    // the line's stored net value (Bl_NetVal)
     IcId = -18,      // the line's item (ic_id)
     FldNum1 = -19,   // the line's first number field (stock kinds)
-    DiscountAmt = -40, // rate less the line discount (stock kinds)
     ItmSrNo = -41,     // the item's serial-number setting (stock kinds)
 };
 }

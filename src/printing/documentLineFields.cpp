@@ -55,7 +55,7 @@ void CompleteLineCodes(int kind, FieldRow& row)
     const double value = Num(row, 212), discValue = Num(row, 214);
     put(215, stock || challan ? value - discValue : value);
     put(218, stock || challan ? blValue - disValue : value);
-    put(238, Num(row, 209) + Num(row, 210));
+    put(238, qty + Num(row, 210)); // a packing line's own quantity too
     if (Has(row, LineKey::ThirdConv))
         put(241, qty * Num(row, LineKey::ThirdConv));
     // A packing-and-forwarding line bills no quantity of its own.
