@@ -144,15 +144,17 @@ QString DocumentFields::FieldValue(const document& doc, int code, int line)
     return Value(code, line);
 }
 
-double DocumentFields::BalanceBefore()
+// The party's balance before the document or with it; neither changes
+// while the document prints.
+double DocumentFields::Balance(bool beforeDocument)
 {
-    // The balance before the document does not change while it prints.
-    if (!m_balanceBefore)
-        m_balanceBefore = m_ctx.partyId != 0
-                              ? PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate, m_ctx.docId, m_ctx.modeText,
-                                             m_ctx.partyInSecondBook)
-                              : 0.0;
-    return *m_balanceBefore;
+    std::optional<double>& balance = beforeDocument ? m_balanceBefore : m_balanceUpTo;
+    if (!balance)
+        balance = m_ctx.partyId != 0 ? PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate,
+                                                    beforeDocument ? m_ctx.docId : 0, m_ctx.modeText,
+                                                    m_ctx.partyInSecondBook)
+                                     : 0.0;
+    return *balance;
 }
 
 QString DocumentFields::Lookup(const QString& sql, const QVariantList& params, db::Connection* conn)

@@ -177,7 +177,7 @@ private:
     QString Lookup(const QString& sql, const QVariantList& params, db::Connection* conn = nullptr);
     QString FirstLineValue(int code);
     void AddLine(int line);
-    double BalanceBefore();
+    double Balance(bool beforeDocument);
 
     db::Connection& m_conn;
     db::Connection* m_core;
@@ -185,7 +185,7 @@ private:
     DocumentFieldContext m_ctx;
     int m_pageNo = 1, m_pageCount = 1;
     Running m_run;
-    std::optional<double> m_balanceBefore;
+    std::optional<double> m_balanceBefore, m_balanceUpTo;
     // Party address split at its line breaks by code 54.
     QString m_address;
     QStringList m_addressParts;

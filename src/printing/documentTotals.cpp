@@ -86,7 +86,7 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
         return Has(m_rows.header, c) ? PlainNumber(Num(m_rows.header, c)) : QStringLiteral("0");
     };
     switch (code) {
-    case 68: return PlainNumber(BalanceBefore());
+    case 68: return PlainNumber(Balance(true));
     case 151: return QString::number(r.printed);
     case 152: return PlainNumber(r.qty + r.free);
     case 153:
@@ -134,9 +134,7 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 420: {
         if (m_ctx.docMode == 0 || m_ctx.partyId == 0)
             return QString();
-        const double b = PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate, code == 419 ? m_ctx.docId : 0,
-                                      m_ctx.modeText, m_ctx.partyInSecondBook);
-        const QString text = Module1::FormatNumber(b, 2, false, true);
+        const QString text = Module1::FormatNumber(Balance(code == 419), 2, false, true);
         return code == 419 ? QStringLiteral(" Previous Balance Rs. ") + text : text;
     }
     case 421: {
