@@ -36,7 +36,7 @@ std::unique_ptr<BenchDb> OpenCompany(bool pg)
     return b;
 }
 
-std::unique_ptr<StockDocument> Invoice()
+std::shared_ptr<DocSettings> InvoiceSettings()
 {
     auto s = std::make_shared<DocSettings>();
     s->ttId = 1;
@@ -45,12 +45,22 @@ std::unique_ptr<StockDocument> Invoice()
     s->dbSave = 1;
     s->taxType = 1;
     s->firstOr = 1;
-    auto d = std::make_unique<StockDocument>(s);
-    d->header.series = QStringLiteral("A");
-    d->header.date = QDate(2015, 4, 30);
-    d->header.mode = 1;
-    d->header.partyId = kParty;
-    d->header.party.name = QStringLiteral("Arun Traders");
+    return s;
+}
+
+void InvoiceHeader(StockDocument& d)
+{
+    d.header.series = QStringLiteral("A");
+    d.header.date = QDate(2015, 4, 30);
+    d.header.mode = 1;
+    d.header.partyId = kParty;
+    d.header.party.name = QStringLiteral("Arun Traders");
+}
+
+std::unique_ptr<StockDocument> Invoice()
+{
+    auto d = std::make_unique<StockDocument>(InvoiceSettings());
+    InvoiceHeader(*d);
     d->flags.mGSTApplies = true;
     d->flags.mLineTax = true;
     d->flags.HasDocCharges = true;

@@ -14,6 +14,12 @@ constexpr int kParty = 30001, kSales = 30002, kCgst = 30003, kSgst = 30004, kFre
 // ready to save the invoice; null when the server does not run.
 std::unique_ptr<BenchDb> OpenCompany(bool pg);
 
+// The sales type the invoice is saved under (type 1, "GST Sales", series A).
+std::shared_ptr<documents::DocSettings> InvoiceSettings();
+
+// The invoice's header: series A, 30/Apr/2015, on credit to the party.
+void InvoiceHeader(documents::StockDocument& d);
+
 // The invoice: 50 lines at 18 % GST and one document charge of 250.
 std::unique_ptr<documents::StockDocument> Invoice();
 

@@ -5,37 +5,28 @@
 // save benchmark saves, with its side records.  Beside it, the bare reads
 // of the same rows: one query per table, every field read.
 // Argument 0: SQLite (WAL, FULL sync), 1: PostgreSQL (VJ_PG_TEST_DIR).
-#include "BenchDb.h"
+#include "SaleInvoice.h"
 #include "documents/DocCalc.h"
 #include "documents/ItemLines.h"
 #include "documents/StockLoad.h"
 #include "documents/StockSave.h"
 #include "documents/StockSideRecords.h"
 #include "platform/msg/MsgBox.h"
-#include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 using namespace documents;
 using namespace documents::linecol;
-
-constexpr int kParty = 30001, kSales = 30002, kCgst = 30003, kSgst = 30004, kFreight = 30005, kLines = 50;
+using bench::kCgst, bench::kFreight, bench::kLines, bench::kParty, bench::kSales, bench::kSgst;
 
 std::shared_ptr<DocSettings> Settings()
 {
-    auto s = std::make_shared<DocSettings>();
-    s->ttId = 1;
-    s->vouchType = QStringLiteral("Sales");
-    s->ttype = QStringLiteral("GST Sales");
-    s->dbSave = 1;
-    s->taxType = 1;
-    s->firstOr = 1;
+    auto s = bench::InvoiceSettings();
     s->lineTax = true;
     s->addCharges = true;
     s->itemChargesType = 1;
@@ -65,19 +56,10 @@ struct Company {
 Company SavedInvoice(bool pg)
 {
     Company co;
-    co.b = pg ? bench::OpenPostgres() : bench::OpenSQLite();
+    co.b = bench::OpenCompany(pg);
     if (!co.b)
         return co;
     db::Connection& c = *co.b->conn;
-    if (!pg)
-        c.ExecuteScript(QStringLiteral("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;"));
-    installation::CreateCompanyDatabase(c);
-    for (int id : {kParty, kSales, kCgst, kSgst, kFreight})
-        c.Execute(QStringLiteral("INSERT INTO Accmst (Act_Id, Act_Name, Act_Cat, Act_MG, Rec_higher, Rec_level) "
-                                 "VALUES (?, ?, 'A', 'A', 1, 2)"),
-                  {id, QStringLiteral("Ledger %1").arg(id)});
-    c.Execute(QStringLiteral("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, DBSave, Series, SeriesType, FirstOr) "
-                             "VALUES (1, 'GST Sales', 'Sales', 0, 1, 'A', 1, 1)"));
     c.Execute(QStringLiteral("INSERT INTO Ttype_Prm (Tt_id, Pid, Pname, Type, def_value) VALUES "
                              "(1, 1, 'Vehicle No', 0, ''), (1, 2, 'Transporter', 1, 'Self')"));
     std::vector<QVariantList> items, groups;
@@ -87,20 +69,11 @@ Company SavedInvoice(bool pg)
     }
     c.InsertRows(QStringLiteral("Items"), {"Item_ID", "Item_Code", "Item_Name"}, items);
     c.InsertRows(QStringLiteral("Item_Grp"), {"IC_ID", "ITEM_ID", "PsTax", "Chrg_Set"}, groups);
-    gCompanyConn = co.b->conn;
-    gCompanyId = QStringLiteral("001");
-    gFinYear = QStringLiteral("2015");
-    gFyDataLocation = co.b->dir ? co.b->dir->path() : QDir::tempPath();
-    gUserId = 1;
 
     StockDocument d(Settings());
-    d.header.series = QStringLiteral("A");
+    bench::InvoiceHeader(d);
     d.header.tno = 1;
-    d.header.date = QDate(2015, 4, 30);
     d.header.dueDate = QDate(2015, 5, 30);
-    d.header.mode = 1;
-    d.header.partyId = kParty;
-    d.header.party.name = QStringLiteral("Arun Traders");
     for (int i = 0; i < kLines; ++i) {
         const int r = d.lines.AddRow();
         DocLine& l = d.lines.Line(r);

@@ -95,16 +95,17 @@ QString CompanyAddressLine(const QString& add1, const QString& add2, const QStri
 }
 
 double PartyBalance(db::Connection& conn, qint64 partyId, const QDate& upTo, qint64 excludeDocId,
-                    const QString& modeText)
+                    const QString& modeText, bool secondBook)
 {
     QString sql = QStringLiteral("SELECT SUM(CASE WHEN Type IN ('D', 'P') THEN Amount ELSE -Amount END) AS Result "
-                                 "FROM DayBook WHERE Act_ID = ? AND TRdate <= ?");
+                                 "FROM %1 WHERE Act_ID = ? AND TRdate <= ?")
+                      .arg(secondBook ? QLatin1String("TcBook") : QLatin1String("DayBook"));
     QVariantList params{partyId, upTo};
     if (excludeDocId != 0) {
         sql += QStringLiteral(" AND (Doc_ID IS NULL OR Doc_ID <> ?)");
         params << excludeDocId;
     }
-    sql += mdl012::GetModeFilter(modeText, false, true, false);
+    sql += mdl012::GetModeFilter(modeText, false, !secondBook, secondBook);
     const db::Recordset rs = conn.OpenRecordset(sql, params);
     return rs.Eof() ? 0.0 : rs.GetDouble("Result");
 }
@@ -143,14 +144,17 @@ QString DocumentFields::FieldValue(const document& doc, int code, int line)
     return Value(code, line);
 }
 
-double DocumentFields::BalanceBefore()
+// The party's balance before the document or with it; neither changes
+// while the document prints.
+double DocumentFields::Balance(bool beforeDocument)
 {
-    // The balance before the document does not change while it prints.
-    if (!m_balanceBefore)
-        m_balanceBefore = m_ctx.partyId != 0
-                              ? PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate, m_ctx.docId, m_ctx.modeText)
-                              : 0.0;
-    return *m_balanceBefore;
+    std::optional<double>& balance = beforeDocument ? m_balanceBefore : m_balanceUpTo;
+    if (!balance)
+        balance = m_ctx.partyId != 0 ? PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate,
+                                                    beforeDocument ? m_ctx.docId : 0, m_ctx.modeText,
+                                                    m_ctx.partyInSecondBook)
+                                     : 0.0;
+    return *balance;
 }
 
 QString DocumentFields::Lookup(const QString& sql, const QVariantList& params, db::Connection* conn)
@@ -264,6 +268,15 @@ std::optional<QString> DocumentFields::CompanyPartyHeaderValue(int code)
         const QDate d = Date(h, 102);
         return m_rows.hasHeader && d.isValid() ? d.addDays(-10).toString(Qt::ISODate) : QString();
     }
+    // Header columns the reader gives for the document's own header table.
+    case 537:
+    case 538:
+    case 539:
+    case 6777:
+    case 6888: return m_rows.hasHeader ? Text(h, code) : QString();
+    case 515:
+    case 516: // the first line's item
+        return m_rows.lines.empty() ? QString() : Text(m_rows.lines.front(), code == 515 ? 202 : 203);
     case 401: return QString::number(m_pageNo);
     case 402: return QString::number(m_pageNo + 1);
     case 403: return QString::number(m_pageCount);
@@ -281,12 +294,12 @@ std::optional<QString> DocumentFields::CompanyPartyHeaderValue(int code)
     return std::nullopt;
 }
 
-// Values looked up by the document's ids; read once per document.
+// Names looked up by the document's stock points and user; read once per
+// document.
 std::optional<QString> DocumentFields::LookupValue(int code)
 {
     if (const auto it = m_lookups.find(code); it != m_lookups.end())
         return it->second;
-    const QString docSql = QStringLiteral("SELECT %1 FROM Doc_Header WHERE Doc_Id = ?");
     QString value;
     switch (code) {
     case 513:
@@ -294,21 +307,9 @@ std::optional<QString> DocumentFields::LookupValue(int code)
         value = Lookup(QStringLiteral("SELECT Sp_Name FROM Stk_Point WHERE Sp_Id = ?"),
                        {code == 513 ? m_ctx.actId : qint64(Num(m_rows.header, 107))});
         break;
-    case 515:
-    case 516:
-        value = Lookup(QStringLiteral("SELECT i.%1 FROM Items i INNER JOIN Item_Grp g ON i.Item_ID = g.ITEM_ID "
-                                      "WHERE g.IC_ID = ?")
-                           .arg(code == 515 ? QLatin1String("Item_Code") : QLatin1String("Item_Name")),
-                       {m_ctx.firstItemId});
-        break;
-    case 537: value = Lookup(docSql.arg(QLatin1String("Segment")), {m_ctx.docId}); break;
-    case 538: value = Lookup(docSql.arg(QLatin1String("AppNo")), {m_ctx.docId}); break;
-    case 539: value = Lookup(docSql.arg(QLatin1String("AppDate")), {m_ctx.docId}); break;
-    case 6777: value = Lookup(docSql.arg(QLatin1String("Ent_Uid")), {m_ctx.docId}); break;
-    case 6888: value = Lookup(docSql.arg(QLatin1String("Bill_Time")), {m_ctx.docId}); break;
     case 6666: {
         // The entering user's name, from the users of the core database.
-        const QString uid = LookupValue(6777).value_or(QString());
+        const QString uid = Text(m_rows.header, 6777);
         if (m_core && !uid.isEmpty())
             value = Lookup(QStringLiteral("SELECT uname FROM ") +
                                db::Ident(QStringLiteral("[user master]"), m_core->dialect()) +

@@ -40,25 +40,22 @@ enum : int {
     PackFwd = -16,   // packing-and-forwarding line when above 0
     NetVal = -17,    // the line's stored net value (Bl_NetVal)
     IcId = -18,      // the line's item (ic_id)
-    DiscountAmt = -40, // rate less the line discount (stock kinds)
+    FldNum1 = -19,   // the line's first number field (stock kinds)
     ItmSrNo = -41,     // the item's serial-number setting (stock kinds)
 };
 }
 
-// Document kinds as the print dispatch names them.
-namespace DocKind {
-enum : int {
-    Purchase = 1,
-    PurchaseReturn = 2,
-    Sale = 4,
-    ChallanReceived = 5,
-    PurchaseOrder = 9,
-    SaleOrder = 10,
-    VanReceipt = 11,
-    VanIssue = 12,
-    ReceiptList = 31,
+// Kinds of document the printer knows, by where their lines are kept.
+enum DocumentKind {
+    kDocPurchase = 1,      // Stock_Recd (purchases, inward transfers, opening stock)
+    kDocSalesReturn = 2,   // Stock_Recd
+    kDocSale = 4,          // Stock_Delv (sales, purchase returns, outward transfers and challans)
+    kDocChallanRecd = 5,   // Dc_Recd
+    kDocPurchaseOrder = 9, // Ord_Recd (also the purchase order of the stock indent)
+    kDocSaleOrder = 10,    // Ord_Delv
+    kDocVanRecd = 11,      // Van_Recd under VAN_HEADER
+    kDocVanDelv = 12,      // Van_Delv under VAN_HEADER
 };
-}
 
 // A document-level charge (DOCCHDET on line 0 with its CHARGES row).
 struct DocumentCharge {
@@ -74,24 +71,30 @@ struct DocumentFieldRows {
     bool hasCompany = false;
     FieldRow company; // codes 1..16, 80, 81, 84 (15 holds dl20b)
     bool hasHeader = false;
-    FieldRow header; // 101..110, 179, 180, 72, 262..264, the cash party's 52..85, 253..261
+    FieldRow header; // 101..110, 179, 180, 72, 262..264, 537..539, 6777, 6888, the cash party's 52..85, 253..261
     bool hasParty = false;
     FieldRow party; // 51..67, 73, 75, 82, 83, 85, 253..261 of the party account
     FieldRow params; // 111..119, 157, 425..433
     std::vector<FieldRow> lines;                  // in line order
     std::vector<QStringList> extraLines;          // per line: serial numbers or parameters
     std::vector<std::vector<double>> lineCharges; // per line: its charges summed per charge
+    std::vector<double> lineType3Rates;           // per line: the rate of its type-3 charge (0 none)
+    std::vector<QString> lineMeasures;            // per line: its piece measures ("3 X 1,4.5 X 2")
     std::vector<double> lineChargeSums;           // the document's line charges summed per charge
     std::vector<DocumentCharge> charges;          // document-level charges in entry order
+    // The document's charges of types 4, 9 and 11 summed, its line charges
+    // included (11 as a positive amount).
+    double chargeType4 = 0, chargeType9 = 0, chargeType11 = 0;
 };
 
 struct DocumentFieldContext {
-    int docKind = DocKind::Sale;
+    int docKind = kDocSale;
     qint64 docId = 0;
     QDate docDate;
     int docMode = 1;      // header Mode: 0 cash, 1 credit, 2 sub account, 3 card
     qint64 actId = 0;     // header Act_ID (stock point of a transfer)
     qint64 partyId = 0;   // 0: no party (cash party of the header)
+    bool partyInSecondBook = false; // the party's postings are in TcBook (its Act_CA is not 0)
     double docAmount = 0; // Bill_Amt (Est_Amt for the estimate figures)
     int firstItemId = 0;  // ic_id of line 1
     QString subCaption;   // the layout's Sub_Caption
@@ -108,11 +111,12 @@ QString PlainNumber(double v);
 // Company add1, add2, town and pin in one line: "A,B,T - P".
 QString CompanyAddressLine(const QString& add1, const QString& add2, const QString& town, const QString& pin);
 
-// The party's balance on the day book up to and including the date: debits
-// (D, P) less credits, of the series the view mode shows; the document's
-// own rows left out when excludeDocId is not 0.
+// The party's balance on its posting book up to and including the date:
+// debits (D, P) less credits, of the series the view mode shows; the
+// document's own rows left out when excludeDocId is not 0.  The book is
+// TcBook for a party of the second book, else DayBook.
 double PartyBalance(db::Connection& conn, qint64 partyId, const QDate& upTo, qint64 excludeDocId,
-                    const QString& modeText);
+                    const QString& modeText, bool secondBook = false);
 
 // Fills the line codes a kind's query leaves out that follow from the
 // line's other columns (value after discount, taxable value, net rate,
@@ -173,8 +177,7 @@ private:
     QString Lookup(const QString& sql, const QVariantList& params, db::Connection* conn = nullptr);
     QString FirstLineValue(int code);
     void AddLine(int line);
-    double ChargeTypeSum(int type) const;
-    double BalanceBefore();
+    double Balance(bool beforeDocument);
 
     db::Connection& m_conn;
     db::Connection* m_core;
@@ -182,17 +185,14 @@ private:
     DocumentFieldContext m_ctx;
     int m_pageNo = 1, m_pageCount = 1;
     Running m_run;
-    std::optional<double> m_balanceBefore;
+    std::optional<double> m_balanceBefore, m_balanceUpTo;
     // Party address split at its line breaks by code 54.
     QString m_address;
     QStringList m_addressParts;
     // Extra lines handed out by code 405 for the line last asked.
     int m_extraLine = -1, m_nextExtra = 0;
-    // Values read once per document: lookups by code, the type-3 charge
-    // rate of each line (424) and the measurements of each line id (468).
+    // Values looked up once per document, by code.
     std::map<int, QString> m_lookups;
-    std::optional<std::map<qint64, double>> m_type3Rates;
-    std::optional<std::map<qint64, QString>> m_measures;
 };
 
 // Company options the catalogue reads once per document.

@@ -24,32 +24,17 @@ double RoundEven(double v, int decimals)
 } // namespace docfield
 
 namespace {
-bool IsStock(int k) { return k == DocKind::Sale || k == DocKind::Purchase || k == DocKind::PurchaseReturn; }
-bool IsVan(int k) { return k == DocKind::VanReceipt || k == DocKind::VanIssue; }
-bool IsOrder(int k) { return k == DocKind::SaleOrder || k == DocKind::PurchaseOrder; }
-
-// The line table of a kind; empty for kinds without item lines.
-QString LineTable(int k)
-{
-    switch (k) {
-    case DocKind::Sale: return QStringLiteral("Stock_Delv");
-    case DocKind::Purchase:
-    case DocKind::PurchaseReturn: return QStringLiteral("Stock_Recd");
-    case DocKind::SaleOrder: return QStringLiteral("Ord_Delv");
-    case DocKind::PurchaseOrder: return QStringLiteral("Ord_Recd");
-    case DocKind::VanReceipt: return QStringLiteral("Van_Recd");
-    case DocKind::VanIssue: return QStringLiteral("Van_Delv");
-    default: return {};
-    }
-}
+bool IsStock(int k) { return k == kDocSale || k == kDocPurchase || k == kDocSalesReturn; }
+bool IsVan(int k) { return k == kDocVanRecd || k == kDocVanDelv; }
+bool IsOrder(int k) { return k == kDocSaleOrder || k == kDocPurchaseOrder; }
 } // namespace
 
 void CompleteLineCodes(int kind, FieldRow& row)
 {
-    const bool sale = kind == DocKind::Sale;
-    const bool purchase = kind == DocKind::Purchase || kind == DocKind::PurchaseReturn;
+    const bool sale = kind == kDocSale;
+    const bool purchase = kind == kDocPurchase || kind == kDocSalesReturn;
     const bool stock = IsStock(kind), van = IsVan(kind), order = IsOrder(kind);
-    const bool challan = kind == DocKind::ChallanReceived;
+    const bool challan = kind == kDocChallanRecd;
     if (!stock && !van && !order && !challan)
         return;
     const auto raw = [&](int key, int code) { return Has(row, key) ? Num(row, key) : Num(row, code); };
@@ -70,7 +55,7 @@ void CompleteLineCodes(int kind, FieldRow& row)
     const double value = Num(row, 212), discValue = Num(row, 214);
     put(215, stock || challan ? value - discValue : value);
     put(218, stock || challan ? blValue - disValue : value);
-    put(238, Num(row, 209) + Num(row, 210));
+    put(238, qty + Num(row, 210)); // a packing line's own quantity too
     if (Has(row, LineKey::ThirdConv))
         put(241, qty * Num(row, LineKey::ThirdConv));
     // A packing-and-forwarding line bills no quantity of its own.
@@ -182,38 +167,11 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
                 sum += c;
         return PlainNumber(sum);
     }
-    case 424: {
-        // The type-3 charge rates of all lines, read once.
-        if (!m_type3Rates) {
-            m_type3Rates.emplace();
-            m_conn.ForEachRow(QStringLiteral("SELECT d.Ln_No, d.Rate FROM DOCCHDET d INNER JOIN Charges c "
-                                             "ON c.Chrg_Id = d.Chrg_Id WHERE c.Chrg_Type = 3 AND d.Doc_Id = ? "
-                                             "AND d.Ln_No > 0"),
-                              {m_ctx.docId}, [&](const db::Row& r) {
-                                  m_type3Rates->emplace(r.Field(0).toLongLong(), r.Field(1).toDouble());
-                              });
-        }
-        const auto it = m_type3Rates->find(line + 1);
-        return PlainNumber(it == m_type3Rates->end() ? 0.0 : it->second);
-    }
+    case 424:
+        return PlainNumber(size_t(line) < m_rows.lineType3Rates.size() ? m_rows.lineType3Rates[size_t(line)] : 0.0);
     case 459: return Num(l, LineKey::TrdType) == 1 ? PlainNumber(Num(l, LineKey::BlValue)) : QStringLiteral("0");
     case 460: return Num(l, LineKey::TrdType) == 0 ? PlainNumber(Num(l, LineKey::BlValue)) : QStringLiteral("0");
-    case 468: {
-        // "metres X index" of each piece, by line id; all lines read once.
-        if (!m_measures) {
-            m_measures.emplace();
-            m_conn.ForEachRow(QStringLiteral("SELECT Ln_No, Ln_Mtrs, Ln_Index FROM Stock_Values WHERE Doc_Id = ? "
-                                             "ORDER BY Ln_No, Ln_Index"),
-                              {m_ctx.docId}, [&](const db::Row& r) {
-                                  QString& text = (*m_measures)[r.Field(0).toLongLong()];
-                                  if (!text.isEmpty())
-                                      text += QLatin1Char(',');
-                                  text += Text(r.Field(1)) + QStringLiteral(" X ") + Text(r.Field(2));
-                              });
-        }
-        const auto it = m_measures->find(qint64(Num(l, LineKey::DelvId)));
-        return it == m_measures->end() ? QString() : it->second;
-    }
+    case 468: return size_t(line) < m_rows.lineMeasures.size() ? m_rows.lineMeasures[size_t(line)] : QString();
     case 470:
     case 471:
     case 477:
@@ -254,33 +212,25 @@ std::optional<QString> DocumentFields::LineValue(int code, int line)
     return Text(l, code).trimmed();
 }
 
-// Values of the document's first line, read from its line table.
+// Values of the document's first line, as the reader gave it.
 QString DocumentFields::FirstLineValue(int code)
 {
-    const QString table = LineTable(m_ctx.docKind);
-    const bool stock = IsStock(m_ctx.docKind);
-    const bool delv = m_ctx.docKind == DocKind::Sale || m_ctx.docKind == DocKind::SaleOrder;
-    QString expr;
+    const int kind = m_ctx.docKind;
+    const bool stock = IsStock(kind);
+    // Challans received keep no first-line values.
+    if (!(stock || IsOrder(kind) || IsVan(kind)) || m_rows.lines.empty())
+        return {};
+    const FieldRow& l = m_rows.lines.front();
+    const auto qty = [&] { return Has(l, LineKey::BillQty) ? Num(l, LineKey::BillQty) : Num(l, 209); };
     switch (code) {
-    case 517: expr = stock ? QStringLiteral("Oth_Col2") : QString(); break;
-    case 518: expr = stock ? QStringLiteral("FldNum_1") : QString(); break;
-    case 519:
-        if (stock || IsOrder(m_ctx.docKind))
-            expr = delv ? QStringLiteral("SRate") : QStringLiteral("IRate");
-        break;
-    case 520: expr = QStringLiteral("Bill_Qty"); break;
-    case 521: expr = QStringLiteral("Bill_Free"); break;
-    case 522: expr = QStringLiteral("Bill_Qty - Bill_Free"); break;
-    case 523: expr = QStringLiteral("Bill_Qty + Bill_Free"); break;
-    case 524: expr = stock ? QStringLiteral("Bl_NetVal - VAT_Amt") : QString(); break;
-    default: break;
+    case 517: return stock ? Text(l, 223) : QString();
+    case 518: return stock ? PlainNumber(Num(l, LineKey::FldNum1)) : QString();
+    case 519: return stock || IsOrder(kind) ? PlainNumber(Num(l, 211)) : QString();
+    case 520: return PlainNumber(qty());
+    case 521: return PlainNumber(Num(l, 210));
+    case 522: return PlainNumber(qty() - Num(l, 210));
+    case 523: return PlainNumber(qty() + Num(l, 210));
+    case 524: return stock ? PlainNumber(Num(l, LineKey::NetVal) - Num(l, 471)) : QString();
+    default: return {};
     }
-    if (table.isEmpty() || expr.isEmpty())
-        return {};
-    // The table and expression come from the lists above, never from the layout.
-    const db::Recordset rs = m_conn.OpenRecordset(
-        QStringLiteral("SELECT %1 AS Result FROM %2 WHERE LnNo = 1 AND Doc_Id = ?").arg(expr, table), {m_ctx.docId});
-    if (rs.Eof())
-        return {};
-    return code == 517 ? Text(rs.Field(0)) : PlainNumber(rs.GetDouble("Result"));
 }

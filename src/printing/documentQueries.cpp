@@ -50,24 +50,18 @@ QString Key(int key) { return QStringLiteral("k%1").arg(-key); }
 QString N(const QString& e) { return QStringLiteral("COALESCE(%1, 0)").arg(e); }
 
 // The lines query of a kind: every column named by its code (c201) or its
-// own name; Null parts of a sum count 0.
+// line key (k4); the codes that follow from the others (values after
+// discount, taxable value, net rate ...) are worked out by
+// CompleteLineCodes once the row is read.
 QString LinesSql(const LineTable& t)
 {
     const bool stock = t.sale || t.purchase;
     const QString r = QStringLiteral("d.") + t.rate;
     const QString qty = QStringLiteral("d.Bill_Qty"), fre = QStringLiteral("d.Bill_Free");
-    const QString qr = N(qty) + QStringLiteral(" * ") + N(r);
-    const QString value = (stock || t.challan) ? QStringLiteral("d.Bl_value") : qr;
-    const QString orderDisc = qr + QStringLiteral(" * ") + N(QStringLiteral("d.Discount")) + QStringLiteral(" / 100");
-    const QString taxOnTop = QStringLiteral("CASE WHEN COALESCE(d.Rate_Type, 0) = 0 THEN %1 ELSE 0 END");
-    const QString taxInside = QStringLiteral("CASE WHEN COALESCE(d.Rate_Type, 0) = 0 THEN 0 ELSE %1 END");
-    const QString discRate = r + QStringLiteral(" - ") + N(r) + QStringLiteral(" * ") + N(QStringLiteral("d.Discount")) +
-                             QStringLiteral(" / 100");
-    const QString scheme = N(QStringLiteral("d.Discount")) + QStringLiteral(" - ") + N(QStringLiteral("d.Item_Cd"));
     const QString zero = QStringLiteral("0"), empty = QStringLiteral("''");
 
     Cols c{{QStringLiteral("doc_id"), QStringLiteral("d.Doc_Id")},
-                      {Key(LineKey::IcId), QStringLiteral("d.Ic_Id")},
+           {Key(LineKey::IcId), QStringLiteral("d.Ic_Id")},
            {Key(LineKey::DelvId), QStringLiteral("d.") + t.id},
            {Key(LineKey::BillQty), qty},
            {Key(LineKey::ThirdConv), QStringLiteral("g.ThirdConv")},
@@ -85,22 +79,15 @@ QString LinesSql(const LineTable& t)
                                            : qty},
            {QStringLiteral("c210"), fre},
            {QStringLiteral("c211"), r},
-           {QStringLiteral("c212"), value},
+           {QStringLiteral("c212"), (stock || t.challan) ? QStringLiteral("d.Bl_value")
+                                                         : N(qty) + QStringLiteral(" * ") + N(r)},
            {QStringLiteral("c213"), t.van ? zero : QStringLiteral("d.Discount")},
-           {QStringLiteral("c214"), (stock || t.challan) ? QStringLiteral("d.Dis_value") : t.order ? orderDisc : zero},
-           {QStringLiteral("c215"),
-            (stock || t.challan) ? N(value) + QStringLiteral(" - ") + N(QStringLiteral("d.Dis_value")) : value},
-           {QStringLiteral("c218"), (stock || t.challan) ? N(QStringLiteral("d.Bl_value")) + QStringLiteral(" - ") +
-                                                               N(QStringLiteral("d.Dis_value"))
-                                                         : value},
            {QStringLiteral("c220"), t.sale ? QStringLiteral("d.CDis") : zero},
            {QStringLiteral("c223"), t.order ? zero : QStringLiteral("d.Oth_Col2")},
            {QStringLiteral("c224"), t.order ? zero : QStringLiteral("d.Oth_Col3")},
            {QStringLiteral("c231"), t.order ? empty : QStringLiteral("st.Sale_Text")},
            {QStringLiteral("c233"), QStringLiteral("d.Lnno")},
            {QStringLiteral("c237"), QStringLiteral("g.PTR")},
-           {QStringLiteral("c238"), N(qty) + QStringLiteral(" + ") + N(fre)},
-           {QStringLiteral("c241"), N(qty) + QStringLiteral(" * ") + N(QStringLiteral("g.ThirdConv"))},
            {QStringLiteral("c250"), QStringLiteral("i.Item_Description")},
            {QStringLiteral("c422"), QStringLiteral("gr.GRP_NAME")},
            {QStringLiteral("c470"), stock ? QStringLiteral("d.VAT_Rate") : zero},
@@ -120,71 +107,32 @@ QString LinesSql(const LineTable& t)
         else
             c.push_back({QString::fromLatin1(alias), e});
     };
+    if (stock || t.challan)
+        add("c214", QStringLiteral("d.Dis_value"));
     if (t.sale) {
         add("c243", QStringLiteral("d.Trdtype"));
         add("c251", QStringLiteral("d.Batch"));
         add("c526", QStringLiteral("g1.Grp_Short"));
-        add("c6002", N(qty) + QStringLiteral(" * (CASE WHEN COALESCE(d.MRP, 0) <= 0 THEN COALESCE(g.MRP, 0) ELSE "
-                                             "d.MRP END - COALESCE(d.SRate, 0))"));
         add("c15018", QStringLiteral("i.Item_Description"));
-        add("c15021", N(fre) + QStringLiteral(" * ") + N(r));
-        add("c15022", QStringLiteral("CASE WHEN COALESCE(d.VAT_Rate, 0) = 0 THEN d.Bl_Netval ELSE 0 END"));
+        add(LineKey::PackFwd, QStringLiteral("d.PackandFarwardItem"));
     }
     if (stock) {
-        const QString da = QStringLiteral("(") + discRate + QStringLiteral(")");
-        QString c477 = da + QStringLiteral(" + ") + da + QStringLiteral(" * ") +
-                       taxOnTop.arg(N(QStringLiteral("d.VAT_Rate"))) + QStringLiteral(" / 100");
-        if (t.purchase)
-            c477 = QStringLiteral("ROUND(CAST(") + c477 + QStringLiteral(" AS NUMERIC), 2)");
-        const QString valueLessDisc = (t.sale ? N(value) : qr) + QStringLiteral(" - ") + N(QStringLiteral("d.Dis_value"));
         add("c404", QStringLiteral("g.ModelNo"));
-        add("c477", c477);
-        add("c478", t.sale ? QStringLiteral("d.Bl_Netval")
-                           : QStringLiteral("(") + valueLessDisc + QStringLiteral(") + ") +
-                                 taxOnTop.arg(N(QStringLiteral("d.VAT_Amt"))));
-        add("c483", scheme);
-        add("c484", QStringLiteral("CASE WHEN %1 > 0 THEN %2 * (%1) / 100 ELSE 0 END")
-                        .arg(scheme, N(QStringLiteral("d.Bl_value"))));
-        add("c485", QStringLiteral("d.Item_Cd"));
-        add("c486", QStringLiteral("CASE WHEN COALESCE(d.Item_Cd, 0) > 0 THEN %1 * d.Item_Cd / 100 ELSE 0 END")
-                        .arg(N(QStringLiteral("d.Bl_value"))));
-        add("c489", QStringLiteral("(") + valueLessDisc + QStringLiteral(") - ") +
-                        taxInside.arg(N(QStringLiteral("d.VAT_Amt"))));
         add("c6001", QStringLiteral("g.MRP"));
         add("c15019", QStringLiteral("d.Item_Description"));
-        add(LineKey::NValue, QStringLiteral("d.Bl_Netval"));
-        add(LineKey::VatGross, N(QStringLiteral("d.Bl_Netval")) + QStringLiteral(" - ") + N(QStringLiteral("d.VAT_Amt")));
         add(LineKey::BlValue, QStringLiteral("d.Bl_value"));
-        add(LineKey::DiscountAmt, discRate);
         add(LineKey::ItmSrNo, QStringLiteral("g.Itm_Srno"));
         add(LineKey::RateType, QStringLiteral("d.Rate_Type"));
         add(LineKey::ItemCd, QStringLiteral("d.Item_Cd"));
         add(LineKey::NetVal, QStringLiteral("d.Bl_Netval"));
         add(LineKey::LineMrp, QStringLiteral("d.MRP"));
         add(LineKey::DisValue, QStringLiteral("d.Dis_value"));
-        if (t.sale)
-            add(LineKey::PackFwd, QStringLiteral("d.PackandFarwardItem"));
-    } else if (t.van || t.order) {
-        add("c477", r);
-        add("c478", t.order ? qr + QStringLiteral(" - ") + N(QStringLiteral("d.Dis_Value")) : qr);
-        add("c483", t.order ? QStringLiteral("d.Discount") : zero);
-        add("c484", t.order ? orderDisc : zero);
-        add("c485", zero);
-        add("c486", zero);
-        add("c489", t.order ? qr + QStringLiteral(" - ") + orderDisc : qr);
-        add(LineKey::NValue, qr);
-        if (t.order) {
-            add(LineKey::DisValue, QStringLiteral("d.Dis_Value"));
-            add(LineKey::LineMrp, QStringLiteral("d.MRP"));
-            add(LineKey::VatGross, zero);
-            add(LineKey::BlValue, qr);
-        }
-    } else if (t.challan) {
-        add(LineKey::NValue, QStringLiteral("d.Bl_value"));
+        add(LineKey::FldNum1, QStringLiteral("d.FldNum_1"));
+    } else if (t.order || t.challan) {
         add(LineKey::DisValue, QStringLiteral("d.Dis_Value"));
+        if (t.order)
+            add(LineKey::LineMrp, QStringLiteral("d.MRP"));
     }
-    if (stock || t.order)
-        add("c491", QStringLiteral("CASE WHEN COALESCE(d.Discount, 0) > 0 THEN %1 ELSE %2 END").arg(discRate, r));
 
     QStringList select;
     for (const auto& [alias, expr] : c)
@@ -239,7 +187,7 @@ void ReadHeader(db::Connection& c, DocumentRows& r)
         van ? QStringLiteral(
                   "SELECT h.Doc_Id AS doc_id, 0 AS act_id, 0 AS partyaccno, 0 AS docmode, h.Bill_Amt AS amount, "
                   "h.TSeries AS series, h.TNo AS tno, h.TExtn AS textn, v.Van_Name AS c52, h.Doc_Date AS c102, "
-                  "h.Doc_DueDate AS c103, s.SalesMan_Name AS c105, s.Salesman_Short AS c106 "
+                  "h.Doc_DueDate AS c103, s.SalesMan_Name AS c105, s.Salesman_Short AS c106, h.Ent_Uid AS c6777 "
                   "FROM VAN_HEADER h LEFT JOIN Van v ON v.Van_Id = h.Van_Id "
                   "LEFT JOIN SALESMEN s ON s.Salesman_Id = h.Salesman_Id WHERE h.Doc_Id = ?")
             : QStringLiteral(
@@ -251,7 +199,8 @@ void ReadHeader(db::Connection& c, DocumentRows& r)
                   "CASE h.Mode WHEN 0 THEN 'Cash' WHEN 1 THEN 'Credit' ELSE 'Sub' END AS c104, "
                   "s.SalesMan_Name AS c105, s.Salesman_Short AS c106, h.SP_ID AS c107, h.Supp_BillDate AS c108, "
                   "h.Narration AS c110, h.Cash_Discount AS c262, h.recd_amt AS c263, h.rended_amt AS c264, "
-                  "n.AADHARNO AS c82, n.PANNO AS c83, n.GSTIN AS c85 "
+                  "n.AADHARNO AS c82, n.PANNO AS c83, n.GSTIN AS c85, h.Segment AS c537, h.AppNo AS c538, "
+                  "h.AppDate AS c539, h.Ent_Uid AS c6777, h.Bill_Time AS c6888 "
                   "FROM Doc_Header h LEFT JOIN NAME_TRAN n ON n.Doc_Id = h.Doc_Id "
                   "LEFT JOIN SALESMEN s ON s.Salesman_Id = h.Salesman_Id WHERE h.Doc_Id = ?");
     const db::Recordset h = c.OpenRecordset(sql, {r.docId});
@@ -339,6 +288,7 @@ void ReadLines(db::Connection& c, DocumentRows& r)
     for (; !l.Eof(); l.MoveNext()) {
         FieldRow line;
         columns.Read(l, line);
+        CompleteLineCodes(r.kind, line);
         if (r.lines.empty()) // the lines come in line order
             r.firstItemIcId = line[LineKey::IcId].toLongLong();
         r.lines.push_back(std::move(line));
@@ -365,12 +315,15 @@ void ReadCharges(db::Connection& c, DocumentRows& r)
             else if (type == 11)
                 r.chargeType11 += amount;
             if (ln == 0) {
-                r.charges.push_back(PrintedCharge{id, row.GetString(2), row.GetDouble(3), amount, int(row.GetInt64(5)), type});
+                r.charges.push_back(DocumentCharge{row.GetString(2), row.GetDouble(3), amount, int(row.GetInt64(5)), type});
                 return;
             }
             sums[id] += amount;
             byLine[ln][id] += amount;
-            r.lineSide[ln].chargeTotal += amount;
+            LineSideRows& side = r.lineSide[ln];
+            side.chargeTotal += amount;
+            if (type == 3 && !side.type3Rate)
+                side.type3Rate = row.GetDouble(3);
         });
     r.chargeType11 = qAbs(r.chargeType11);
     for (const auto& [id, sum] : sums)
@@ -393,9 +346,9 @@ void ReadLineSide(db::Connection& c, DocumentRows& r)
                      if (row.IsNull(2))
                          return;
                      QString& m = r.measures[ln];
-                     m += QString::number(row.GetDouble(2)) + QStringLiteral(" X ");
+                     m += PlainNumber(row.GetDouble(2)) + QStringLiteral(" X ");
                      if (!row.IsNull(3))
-                         m += QString::number(row.GetDouble(3));
+                         m += PlainNumber(row.GetDouble(3));
                      m += QLatin1Char(',');
                  });
     for (auto& [ln, m] : r.measures)

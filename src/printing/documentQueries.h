@@ -4,9 +4,10 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "printing/documentFields.h" // FieldRow, LineKey
+#include "printing/documentFields.h" // FieldRow, LineKey, DocumentKind
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace db {
@@ -16,28 +17,8 @@ class Connection;
 // The rows a stock document prints, read once per document with bound ids,
 // each as field code to value.  The same text runs on both engines.
 
-using FieldRow = std::map<int, QVariant>; // field code -> value
-
-// Kinds of document the printer knows, by where their lines are kept.
-enum DocumentKind {
-    kDocPurchase = 1,      // Stock_Recd (purchases, inward transfers, opening stock)
-    kDocSalesReturn = 2,   // Stock_Recd
-    kDocSale = 4,          // Stock_Delv (sales, purchase returns, outward transfers and challans)
-    kDocChallanRecd = 5,   // Dc_Recd
-    kDocPurchaseOrder = 9, // Ord_Recd (also the purchase order of the stock indent)
-    kDocSaleOrder = 10,    // Ord_Delv
-    kDocVanRecd = 11,      // Van_Recd under VAN_HEADER
-    kDocVanDelv = 12,      // Van_Delv under VAN_HEADER
-};
 // Kinds with a lines query; others print their header and footer only.
 bool KindHasLines(int kind);
-
-struct PrintedCharge {
-    qint64 chargeId = 0;
-    QString name;
-    double rate = 0, amount = 0;
-    int style = 0, type = 0;
-};
 
 // What a document line prints below itself, by its stored line number.
 struct LineSideRows {
@@ -45,6 +26,7 @@ struct LineSideRows {
     std::vector<double> charges;      // by charge id
     QStringList serials;              // Stock_Values.Sr_No, not empty
     QStringList params;               // "name : value" of the line's parameters
+    std::optional<double> type3Rate;  // the rate of its first type-3 charge
 };
 
 struct DocumentRows {
@@ -52,7 +34,8 @@ struct DocumentRows {
     int kind = 0;
     qint64 docId = 0;
     // Header row: codes 51..67, 72, 73, 75, 82, 83, 85, 101..110, 179, 180,
-    // 253..264 (van documents: 52 the van, 101..106, 179, 180).
+    // 253..264, 537..539, 6777, 6888 (van documents: 52 the van, 101..106,
+    // 179, 180, 6777).
     FieldRow header;
     qint64 actId = 0, partyAccNo = 0; // header Act_ID, the cash party's NAME_TRAN.Act_ID
     qint64 partyId = 0;               // the party printed: PartyAccno for cash (Act_ID 0 or 6), else Act_ID
@@ -71,8 +54,9 @@ struct DocumentRows {
     std::vector<FieldRow> lines;
     qint64 firstItemIcId = 0; // ic_id of line 1
     // Charges: document-level (line 0) in entry order; the line charges
-    // summed by charge; the sums of charge types 4, 9 and 11 (11 as a positive amount).
-    std::vector<PrintedCharge> charges;
+    // summed by charge; the sums of charge types 4, 9 and 11 over all the
+    // document's charges (11 as a positive amount).
+    std::vector<DocumentCharge> charges;
     std::vector<double> lineChargeSums;
     double chargeType4 = 0, chargeType9 = 0, chargeType11 = 0;
     // By the line's stored number (charges, serials, parameters) and by its

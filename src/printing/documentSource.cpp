@@ -42,14 +42,20 @@ DocumentFieldRows FieldRowsOf(const DocumentRows& rows, const FieldRow& companyR
     f.params = rows.params;
     f.lines = rows.lines;
     for (int i = 0; i < int(rows.lines.size()); ++i) {
-        const QStringList entries = LineExtras(rows, i).contLines;
-        f.extraLines.push_back(entries.mid(0, entries.size() - 1));
-        const auto side = rows.lineSide.find(rows.lines[size_t(i)].count(233) ? rows.lines[size_t(i)].at(233).toLongLong() : i + 1);
-        f.lineCharges.push_back(side == rows.lineSide.end() ? std::vector<double>{} : side->second.charges);
+        const FieldRow& line = rows.lines[size_t(i)];
+        const DetailLineExtras extras = LineExtras(rows, i);
+        f.extraLines.push_back(extras.contLines.mid(0, extras.contLines.size() - 1));
+        f.lineMeasures.push_back(extras.stockValues);
+        const auto side = rows.lineSide.find(line.count(233) ? line.at(233).toLongLong() : i + 1);
+        const bool hasSide = side != rows.lineSide.end();
+        f.lineCharges.push_back(hasSide ? side->second.charges : std::vector<double>{});
+        f.lineType3Rates.push_back(hasSide ? side->second.type3Rate.value_or(0.0) : 0.0);
     }
     f.lineChargeSums = rows.lineChargeSums;
-    for (const PrintedCharge& c : rows.charges)
-        f.charges.push_back({c.name, c.rate, c.amount, c.style, c.type});
+    f.charges = rows.charges;
+    f.chargeType4 = rows.chargeType4;
+    f.chargeType9 = rows.chargeType9;
+    f.chargeType11 = rows.chargeType11;
     return f;
 }
 
@@ -63,6 +69,7 @@ DocumentFieldContext FieldContextOf(db::Connection& company, const DocumentRows&
     ctx.docMode = rows.docMode;
     ctx.actId = rows.actId;
     ctx.partyId = rows.partyId;
+    ctx.partyInSecondBook = rows.partyInSecondBook;
     ctx.docAmount = rows.billAmount;
     ctx.firstItemId = int(rows.firstItemIcId);
     ctx.subCaption = subCaption;

@@ -3,6 +3,7 @@
 #include "printing/Module1.h"
 #include "printing/documentFieldText.h"
 #include "printing/documentFields.h"
+#include "printing/documentQueries.h"
 
 #include <cmath>
 
@@ -36,7 +37,7 @@ void DocumentFields::AddLine(int line)
         r.schemeDiscount += Num(l, 484);
         r.itemDiscount += Num(l, 486);
         r.taxable += Num(l, 489);
-        if (m_ctx.docKind == DocKind::Sale)
+        if (m_ctx.docKind == kDocSale)
             r.mrpSaving += Num(l, 6002);
         double charges = 0;
         if (size_t(index) < m_rows.lineCharges.size())
@@ -76,15 +77,6 @@ void DocumentFields::AddLine(int line)
     }
 }
 
-double DocumentFields::ChargeTypeSum(int type) const
-{
-    double sum = 0;
-    for (const DocumentCharge& c : m_rows.charges)
-        if (c.type == type)
-            sum += c.amount;
-    return sum;
-}
-
 std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labelWidth, int width)
 {
     const Running& r = m_run;
@@ -94,7 +86,7 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
         return Has(m_rows.header, c) ? PlainNumber(Num(m_rows.header, c)) : QStringLiteral("0");
     };
     switch (code) {
-    case 68: return PlainNumber(BalanceBefore());
+    case 68: return PlainNumber(Balance(true));
     case 151: return QString::number(r.printed);
     case 152: return PlainNumber(r.qty + r.free);
     case 153:
@@ -103,7 +95,7 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
         return PlainNumber(r.discount);
     case 154: return PlainNumber(r.cashDiscount);
     case 155: return PlainNumber(r.value);
-    case 156: return PlainNumber(std::fabs(ChargeTypeSum(11)));
+    case 156: return PlainNumber(std::fabs(m_rows.chargeType11));
     case 158: return PlainNumber(amount);
     case 160: return PlainNumber(r.valueTrd1);
     case 161: return PlainNumber(r.valueOther);
@@ -114,9 +106,9 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 165: return ClsConversion().convtext(amount);
     case 175: return PlainNumber(interest);
     case 176: return PlainNumber(amount + interest);
-    case 177: return PlainNumber(r.value - (r.discount + ChargeTypeSum(4)));
+    case 177: return PlainNumber(r.value - (r.discount + m_rows.chargeType4));
     case 178: return QStringLiteral("0");
-    case 181: return PlainNumber(amount - ChargeTypeSum(9));
+    case 181: return PlainNumber(amount - m_rows.chargeType9);
     case 182: return PlainNumber(r.qty);
     case 183: return PlainNumber(r.free);
     case 184: return PlainNumber(r.type10);
@@ -142,9 +134,7 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 420: {
         if (m_ctx.docMode == 0 || m_ctx.partyId == 0)
             return QString();
-        const double b =
-            PartyBalance(m_conn, m_ctx.partyId, m_ctx.docDate, code == 419 ? m_ctx.docId : 0, m_ctx.modeText);
-        const QString text = Module1::FormatNumber(b, 2, false, true);
+        const QString text = Module1::FormatNumber(Balance(code == 419), 2, false, true);
         return code == 419 ? QStringLiteral(" Previous Balance Rs. ") + text : text;
     }
     case 421: {
@@ -166,21 +156,12 @@ std::optional<QString> DocumentFields::TotalValue(int code, int colSup, int labe
     case 536: return PlainNumber(r.firstCharge + r.taxable);
     case 6002: return PlainNumber(r.mrpSaving);
     case 6003: return QStringLiteral("0");
-    case 15050: {
-        // The party's net issue of the first item up to the document date,
-        // lines pulled from challans left out.
-        const QVariantList p{m_ctx.firstItemId, m_ctx.partyId, m_ctx.docDate};
-        const auto sum = [&](const char* table, const char* challanCol) {
-            const QVariant v = m_conn.Scalar(
-                QStringLiteral("SELECT SUM(COALESCE(l.Bill_Qty, 0) + COALESCE(l.Bill_Free, 0)) FROM %1 l "
-                               "INNER JOIN Doc_Header h ON h.Doc_Id = l.Doc_Id WHERE l.Ic_Id = ? AND h.Act_ID = ? "
-                               "AND h.Doc_Date <= ? AND COALESCE(l.%2, 0) = 0")
-                    .arg(QLatin1String(table), QLatin1String(challanCol)),
-                p);
-            return v.isNull() ? 0.0 : v.toDouble();
-        };
-        return PlainNumber(sum("Stock_Delv", "Dc_DelvId") - sum("Stock_Recd", "Dc_RecdId"));
-    }
+    case 15050:
+        // The party's net issue of the first item up to the document date;
+        // a document without a party (a van's) holds none.
+        return PlainNumber(m_ctx.partyId == 0 || m_ctx.firstItemId == 0
+                               ? 0.0
+                               : PartyHeldStock(m_conn, m_ctx.firstItemId, m_ctx.partyId, m_ctx.docDate));
     default: break;
     }
     if (code >= 473 && code <= 476)

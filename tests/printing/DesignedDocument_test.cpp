@@ -29,17 +29,13 @@ namespace {
 // lines at 18 % under HSN 7318, one at 12 % under 3208, freight and an 18 %
 // insurance charge) to Arun Traders of Pune, and an inter-state one (doc 60,
 // IGST 18 %) to Bala Stores of Bengaluru.
-class DesignedDocTest : public EngineTest {
+class DesignedDocTest : public CoreCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CoreCompanyTest::SetUp();
         if (IsSkipped())
             return;
-        core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
-        CreateFromTemplate(*core, schema::DbKind::Core);
-        co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
-        CreateFromTemplate(*co, schema::DbKind::Company);
         work = std::make_unique<TestDb>(GetParam(), QStringLiteral("work"));
         schema::CreateDatabase(*work->conn, schema::DbKind::Work);
         prefix = GetParam() == Engine::SQLite ? QStringLiteral("vjinfo.") : work->schema + QLatin1Char('.');
@@ -125,7 +121,7 @@ protected:
         return co->conn->Scalar(QStringLiteral("SELECT BillPrinted FROM Doc_Header WHERE Doc_Id = ?"), {doc}).toInt();
     }
 
-    std::unique_ptr<TestDb> core, co, work;
+    std::unique_ptr<TestDb> work;
     QString prefix;
     DesignedDocOptions opt;
 };

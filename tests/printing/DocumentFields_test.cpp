@@ -83,6 +83,38 @@ TEST_P(DocumentFieldsTest, BalancesCountTheSeriesOfTheViewMode)
     EXPECT_DOUBLE_EQ(PartyBalance(*t->conn, 7, QDate(2024, 4, 5), 0, "1,2,3"), 1400);
 }
 
+TEST_P(DocumentFieldsTest, BalancesOfASecondBookPartyCountItsBook)
+{
+    // Party 901 is kept in the second book: its postings, the document's own
+    // D 200 among them, are in TcBook; day-book rows and rows of a series
+    // the view mode does not show count for none of 68, 419 and 420.
+    db::Connection& c = *t->conn;
+    c.Execute("INSERT INTO Accmst (Act_Id, Act_Name, Act_CA) VALUES (901, 'Ravi Stores', 1)");
+    c.Execute("INSERT INTO Doc_Header (Doc_Id, Doc_Date, Tt_Id, TSeries, TNo, Act_ID, Mode, Bill_Amt) "
+              "VALUES (50, ?, 500, 'S', 1, 901, 2, 200)",
+              {QDate(2024, 4, 5)});
+    struct P { const char* book; int sr; int act; double amount; const char* type; int doc; int docType; };
+    for (const P& p : {P{"TcBook", 1, 901, 1000, "D", 11, 1}, P{"TcBook", 2, 901, 300, "C", 12, 2},
+                       P{"TcBook", 3, 901, 200, "D", 50, 1}, P{"TcBook", 4, 901, 400, "D", 13, 0},
+                       P{"DayBook", 1, 901, 5000, "D", 14, 1}})
+        c.Execute(QStringLiteral("INSERT INTO %1 (Sr_No, TRdate, Act_ID, Amount, Type, Doc_ID, Doc_Type) "
+                                 "VALUES (?, ?, ?, ?, ?, ?, ?)")
+                      .arg(QLatin1String(p.book)),
+                  {p.sr, QDate(2024, 4, 2), p.act, p.amount, p.type, p.doc, p.docType});
+    gViewModesOn = true;
+    const DocumentRows rows = ReadDocumentRows(c, kDocSale, 50);
+    ASSERT_TRUE(rows.partyInSecondBook);
+    DocumentFields f(c, nullptr, FieldRowsOf(rows, {}), FieldContextOf(c, rows, "1,2,3", QString()));
+    f.StartCopy();
+    ExpectCases(f, {{68, -1, "700"}, {419, -1, " Previous Balance Rs. 700.00"}, {420, -1, "900.00"}});
+    gViewModesOn = false;
+    // A day-book party of the same postings counts the day book.
+    c.Execute("UPDATE Accmst SET Act_CA = 0 WHERE Act_Id = 901");
+    const DocumentRows dayBook = ReadDocumentRows(c, kDocSale, 50);
+    ExpectCases(DocumentFields(c, nullptr, FieldRowsOf(dayBook, {}), FieldContextOf(c, dayBook, "1,2,3", QString())),
+                {{68, -1, "5000"}, {420, -1, "5,000.00"}});
+}
+
 TEST_P(DocumentFieldsTest, SingleValuesAndChargesOfTheLastPage)
 {
     DocumentFieldRows rows;
@@ -108,17 +140,13 @@ TEST_P(DocumentFieldsTest, SingleValuesAndChargesOfTheLastPage)
 
 // A saved credit sale read by the print queries: company, party, header,
 // parameters, three lines, two document charges, a line charge, serials.
-class SavedSaleFieldsTest : public EngineTest {
+class SavedSaleFieldsTest : public CoreCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CoreCompanyTest::SetUp();
         if (IsSkipped())
             return;
-        core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
-        CreateFromTemplate(*core, schema::DbKind::Core);
-        co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
-        CreateFromTemplate(*co, schema::DbKind::Company);
         core->conn->Execute(QStringLiteral("INSERT INTO ") +
                             db::Ident(QStringLiteral("[company master]"), core->conn->dialect()) +
                             " (cid, Companyname, Add1, add2, Town, Pin, SST, dl20b, GSTIN) VALUES "
@@ -174,8 +202,6 @@ protected:
         f->StartCopy();
         return f;
     }
-
-    std::unique_ptr<TestDb> core, co;
 };
 
 TEST_P(SavedSaleFieldsTest, CompanyPartyHeaderAndParameters)
@@ -222,9 +248,39 @@ TEST_P(SavedSaleFieldsTest, LineCodes)
                      // Two 405 objects give the line's first and second serial;
                      // the next line starts again from its own first.
                      {405, 0, "SN1"},      {405, 0, "SN2"},     {405, 0, ""},      {405, 1, "SN9"},
-                     {520, -1, "2"},       {519, -1, "100"},    {523, -1, "3"},
+                     {520, -1, "2"},       {519, -1, "100"},    {523, -1, "3"},    {522, -1, "1"},
+                     {524, -1, "180"},     {518, -1, "0"},
                      // Line codes outside the detail section have no line.
                      {203, -1, ""},        {528, 1, "50"},      {529, 1, ""},      {528, 0, ""}});
+}
+
+TEST_P(SavedSaleFieldsTest, VanDocumentTakesNothingOfTheSaleWithItsId)
+{
+    // Van issue 50 is numbered apart from sale 50: its line 101 and line 2
+    // share the sale's line id and number, yet the sale's piece measures,
+    // type-3 charge, header columns and held stock are not the van's.
+    db::Connection& c = *co->conn;
+    c.Execute("INSERT INTO Van (Van_Id, Van_Name) VALUES (3, 'Van Three')");
+    c.Execute("INSERT INTO VAN_HEADER (Doc_Id, Doc_Date, TSeries, TNo, TExtn, Van_Id, Bill_Amt, Ent_Uid) "
+              "VALUES (50, ?, 'V', 9, '', 3, 60, 4)",
+              {QDate(2024, 4, 5)});
+    c.Execute("INSERT INTO Van_Delv (VanDelv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, SRate) "
+              "VALUES (101, 50, 1, 11, 1, 0, 50), (102, 50, 2, 12, 1, 0, 10)");
+    core->conn->Execute(QStringLiteral("INSERT INTO ") +
+                        db::Ident(QStringLiteral("[user master]"), core->conn->dialect()) +
+                        " (uid, uname, user_short) VALUES (4, 'Kiran', 'KI')");
+    const DocumentRows van = ReadDocumentRows(c, kDocVanDelv, 50);
+    ASSERT_TRUE(van.found);
+    DocumentFields f(c, core->conn.get(), FieldRowsOf(van, ReadCompanyRow(*core->conn, "D1")),
+                     FieldContextOf(c, van, QString(), QString()));
+    f.StartCopy();
+    ExpectCases(f, {{52, -1, "Van Three"}, {203, 0, "Hex Nut"}, {468, 0, ""}, {424, 1, "0"}, {405, 0, ""},
+                    {537, -1, ""}, {6888, -1, ""}, {6777, -1, "4"}, {6666, -1, "Kiran"}, {111, -1, ""},
+                    {15050, -1, "0"}, {166, -1, ""}, {419, -1, ""}, {420, -1, ""},
+                    // First-line values are the van line's.
+                    {515, -1, "N1"}, {520, -1, "1"}, {519, -1, ""}, {524, -1, ""}});
+    // The sale itself still has them.
+    ExpectCases(*Read(), {{468, 0, "3 X 1,4.5 X 2"}, {424, 1, "1.5"}, {537, -1, "Retail"}, {6666, -1, "Meena"}});
 }
 
 TEST_P(SavedSaleFieldsTest, RunningTotalsSlabsAndCharges)
@@ -326,20 +382,20 @@ TEST(DocumentLineCodes, DerivedByKind)
     const FieldRow order{{209, 2.0}, {211, 50.0}, {213, 10.0}};
     const FieldRow taxed{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineKey::RateType, 0}};
     const FieldRow taxedInside{{209, 2.0}, {211, 100.0}, {214, 0.0}, {471, 10.0}, {LineKey::RateType, 1}};
-    for (const L& l : {L{DocKind::Sale, onTop, 477, 94.5}, L{DocKind::Sale, inside, 477, 90},
-                       L{DocKind::Purchase, odd, 477, 112.49}, L{DocKind::Sale, odd, 477, 112.48875},
-                       L{DocKind::Sale, split, 483, 10}, L{DocKind::Sale, split, 484, 100},
-                       L{DocKind::Sale, split, 485, 2}, L{DocKind::Sale, split, 486, 20},
-                       L{DocKind::Sale, even, 484, 0}, L{DocKind::Sale, mrp0, 6002, 40},
-                       L{DocKind::Sale, mrp110, 6002, 20}, L{DocKind::Sale, packed, 209, 0},
-                       L{DocKind::Sale, packed, 210, 1}, L{DocKind::Sale, packed, 212, 30},
-                       L{DocKind::Sale, packed, 238, 4}, L{DocKind::SaleOrder, order, 470, 0},
-                       L{DocKind::SaleOrder, order, 471, 0}, L{DocKind::SaleOrder, order, LineKey::VatGross, 0},
-                       L{DocKind::SaleOrder, order, 214, 10}, L{DocKind::SaleOrder, order, 489, 90},
-                       L{DocKind::SaleOrder, order, 478, 100}, L{DocKind::VanIssue, order, 477, 50},
-                       L{DocKind::VanIssue, order, 214, 0}, L{DocKind::VanIssue, order, 478, 100},
-                       L{DocKind::Purchase, taxed, 478, 210}, L{DocKind::Purchase, taxed, 489, 200},
-                       L{DocKind::Purchase, taxedInside, 478, 200}, L{DocKind::Purchase, taxedInside, 489, 190}}) {
+    for (const L& l : {L{kDocSale, onTop, 477, 94.5}, L{kDocSale, inside, 477, 90},
+                       L{kDocPurchase, odd, 477, 112.49}, L{kDocSale, odd, 477, 112.48875},
+                       L{kDocSale, split, 483, 10}, L{kDocSale, split, 484, 100},
+                       L{kDocSale, split, 485, 2}, L{kDocSale, split, 486, 20},
+                       L{kDocSale, even, 484, 0}, L{kDocSale, mrp0, 6002, 40},
+                       L{kDocSale, mrp110, 6002, 20}, L{kDocSale, packed, 209, 0},
+                       L{kDocSale, packed, 210, 1}, L{kDocSale, packed, 212, 30},
+                       L{kDocSale, packed, 238, 4}, L{kDocSaleOrder, order, 470, 0},
+                       L{kDocSaleOrder, order, 471, 0}, L{kDocSaleOrder, order, LineKey::VatGross, 0},
+                       L{kDocSaleOrder, order, 214, 10}, L{kDocSaleOrder, order, 489, 90},
+                       L{kDocSaleOrder, order, 478, 100}, L{kDocVanDelv, order, 477, 50},
+                       L{kDocVanDelv, order, 214, 0}, L{kDocVanDelv, order, 478, 100},
+                       L{kDocPurchase, taxed, 478, 210}, L{kDocPurchase, taxed, 489, 200},
+                       L{kDocPurchase, taxedInside, 478, 200}, L{kDocPurchase, taxedInside, 489, 190}}) {
         FieldRow row = l.in;
         CompleteLineCodes(l.kind, row);
         EXPECT_NEAR(row[l.code].toDouble(), l.value, 1e-9) << "kind " << l.kind << " code " << l.code;
@@ -352,12 +408,12 @@ TEST_P(DocumentFieldsTest, LineValuesByOptionAndKind)
     rows.lines = {{{209, 5.0}, {210, 2.0}, {211, 10.0}, {470, 14.5}, {478, 57.25}, {471, 7.25}},
                   {{209, 1.0}, {211, 10.0}, {212, 10.0}, {213, 2.5}, {220, 1.25}, {470, 5.0}, {478, 10.5}}};
     DocumentFieldContext ctx;
-    ctx.docKind = DocKind::Purchase;
+    ctx.docKind = kDocPurchase;
     DocumentFields off(*t->conn, nullptr, rows, ctx);
     ExpectCases(off, {{612, 0, "0"}, {614, 0, "0"}, {528, 0, ""}, {529, 0, "50"}, {528, 1, "10.5"},
                       {529, 1, ""}, {615, 0, ""}, {615, 1, "%"}, {232, 1, "0.12"}, {6002, -1, "0"}});
     ctx.freeAsFlag = true;
-    ctx.docKind = DocKind::SaleOrder;
+    ctx.docKind = kDocSaleOrder;
     DocumentFields on(*t->conn, nullptr, rows, ctx);
     ExpectCases(on, {{612, 0, "20"}, {614, 0, "50"}, {528, 1, ""}, {529, 0, ""}});
 

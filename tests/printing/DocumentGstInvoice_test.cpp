@@ -14,17 +14,13 @@ using namespace testsupport;
 
 namespace {
 
-class GstInvoiceTest : public EngineTest {
+class GstInvoiceTest : public CoreCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CoreCompanyTest::SetUp();
         if (IsSkipped())
             return;
-        core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
-        CreateFromTemplate(*core, schema::DbKind::Core);
-        co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
-        CreateFromTemplate(*co, schema::DbKind::Company);
         core->conn->Execute("INSERT INTO ddp_page (DD_ID, DD_Type, DD_Name, DD_Width, DD_Height) "
                             "VALUES (?, 0, 'GST Invoice', 80, 72)",
                             {gst::kGstBillLayout});
@@ -49,7 +45,6 @@ protected:
         QFile f(req.fileName);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    std::unique_ptr<TestDb> core, co;
 };
 
 TEST_P(GstInvoiceTest, SeededOnlyWhileTheLayoutHasNoObjects)

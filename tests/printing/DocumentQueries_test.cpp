@@ -99,11 +99,12 @@ TEST_P(DocumentRowsTest, SaleHeaderAndLinesByCode)
 TEST_P(DocumentRowsTest, EveryKindReadsItsOwnLines)
 {
     db::Connection& c = *t->conn;
-    for (int id : {60, 61, 62, 63, 64})
+    for (int id : {60, 61, 62, 63, 64, 65})
         Header(id, 7001, 1, "P", id, "");
     c.Execute("INSERT INTO Stock_Recd (Recd_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, IRate, Bl_value, Dis_value, "
               "Discount, Rate_Type, VAT_Rate, VAT_Amt, CGST_TaxAmt) VALUES "
-              "(1, 60, 1, 11, 1, 0, 99.99, 99.99, 0, 0, 0, 12.5, 12.5, 6), (2, 60, 2, 12, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0)");
+              "(1, 60, 1, 11, 1, 0, 99.99, 99.99, 0, 0, 0, 12.5, 12.5, 6), (2, 60, 2, 12, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0), "
+              "(3, 65, 1, 11, 1, 0, 0.125, 0.125, 0, 0, 0, 0, 0, 0)");
     c.Execute("INSERT INTO Dc_Recd (DcRecd_Id, Doc_Id, LnNo, IC_ID, BILL_QTY, BILL_FREE, RATE, BL_VALUE, Discount, "
               "Dis_Value) VALUES (1, 61, 1, 12, 3, 0, 10, 30, 0, 2)");
     c.Execute("INSERT INTO Ord_Recd (OrdRecd_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, Bill_Free, IRate, Discount, Dis_Value) "
@@ -125,6 +126,7 @@ TEST_P(DocumentRowsTest, EveryKindReadsItsOwnLines)
     };
     const std::vector<Case> cases{
         {kDocPurchase, 60, 1, 477, 112.49},   // rounded to 2 decimals on a purchase
+        {kDocPurchase, 65, 1, 477, 0.12},     // a half to the even neighbour
         {kDocSalesReturn, 60, 1, 478, 112.49}, // quantity x rate less discount, tax on top
         {kDocPurchase, 60, 1, 618, 6},
         {kDocChallanRecd, 61, 1, 215, 28},
@@ -202,6 +204,14 @@ TEST_P(DocumentRowsTest, ParametersChargesAndLineExtras)
     EXPECT_DOUBLE_EQ(r.chargeType4, 52);
     EXPECT_DOUBLE_EQ(r.chargeType11, 20);
     EXPECT_DOUBLE_EQ(r.chargeType9, 7);
+    // The printed figures of the type sums count the line charges too: three
+    // lines of 10, no discount, type-4 charges 52.
+    DocumentFields f(c, nullptr, FieldRowsOf(r, {}), FieldContextOf(c, r, QString(), QString()));
+    f.StartCopy();
+    f.Value(203, 2);
+    EXPECT_EQ(f.Value(156), "20");
+    EXPECT_EQ(f.Value(177), "-22");
+    EXPECT_EQ(f.Value(181), "229"); // amount 236 less the type 9 charges
     EXPECT_EQ(r.lineChargeSums, (std::vector<double>{2, 7}));
     EXPECT_DOUBLE_EQ(r.lineSide.at(1).chargeTotal, 5);
 

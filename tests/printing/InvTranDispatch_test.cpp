@@ -65,17 +65,13 @@ TEST(InvTranDispatch, IdListsTakeBlanksAndSkipWhatIsNoNumber)
 
 // A company with types of every route, documents of series 0 and 1, a van
 // challan, and a core database with the GST invoice layout.
-class DispatchTest : public EngineTest {
+class DispatchTest : public CoreCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        CoreCompanyTest::SetUp();
         if (IsSkipped())
             return;
-        core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
-        CreateFromTemplate(*core, schema::DbKind::Core);
-        co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
-        CreateFromTemplate(*co, schema::DbKind::Company);
         db::Connection& c = *co->conn;
         c.Execute("DELETE FROM TTYPES");
         // TT_ID, TType, VouchType, SalesType, InWard, layout, swap layout, ask, printer, copies
@@ -148,7 +144,6 @@ protected:
         c.Execute("INSERT INTO Stock_Delv (Delv_Id, Doc_Id, Lnno, Ic_Id, Bill_Qty, SRate, Bl_value) "
                   "VALUES (1, 22, 1, 11, 2, 50, 100)");
     }
-    std::unique_ptr<TestDb> core, co;
 };
 
 // Which route, layout, kind, printer and copies a print takes.

@@ -125,4 +125,15 @@ void CreateFromTemplate(TestDb& t, schema::DbKind kind)
         FromPgTemplate(t, kind);
 }
 
+void CoreCompanyTest::SetUp()
+{
+    EngineTest::SetUp();
+    if (IsSkipped())
+        return;
+    core = std::make_unique<TestDb>(GetParam(), QStringLiteral("core"));
+    CreateFromTemplate(*core, schema::DbKind::Core);
+    co = std::make_unique<TestDb>(GetParam(), QStringLiteral("co"));
+    CreateFromTemplate(*co, schema::DbKind::Company);
+}
+
 } // namespace testsupport

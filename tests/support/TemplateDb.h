@@ -13,4 +13,12 @@ namespace testsupport {
 // database (t.conn is opened anew).
 void CreateFromTemplate(TestDb& t, schema::DbKind kind);
 
+// A test on both engines with a fresh core database ("core") and company
+// database ("co"), both made from the templates.
+class CoreCompanyTest : public EngineTest {
+protected:
+    void SetUp() override;
+    std::unique_ptr<TestDb> core, co;
+};
+
 } // namespace testsupport
