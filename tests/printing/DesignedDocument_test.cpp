@@ -437,12 +437,17 @@ TEST_P(DesignedDocTest, CopiesPrintCountAndViewers)
     EXPECT_EQ(out.printer, QStringLiteral("Counter Laser"));
     EXPECT_EQ(BillPrinted(50), 4);
 
-    // No printer: the message and nothing else.
+    // No printer: printing is only the message; the viewer still shows.
     out.printers = 0;
     ScriptedMsgBox::Instance().Expect(QStringLiteral("No Printers Installed. First Install the Printer."));
     EXPECT_EQ(inv.PreviewDocuments(req), 0);
     EXPECT_EQ(out.shown.size(), 2u);
+    EXPECT_EQ(BillPrinted(50), 4);
     ScriptedMsgBox::Instance().VerifyDone();
+    req.dest = 0;
+    EXPECT_EQ(inv.PreviewDocuments(req), 1);
+    EXPECT_EQ(out.shown.size(), 3u);
+    EXPECT_EQ(BillPrinted(50), 4);
 }
 
 TEST(DesignedDoc, CopyCaptions)
@@ -532,9 +537,21 @@ TEST_P(DesignedDocTest, ViewerWindowAndPrintService)
     ScriptedMsgBox::Instance().Reset();
     ScriptedMsgBox::Instance().Expect(QStringLiteral("No Printers Installed. First Install the Printer."));
     const QVariant n = registry::Print(QStringLiteral("PreviewDocuments"),
-                                       {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 0}});
+                                       {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 1}});
     EXPECT_EQ(n.toInt(), 0);
     ScriptedMsgBox::Instance().VerifyDone();
+    // The viewer needs no printer: it opens, and its rows go when it closes.
+    const QVariant shown = registry::Print(QStringLiteral("PreviewDocuments"),
+                                           {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 0}});
+    EXPECT_EQ(shown.toInt(), 1);
+    int viewers = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<DesignedDocumentWindow*>(top)) {
+            ++viewers;
+            delete d;
+        }
+    EXPECT_EQ(viewers, 1);
+    EXPECT_EQ(Rows("Invoice"), 0);
     gCoreConn.reset();
     gCompanyConn.reset();
     gTempDbPrefix.clear();
