@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDate>
 #include <QDir>
 #include <QPrinterInfo>
@@ -544,13 +545,14 @@ TEST_P(DesignedDocTest, ViewerWindowAndPrintService)
     const QVariant shown = registry::Print(QStringLiteral("PreviewDocuments"),
                                            {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 0}});
     EXPECT_EQ(shown.toInt(), 1);
-    int viewers = 0;
+    // Gathered first: deleting a window takes its popups with it.
+    QList<QPointer<DesignedDocumentWindow>> viewers;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* d = qobject_cast<DesignedDocumentWindow*>(top)) {
-            ++viewers;
-            delete d;
-        }
-    EXPECT_EQ(viewers, 1);
+        if (auto* d = qobject_cast<DesignedDocumentWindow*>(top))
+            viewers << d;
+    EXPECT_EQ(viewers.size(), 1);
+    for (const QPointer<DesignedDocumentWindow>& d : viewers)
+        delete d.data();
     EXPECT_EQ(Rows("Invoice"), 0);
     gCoreConn.reset();
     gCompanyConn.reset();

@@ -34,8 +34,9 @@ const Obj kObjects[] = {
     {1, 10, 305, "GSTIN:", 0, 0, 10, 1, 7, 0, 0, 0},
     {1, 10, 85, nullptr, 0, 0, 10, 8, 16, 0, 0, 0},
     {1, 11, 301, nullptr, 0, 0, 10, 1, 80, 0, 0, 0},
-    {1, 12, 305, "Sr  Item                       HSN          Qty      Rate   Disc.   Taxable CGST%"
-                 "     CGST SGST%     SGST       Amount",
+    // Each heading ends where its right-aligned column below ends.
+    {1, 12, 305, "Sr  Item                       HSN            Qty      Rate  Disc.   Taxable CGS"
+                 "T%     CGST SGST%     SGST       Amount",
      0, 0, 15, 1, 120, 0, 0, 0},
     {2, 1, 233, nullptr, 0, 0, 15, 1, 3, 0, 1, 0},
     {2, 1, 203, nullptr, 0, 0, 15, 5, 26, 0, 0, 0},
@@ -46,9 +47,9 @@ const Obj kObjects[] = {
     {2, 1, 489, nullptr, 1, 2, 15, 67, 10, 0, 1, 0},
     {2, 1, 617, nullptr, 1, 1, 15, 78, 5, 0, 1, 0},
     {2, 1, 618, nullptr, 1, 2, 15, 83, 9, 0, 1, 0},
-    {2, 1, 619, nullptr, 1, 1, 15, 92, 5, 0, 1, 0},
-    {2, 1, 620, nullptr, 1, 2, 15, 97, 9, 0, 1, 0},
-    {2, 1, 478, nullptr, 1, 2, 15, 106, 13, 0, 1, 0},
+    {2, 1, 619, nullptr, 1, 1, 15, 93, 5, 0, 1, 0},
+    {2, 1, 620, nullptr, 1, 2, 15, 98, 9, 0, 1, 0},
+    {2, 1, 478, nullptr, 1, 2, 15, 107, 13, 0, 1, 0},
     {3, 1, 301, nullptr, 0, 0, 10, 1, 80, 0, 0, 0},
     {3, 2, 305, "GST%      Taxable       CGST       SGST", 0, 0, 10, 1, 40, 0, 0, 0},
     {3, 3, 305, "3%", 0, 0, 10, 1, 5, 0, 0, 0},
