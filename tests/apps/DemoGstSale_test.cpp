@@ -33,6 +33,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -330,6 +331,21 @@ protected:
         EXPECT_TRUE(reports::RenderPage(*doc, 0, 110).save(ShotDir() + "/" + stem + "_p1.png"));
         return doc;
     }
+    // The texts that do not fit the width they were given (and are cut off
+    // on the page), each with its width and the width it needs, in twips.
+    static QStringList Clipped(const reports::Document& doc)
+    {
+        QStringList out;
+        for (const reports::RenderedPage& p : doc.pages)
+            for (const reports::PageItem& i : p.items) {
+                if (i.kind != reports::PageItem::Text || i.wrap || !i.format || i.text.isEmpty())
+                    continue;
+                const double need = QFontMetricsF(reports::MakeFont(i.format->font)).horizontalAdvance(i.text);
+                if (need > i.rect.width() + 1)
+                    out << QStringLiteral("%1 (%2 < %3)").arg(i.text).arg(i.rect.width()).arg(need);
+            }
+        return out;
+    }
     static QString AllText(const reports::Document& doc)
     {
         QStringList t;
@@ -457,6 +473,7 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
                              "|2|TMT Bar 12mm|7214|50.00|NOS|62.50||2,648.31|18.00|238.34|238.34||3,125.00|",
                              "|Invoice Total|6,925.00|", "|9848012345|", "|Page 1 of 1|"})
         EXPECT_TRUE(localText.contains(QString::fromUtf8(part))) << part << "\n" << localText.toStdString();
+    EXPECT_EQ(Clipped(*localDoc).join(" | ").toStdString(), "");
     EXPECT_FALSE(localText.contains("9848012345,")) << "a phone without a mobile number ends without a comma";
     // The HSN summary: one row per code with its taxes.
     EXPECT_TRUE(localText.contains("|2523|2,968.75|14.00|415.62|14.00|415.62|")) << localText.toStdString();
@@ -485,6 +502,7 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
         EXPECT_TRUE(igstText.contains(QString::fromUtf8(part))) << part << "\n" << igstText.toStdString();
     EXPECT_TRUE(igstText.contains(QRegularExpression("\\|2523\\|2,968.75\\|0.00\\|0.00\\|0.00\\|0.00\\|28.00\\|831.25\\|")))
         << igstText.toStdString();
+    EXPECT_EQ(Clipped(*igst).join(" | ").toStdString(), "");
     for (const char* pdf : {"Sales1_local.pdf", "Sales1_igst.pdf"})
         EXPECT_GT(QFileInfo(ShotDir() + "/" + pdf).size(), 1000) << pdf;
 }
