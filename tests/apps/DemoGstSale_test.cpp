@@ -452,6 +452,13 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     // The slab totals of 28 % and 18 %.
     EXPECT_TRUE(text.contains(QRegularExpression("\\n28%\\s+2,968.75\\s+415.62\\s+415.62"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QRegularExpression("\\n18%\\s+2,648.31\\s+238.34\\s+238.34")));
+    // No charges: nothing beside the 5 %, 12 % and 18 % slabs (their places
+    // name the document's charges).
+    for (const char* slab : {"5% ", "12% ", "18% "}) {
+        const int at = int(lines.indexOf(QRegularExpression("^" + QString::fromLatin1(slab) + ".*")));
+        ASSERT_GE(at, 0) << slab;
+        EXPECT_LE(lines[at].trimmed().size(), 40) << lines[at].toStdString();
+    }
 
     // The designed route: the type asks (print mode 2); No is the designed
     // layout in the viewer.  A local sale: CGST and SGST, the HSN summary.
