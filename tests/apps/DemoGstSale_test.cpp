@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -401,6 +402,10 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     ExpectOnlyMessages({picked});
     EXPECT_EQ(w->Doc().lines.DisplayText(1, lc::Rate), "380.00");
     EXPECT_EQ(w->Doc().lines.DisplayText(1, lc::CgstAmt), "415.62");
+    // The halves of an odd paisa add up to the tax: the window, the books
+    // and both prints show the same taxable value.
+    EXPECT_EQ(w->Doc().lines.DisplayText(1, lc::SgstAmt), "415.63");
+    EXPECT_EQ(qobject_cast<QLabel*>(w->Control("LblGross"))->text(), "5,617.06");
     main->grab().save(ShotDir() + "/entry_before_save_print.png");
     qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
     ExpectOnlyMessages({"The Printer "});
@@ -437,7 +442,7 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     // heading tells it from a longer one ("CGST " from "CGST%").
     const std::pair<const char*, const char*> under[] = {
         {"Qty", "10.00"},     {"Rate", "380.00"}, {"Disc.", "0.00"},   {"Taxable", "2,968.75"}, {"CGST%", "14.0"},
-        {"CGST ", "415.62"}, {"SGST%", "14.0"},  {"SGST ", "415.62"}, {"Amount", "3,800.00"}};
+        {"CGST ", "415.62"}, {"SGST%", "14.0"},  {"SGST ", "415.63"}, {"Amount", "3,800.00"}};
     int from = 36;
     for (const auto& [title, value] : under) {
         const QString t = QString::fromLatin1(title);
@@ -448,10 +453,10 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
                                                                     << l1.toStdString();
     }
     EXPECT_EQ(RightEdge(l1, "3,800.00"), RightEdge(l2, "3,125.00"));
-    EXPECT_TRUE(l2.contains("238.34")) << l2.toStdString();
+    EXPECT_TRUE(l2.contains("238.34   9.0   238.35")) << l2.toStdString();
     // The slab totals of 28 % and 18 %.
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n28%\\s+2,968.75\\s+415.62\\s+415.62"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n18%\\s+2,648.31\\s+238.34\\s+238.34")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n28%\\s+2,968.75\\s+415.62\\s+415.63"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n18%\\s+2,648.31\\s+238.34\\s+238.35")));
     // No charges: nothing beside the 5 %, 12 % and 18 % slabs (their places
     // name the document's charges).
     for (const char* slab : {"5% ", "12% ", "18% "}) {
@@ -476,15 +481,15 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     main->grab().save(ShotDir() + "/designed_viewer_local.png");
     const QString localText = AllText(*localDoc);
     for (const char* part : {"|GSTIN:|37AABCD1234E1Z5|", "|GSAL 2 |", "|Place of Supply|37|", "|Sri Lakshmi Hardware|",
-                             "|37ABCPL1234F1Z2|", "|1|Cement OPC 53 Grade 50kg|2523|10.00|NOS|380.00||2,968.75|28.00|415.62|415.62||3,800.00|",
-                             "|2|TMT Bar 12mm|7214|50.00|NOS|62.50||2,648.31|18.00|238.34|238.34||3,125.00|",
+                             "|37ABCPL1234F1Z2|", "|1|Cement OPC 53 Grade 50kg|2523|10.00|NOS|380.00||2,968.75|28.00|415.62|415.63||3,800.00|",
+                             "|2|TMT Bar 12mm|7214|50.00|NOS|62.50||2,648.31|18.00|238.34|238.35||3,125.00|",
                              "|Invoice Total|6,925.00|", "|9848012345|", "|Page 1 of 1|"})
         EXPECT_TRUE(localText.contains(QString::fromUtf8(part))) << part << "\n" << localText.toStdString();
     EXPECT_EQ(Clipped(*localDoc).join(" | ").toStdString(), "");
     EXPECT_FALSE(localText.contains("9848012345,")) << "a phone without a mobile number ends without a comma";
     // The HSN summary: one row per code with its taxes.
-    EXPECT_TRUE(localText.contains("|2523|2,968.75|14.00|415.62|14.00|415.62|")) << localText.toStdString();
-    EXPECT_TRUE(localText.contains("|7214|2,648.31|9.00|238.34|9.00|238.34|"));
+    EXPECT_TRUE(localText.contains("|2523|2,968.75|14.00|415.62|14.00|415.63|0.00|0.00|831.25|")) << localText.toStdString();
+    EXPECT_TRUE(localText.contains("|7214|2,648.31|9.00|238.34|9.00|238.35|0.00|0.00|476.69|"));
     for (QMdiSubWindow* sub : main->findChildren<QMdiSubWindow*>())
         delete sub;
 
