@@ -11,6 +11,7 @@
 #include "platform/reports/ui/ReportViewer.h"
 #include "printing/ui/DesignedDocumentWindow.h"
 #include "printing/ui/PrintingWindows.h"
+#include "session/company/clsCompany.h"
 #include "session/gst/GstSeeding.h"
 #include "session/login/LoginChecks.h"
 #include "session/login/LoginSession.h"
@@ -27,6 +28,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "session/startup/PrivateServerDb.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -53,20 +55,34 @@ namespace lc = documents::linecol;
 
 namespace {
 
-// Where the pictures and files of a run go: $VJ_SHOTS, else the temporary folder.
-QString ShotDir() { return qEnvironmentVariable("VJ_SHOTS", QDir::tempPath()); }
+// Where the pictures and files of a run go: $VJ_SHOTS (the SQLite run's),
+// else a folder of the run's own.
+QString gShots;
+QString ShotDir() { return gShots; }
 
 // The demo installation as the program makes it on its first run, with the
 // masters a GST sale needs entered through their savers, and the
 // administrator logged in.
-class DemoGstSale : public ::testing::Test {
+class DemoGstSale : public EngineTest {
 protected:
     void SetUp() override
     {
+        EngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         ASSERT_TRUE(home.isValid());
+        gShots = GetParam() == Engine::SQLite && qEnvironmentVariableIsSet("VJ_SHOTS") ? qEnvironmentVariable("VJ_SHOTS")
+                                                                                       : scratch.path();
         qputenv("VJ_HOME", home.path().toUtf8());
         settings::Reset();
-        ASSERT_TRUE(installation::MakeDemoInstallation(home.path()));
+        // The demo company in a SQLite file, or on the server as
+        // ./run.sh --server makes it.
+        if (GetParam() == Engine::PostgreSQL) {
+            server = std::make_unique<testserver::PrivateServerDb>("vendora_e2e");
+            ASSERT_TRUE(installation::MakeDemoInstallation(home.path(), server->params));
+        } else {
+            ASSERT_TRUE(installation::MakeDemoInstallation(home.path()));
+        }
         ASSERT_TRUE(startup::OpenDatabases());
         main = std::make_unique<MDIMain>();
         mainsession::WireSession(*main);
@@ -103,8 +119,21 @@ protected:
         mdlGeneral::ReleaseAllEditLocks();
         ScriptedMsgBox::Instance().Reset();
         mainsession::gShowLogin = nullptr;
+        company::CloseCompanyConnections();
+        gCoreConn.reset();
         qunsetenv("VJ_HOME");
         settings::Reset();
+        if (server) {
+            // The session's edit-lock connection lives as long as the
+            // program; it goes with the database.
+            db::PgParams admin = server->params;
+            admin.dbname = QStringLiteral("postgres");
+            db::Connection::OpenPostgres(admin)->Execute(
+                "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = ? AND pid <> pg_backend_pid()",
+                {server->params.dbname});
+            server.reset();
+        }
+        EngineTest::TearDown();
     }
     // A new login, as File's login entry asks for it.
     void Login()
@@ -356,7 +385,8 @@ protected:
         return t.join(QLatin1Char('|'));
     }
 
-    QTemporaryDir home;
+    QTemporaryDir home, scratch;
+    std::unique_ptr<testserver::PrivateServerDb> server;
     std::unique_ptr<MDIMain> main;
 };
 
@@ -380,7 +410,7 @@ int RightEdge(const QString& line, const QString& text)
     return at < 0 ? -1 : at + int(text.size());
 }
 
-TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
+TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
 {
     ASSERT_NO_FATAL_FAILURE(SwitchToGst());
     Item("101", "Cement OPC 53 Grade 50kg", "2523", 380, 28);
@@ -518,5 +548,7 @@ TEST_F(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     for (const char* pdf : {"Sales1_local.pdf", "Sales1_igst.pdf"})
         EXPECT_GT(QFileInfo(ShotDir() + "/" + pdf).size(), 1000) << pdf;
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, DemoGstSale, AllEngines(), EngineName);
 
 } // namespace
