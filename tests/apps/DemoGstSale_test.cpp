@@ -437,6 +437,19 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     EXPECT_EQ(w->Doc().lines.DisplayText(1, lc::SgstAmt), "415.63");
     EXPECT_EQ(qobject_cast<QLabel*>(w->Control("LblGross"))->text(), "5,617.06");
     main->grab().save(ShotDir() + "/entry_before_save_print.png");
+    // What the grid shows of the lines fits its columns (nothing elided).
+    {
+        QTableView* grid = w->ItemGrid();
+        const QFontMetrics fm(grid->font());
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
+                if (grid->isColumnHidden(col) || col == lc::ItemName)
+                    continue;
+                const QString shown = grid->model()->index(row, col).data().toString();
+                EXPECT_LE(fm.horizontalAdvance(shown) + 6, grid->columnWidth(col))
+                    << "row " << row + 1 << " column " << col << " \"" << shown.toStdString() << "\"";
+            }
+    }
     qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
     ExpectOnlyMessages({"The Printer "});
     const int local = Co().Scalar("SELECT MAX(Doc_Id) FROM Doc_Header WHERE Tt_Id = 506").toInt();
