@@ -42,6 +42,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
@@ -456,9 +457,13 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     ASSERT_GT(local, 0);
     EXPECT_EQ(qobject_cast<QLineEdit*>(w->Control("Txt_Number"))->text(), "2");
     EXPECT_DOUBLE_EQ(Co().Scalar("SELECT SUM(CGST_TaxAmt) FROM Stock_Delv WHERE Doc_Id = ?", {local}).toDouble(), 653.96);
+    auto printed = [&](int docId) { return Co().Scalar("SELECT BillPrinted FROM Doc_Header WHERE Doc_Id = ?", {docId}).toInt(); };
+    const bool havePrinter = !QPrinterInfo::availablePrinterNames().isEmpty();
+    EXPECT_EQ(printed(local), havePrinter ? 1 : 0) << "a print that failed is not counted";
     registry::Print("DocumentPrint", {{"DocId", QString::number(local)}, {"Preview", true}, {"DocType", 0},
                                       {"FromOrders", false}, {"ModeText", w->sMode()}});
     ExpectOnlyMessages({});
+    EXPECT_EQ(printed(local), havePrinter ? 1 : 0) << "a preview is not counted";
     const QList<frmTextViewer*> viewers = TopLevel<frmTextViewer>();
     ASSERT_EQ(viewers.size(), 1);
     EXPECT_EQ(viewers.first()->PageCount(), 1);
@@ -521,6 +526,8 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     ExpectOnlyMessages({"Do you want print in DOS Mode"});
     auto localDoc = SaveDesigned("Sales1_local");
     ASSERT_TRUE(localDoc);
+    EXPECT_EQ(printed(Co().Scalar("SELECT MAX(Doc_Id) FROM Doc_Header WHERE Tt_Id = 506").toInt()), 0)
+        << "a preview is not counted";
     main->grab().save(ShotDir() + "/designed_viewer_local.png");
     const QString localText = AllText(*localDoc);
     for (const char* part : {"|GSTIN:|37AABCD1234E1Z5|", "|GSAL 2 |", "|Place of Supply|37|", "|Sri Lakshmi Hardware|",
