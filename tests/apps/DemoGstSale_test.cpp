@@ -452,6 +452,9 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
             }
     }
     qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        EXPECT_TRUE(box.Shown().join('|').startsWith("The Printer is not responding properly.\n\nNo default printer"))
+            << box.Shown().join('|').toStdString();
     ExpectOnlyMessages({"The Printer "});
     const int local = Co().Scalar("SELECT MAX(Doc_Id) FROM Doc_Header WHERE Tt_Id = 506").toInt();
     ASSERT_GT(local, 0);
