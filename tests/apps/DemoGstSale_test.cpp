@@ -239,7 +239,7 @@ protected:
 
     // The type's print mode and destination, with its HSN-wise tax summary,
     // through the type window's save.
-    void PrintBy(int ttId, int mode, int dest)
+    void PrintBy(int ttId, int mode, int dest, bool hsnSummary = true)
     {
         ttypes::KindOptions o;
         o.gstOn = true;
@@ -247,7 +247,7 @@ protected:
         ASSERT_TRUE(l.error.isEmpty()) << l.error.toStdString();
         l.rec.printMode = mode;
         l.rec.printDest = dest;
-        l.rec.printHsn = 1;
+        l.rec.printHsn = hsnSummary ? 1 : 0;
         ttypes::SaveContext ctx;
         ctx.userId = gUserId;
         ctx.today = QDate::currentDate();
@@ -516,21 +516,31 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
         EXPECT_LE(lines[at].trimmed().size(), 40) << lines[at].toStdString();
     }
 
-    // The designed route: the type asks (print mode 2); No is the designed
-    // layout in the viewer.  A local sale: CGST and SGST, the HSN summary.
-    PrintBy(506, 2, 0);
+    // The designed route: the type prints "Windows" (print mode 1), which
+    // Save & Print sends to the printer; none here: that is said, nothing
+    // counted.  The register's preview shows it in the viewer, and the PDF
+    // comes from there.  A local sale: CGST and SGST, the HSN summary.
+    auto saveAndPreview = [&](Stk_Tran* w, int ttId) {
+        if (havePrinter)
+            return; // no job for a real printer from a test
+        qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
+        EXPECT_EQ(box.Shown(), QStringList{"No Printers Installed. First Install the Printer."});
+        ExpectOnlyMessages({"No Printers Installed."});
+        const QString id = Co().Scalar("SELECT MAX(Doc_Id) FROM Doc_Header WHERE Tt_Id = ?", {ttId}).toString();
+        EXPECT_EQ(printed(id.toInt()), 0) << "nothing printed, nothing counted";
+        EXPECT_EQ(registry::Print("PreviewDocuments", {{"DocId", id}, {"Dest", 0}, {"ModeText", w->sMode()}}).toInt(), 1);
+        ExpectOnlyMessages({});
+        EXPECT_EQ(printed(id.toInt()), 0) << "a preview is not counted";
+    };
+    if (havePrinter)
+        GTEST_SKIP() << "this machine has printers: the designed route would print";
+    PrintBy(506, 1, 0);
     w = EnterSale(506, "Sri Lakshmi Hardware", {{"101", "10"}, {"102", "50"}});
     ASSERT_NE(w, nullptr);
     ExpectOnlyMessages({picked});
-    box.AllowAny(false);
-    box.Expect("Do you want print in DOS Mode", vbNo);
-    qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
-    box.VerifyDone();
-    ExpectOnlyMessages({"Do you want print in DOS Mode"});
+    saveAndPreview(w, 506);
     auto localDoc = SaveDesigned("Sales1_local");
     ASSERT_TRUE(localDoc);
-    EXPECT_EQ(printed(Co().Scalar("SELECT MAX(Doc_Id) FROM Doc_Header WHERE Tt_Id = 506").toInt()), 0)
-        << "a preview is not counted";
     main->grab().save(ShotDir() + "/designed_viewer_local.png");
     const QString localText = AllText(*localDoc);
     for (const char* part : {"|GSTIN:|37AABCD1234E1Z5|", "|GSAL 2 |", "|Place of Supply|37|", "|Sri Lakshmi Hardware|",
@@ -547,16 +557,12 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
         delete sub;
 
     // An inter-state sale: IGST only.
-    PrintBy(507, 2, 0);
+    PrintBy(507, 1, 0);
     w = EnterSale(507, "Deccan Builders", {{"101", "10"}, {"102", "50"}});
     ASSERT_NE(w, nullptr);
     ExpectOnlyMessages({picked});
     main->grab().save(ShotDir() + "/entry_igst_before_save_print.png");
-    box.AllowAny(false);
-    box.Expect("Do you want print in DOS Mode", vbNo);
-    qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
-    box.VerifyDone();
-    ExpectOnlyMessages({"Do you want print in DOS Mode"});
+    saveAndPreview(w, 507);
     auto igst = SaveDesigned("Sales1_igst");
     ASSERT_TRUE(igst);
     const QString igstText = AllText(*igst);
@@ -568,6 +574,19 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     EXPECT_TRUE(igstText.contains(QRegularExpression("\\|2523\\|2,968.75\\|0.00\\|0.00\\|0.00\\|0.00\\|28.00\\|831.25\\|")))
         << igstText.toStdString();
     EXPECT_EQ(Clipped(*igst).join(" | ").toStdString(), "");
+    // A type that prints no HSN summary: no empty summary heading either.
+    for (QMdiSubWindow* sub : main->findChildren<QMdiSubWindow*>())
+        delete sub;
+    PrintBy(507, 1, 0, false);
+    registry::Print("PreviewDocuments",
+                    {{"DocId", Co().Scalar("SELECT MAX(Doc_Id) FROM Doc_Header WHERE Tt_Id = 507").toString()},
+                     {"Dest", 0}, {"ModeText", w->sMode()}});
+    const QList<DesignedDocumentWindow*> plain = TopLevel<DesignedDocumentWindow>();
+    ASSERT_EQ(plain.size(), 1);
+    const QString plainText = AllText(*plain.first()->Viewer()->document());
+    EXPECT_TRUE(plainText.contains("|Invoice Total|6,925.00|"));
+    EXPECT_FALSE(plainText.contains("HSN/SAC-wise Tax Summary")) << plainText.toStdString();
+    EXPECT_FALSE(plainText.contains("|IGST Amount|")) << "the summary's column titles";
     for (const char* pdf : {"Sales1_local.pdf", "Sales1_igst.pdf"})
         EXPECT_GT(QFileInfo(ShotDir() + "/" + pdf).size(), 1000) << pdf;
 }
