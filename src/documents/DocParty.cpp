@@ -68,10 +68,12 @@ std::vector<PartyMessage> PartyPickMessages(db::Connection& c, const DocSettings
 {
     std::vector<PartyMessage> out;
     db::Recordset rs = c.OpenRecordset(
-        QStringLiteral("SELECT GSTTaxType, Act_VAT_TINNO FROM AccAdr WHERE Act_id = ?"), {actId});
+        QStringLiteral("SELECT GSTTaxType, Act_VAT_TINNO, GSTIN FROM AccAdr WHERE Act_id = ?"), {actId});
     const bool row = !rs.Eof();
     const int gst = row ? static_cast<int>(Num(rs, "GSTTaxType")) : 0;
-    const QString tin = row ? Text(rs, "Act_VAT_TINNO") : QString();
+    // Under GST a party is registered by its GSTIN; the VAT number counts
+    // only before GST.
+    const QString tin = !row ? QString() : s.gstOn ? Text(rs, "GSTIN") : Text(rs, "Act_VAT_TINNO");
     if (actId > 0) {
         switch (gst) {
         case 0: out.push_back({QStringLiteral("You are selected  'GST Registered' Account"), QStringLiteral("GST Registerd Account")}); break;

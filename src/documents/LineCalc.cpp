@@ -143,11 +143,17 @@ void SplitLineGst(const StockDocument& doc, DocLine& l)
         return;
     const int firstOr = doc.S().firstOr;
     const double tax = l.Num(TaxAmt);
+    l.Set(CessAmt, RoundEven(l.Num(CessRate) * tax / rate));
     if (firstOr == 1) {
         l.Set(CgstAmt, RoundEven(l.Num(CgstRate) * tax / rate));
-        l.Set(SgstAmt, RoundEven(l.Num(SgstRate) * tax / rate));
+        // When the parts make up the whole rate, SGST takes the paisa the
+        // halving leaves over: CGST, SGST and cess add up to the line's tax
+        // (831.25 is 415.62 and 415.63, not twice 415.62).
+        if (std::fabs(l.Num(CgstRate) + l.Num(SgstRate) + l.Num(CessRate) - rate) < 1e-9)
+            l.Set(SgstAmt, Clean(tax - l.Num(CgstAmt) - l.Num(CessAmt)));
+        else
+            l.Set(SgstAmt, RoundEven(l.Num(SgstRate) * tax / rate));
     }
-    l.Set(CessAmt, RoundEven(l.Num(CessRate) * tax / rate));
     if (firstOr == 1) {
         l.Set(Taxable, Clean(l.Num(NetAmount) - (l.Num(CgstAmt) + l.Num(SgstAmt) + l.Num(CessAmt)) - l.Num(AddlCessAmt)));
     } else {

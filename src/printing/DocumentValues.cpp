@@ -157,7 +157,8 @@ void PartyValues(db::Connection& core, db::Connection& company, bool toPrinter, 
             v.Add(QStringLiteral("PAddr2"), Joined(Str(rec, "Act_Town"), Str(rec, "Act_District")));
             const QString ph1 = Str(rec, "Act_Ph1"), ph2 = Str(rec, "Act_Ph2"), cell = Str(rec, "Act_Cell");
             if (!Blank(ph1) || !Blank(ph2) || !Blank(cell))
-                v.Add(QStringLiteral("PAddr3"), QString(ph1 + (Blank(ph1) ? QString() : QStringLiteral(",")) + cell).remove(kCrLf));
+                v.Add(QStringLiteral("PAddr3"),
+                      QString(ph1 + (Blank(ph1) || Blank(cell) ? QString() : QStringLiteral(",")) + cell).remove(kCrLf));
             if (company.Scalar(QStringLiteral("SELECT SPAformulaFeilds FROM Sysprm")).toInt() == 1) {
                 v.Add(QStringLiteral("ShipmentName"), Str(rec, "Ship_Person"));
                 v.Add(QStringLiteral("PSAddr1"), Joined(Str(rec, "Ship_Add_Line1"), Str(rec, "Ship_Add_Line2")));

@@ -228,7 +228,9 @@ bool InvTranDesigned::PrintOne(qint64 docId, const DesignedPrintRequest& req)
 
 int InvTranDesigned::PreviewDocuments(const DesignedPrintRequest& req)
 {
-    if (PrintersFound() < 1)
+    // The viewer lays the pages out without a printer (and saves them as a
+    // PDF from there); only the printer needs one installed.
+    if (req.dest == 1 && PrintersFound() < 1)
         return 0;
     int done = 0;
     for (const qint64 docId : ParseDocumentIds(req.docIds)) {

@@ -66,7 +66,8 @@ public:
 
     // Each document in turn: its values, its lines into the work tables under
     // a run of its own, its copies on its layout, then the viewer or the
-    // printer.  No printer installed: only the message.  A document that
+    // printer.  Printing with no printer installed: only the message (a
+    // preview needs none).  A document that
     // cannot be printed is said and the next one goes on.  Returns how many
     // documents were shown or printed.
     int PreviewDocuments(const DesignedPrintRequest& req);

@@ -243,6 +243,17 @@ TEST_P(DocHeaderTest, PickWarningsAndPickList)
                            "|You  Must  Select  Non  Vat Account"}));
     s->wholesale = true;
     EXPECT_EQ(texts(PartyPickMessages(C(), *s, 202)).last(), "|You  Must  Select   Vat Account");
+    // Under GST the GSTIN registers a party, not the VAT number.
+    s->gstOn = true;
+    EXPECT_EQ(texts(PartyPickMessages(C(), *s, 202)).last(), "|You  Must  Select   Vat Account");
+    C().Execute("UPDATE AccAdr SET GSTIN = '27AAACA1234B1Z2' WHERE Act_id = 202");
+    EXPECT_EQ(texts(PartyPickMessages(C(), *s, 202)),
+              QStringList{"GST Registerd Account|You are selected  'GST Registered' Account"});
+    s->wholesale = false;
+    EXPECT_EQ(texts(PartyPickMessages(C(), *s, 201)),
+              QStringList{"GST Registerd Account|You are selected  'GST Registered' Account"});
+    EXPECT_EQ(texts(PartyPickMessages(C(), *s, 202)).last(), "|You  Must  Select  Non  Vat Account");
+    s->gstOn = false;
 
     // The pick list in Credit Card mode offers only banks; other modes none.
     const lists::PickQuery q = PartyAccountQuery(*s);

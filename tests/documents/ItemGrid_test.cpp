@@ -195,7 +195,7 @@ TEST_P(ItemGridDbTest, SwitchesCaptionsAndSettings)
     EXPECT_EQ(gst->itemSearchByCode, 1);
     EXPECT_EQ(DefaultViewMode(*gst), "3");
     const ColWidths w = LoadItemColWidths(*t->conn, *gst);
-    EXPECT_EQ(w[27], 450);
+    EXPECT_EQ(w[27], 600);
     EXPECT_EQ(w[28], 0); // a Null value is off
     EXPECT_EQ(w[6], 1000);
     const ItemGridFormat f = BuildItemGridFormat(*t->conn, *gst);

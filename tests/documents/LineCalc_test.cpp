@@ -42,6 +42,9 @@ TEST(LineTax, ComputesTaxNetAndGstSplitByMode)
         {"CGST 9 + SGST 9 on 1000", [](DocSettings& s) { s.firstOr = 1; },
          {{Amount, 1000}, {TaxRate, 18}, {CgstRate, 9}, {SgstRate, 9}},
          {{CgstAmt, 90}, {SgstAmt, 90}, {TaxAmt, 180}, {Taxable, 1000}}, true},
+        {"CGST 14 + SGST 14 in 3800: the halves add up to the tax", [](DocSettings& s) { s.firstOr = 1; },
+         {{Amount, 3800}, {TaxRate, 28}, {CgstRate, 14}, {SgstRate, 14}, {RateType, 1}},
+         {{TaxAmt, 831.25}, {CgstAmt, 415.62}, {SgstAmt, 415.63}, {Taxable, 2968.75}, {NetAmount, 3800}}, true},
     };
     for (const TaxCase& k : cases) {
         SCOPED_TRACE(k.name);

@@ -268,7 +268,9 @@ TEST_P(StkTranLinesTest, TypingLinesByKeysOnly)
     // The totals strip follows every typed value, with no other refresh.
     auto label = [&](const char* n) { return static_cast<QLabel*>(w->Control(n))->text(); };
     EXPECT_TRUE(QTest::qWaitFor([&] { return label("lblQtyTot").toDouble() == 6; }, 2000)) << label("lblQtyTot").toStdString();
-    EXPECT_EQ(label("LblGross"), "5,037.98");
+    // The taxable total of lines without discount is their amounts: the
+    // tax's parts add up to the tax, no paisa is lost in the halving.
+    EXPECT_EQ(label("LblGross"), "5,038.00");
 }
 
 TEST_P(StkTranLinesTest, KeysWalkTheWindowsGrid)

@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QDate>
 #include <QDir>
 #include <QPrinterInfo>
@@ -433,12 +434,17 @@ TEST_P(DesignedDocTest, CopiesPrintCountAndViewers)
     EXPECT_EQ(out.printer, QStringLiteral("Counter Laser"));
     EXPECT_EQ(BillPrinted(50), 4);
 
-    // No printer: the message and nothing else.
+    // No printer: printing is only the message; the viewer still shows.
     out.printers = 0;
     ScriptedMsgBox::Instance().Expect(QStringLiteral("No Printers Installed. First Install the Printer."));
     EXPECT_EQ(inv.PreviewDocuments(req), 0);
     EXPECT_EQ(out.shown.size(), 2u);
+    EXPECT_EQ(BillPrinted(50), 4);
     ScriptedMsgBox::Instance().VerifyDone();
+    req.dest = 0;
+    EXPECT_EQ(inv.PreviewDocuments(req), 1);
+    EXPECT_EQ(out.shown.size(), 3u);
+    EXPECT_EQ(BillPrinted(50), 4);
 }
 
 TEST(DesignedDoc, CopyCaptions)
@@ -528,9 +534,22 @@ TEST_P(DesignedDocTest, ViewerWindowAndPrintService)
     ScriptedMsgBox::Instance().Reset();
     ScriptedMsgBox::Instance().Expect(QStringLiteral("No Printers Installed. First Install the Printer."));
     const QVariant n = registry::Print(QStringLiteral("PreviewDocuments"),
-                                       {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 0}});
+                                       {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 1}});
     EXPECT_EQ(n.toInt(), 0);
     ScriptedMsgBox::Instance().VerifyDone();
+    // The viewer needs no printer: it opens, and its rows go when it closes.
+    const QVariant shown = registry::Print(QStringLiteral("PreviewDocuments"),
+                                           {{QStringLiteral("DocId"), QStringLiteral("50")}, {QStringLiteral("Dest"), 0}});
+    EXPECT_EQ(shown.toInt(), 1);
+    // Gathered first: deleting a window takes its popups with it.
+    QList<QPointer<DesignedDocumentWindow>> viewers;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<DesignedDocumentWindow*>(top))
+            viewers << d;
+    EXPECT_EQ(viewers.size(), 1);
+    for (const QPointer<DesignedDocumentWindow>& d : viewers)
+        delete d.data();
+    EXPECT_EQ(Rows("Invoice"), 0);
     gCoreConn.reset();
     gCompanyConn.reset();
     gTempDbPrefix.clear();

@@ -50,7 +50,7 @@ protected:
 TEST_P(GstInvoiceTest, SeededOnlyWhileTheLayoutHasNoObjects)
 {
     EXPECT_TRUE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
-    EXPECT_EQ(Objects(), 68);
+    EXPECT_EQ(Objects(), 70);
     EXPECT_FALSE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
     // A user's own design stays as it is.
     core->conn->Execute("DELETE FROM ddp_Cols WHERE DD_ID = ? AND Obj_Section <> 2", {gst::kGstBillLayout});
@@ -77,6 +77,8 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
               "CGST_Tax, CGST_TaxAmt, SGST_Tax, SGST_TaxAmt, VAT_Rate, VAT_Amt, Bl_Netval) VALUES "
               "(1, 50, 1, 11, 2, 50, 100, 10, 9, 8.1, 9, 8.1, 18, 16.2, 106.2), "
               "(2, 50, 2, 12, 1, 100, 100, 0, 2.5, 2.5, 2.5, 2.5, 5, 5, 105)");
+    c.Execute("INSERT INTO Charges (Chrg_Id, Chrg_Name, Chrg_Style, Chrg_Type) VALUES (3, 'Round Off', 2, 0)");
+    c.Execute("INSERT INTO DOCCHDET (Doc_Id, Ln_No, Chrg_Id, CIndx, Rate, Amount) VALUES (50, 0, 3, 1, 0, -0.1)");
     gGSTOn = 1; // the session's GST state decides the title
     const QByteArray bytes = Print(50);
     gGSTOn = 0;
@@ -100,6 +102,9 @@ TEST_P(GstInvoiceTest, TwoLineSaleFillsOnePageOf72Lines)
     EXPECT_TRUE(text.contains(QRegularExpression("18%\\s+90\\.00\\s+8\\.10\\s+8\\.10")));
     EXPECT_TRUE(text.contains(QRegularExpression("5%\\s+100\\.00\\s+2\\.50\\s+2\\.50")));
     EXPECT_TRUE(text.contains(QRegularExpression("Total:\\s+211\\.20")));
+    // The charges by name and amount beside the slabs; none beside the rest.
+    EXPECT_TRUE(text.contains(QRegularExpression("\n5%[^\n]+Round Off\\s+-0\\.10\n")));
+    EXPECT_TRUE(text.contains(QRegularExpression("\n12%[\\d., ]+\n")));
 }
 
 // 35 lines on the 30 detail lines of the layout: two pages of 72 lines, the

@@ -133,7 +133,9 @@ std::unique_ptr<RawJob> OpenJobOrSay(const QString& printer, const QString& jobN
     if (job->Open(printer, jobName, &reason))
         return job;
     const QString name = printer.isEmpty() ? DefaultPrinterName() : printer;
-    MsgBox(QStringLiteral("The Printer ") + name + QStringLiteral(" is not responding properly.") +
+    // No printer at all leaves no name to give.
+    MsgBox(QStringLiteral("The Printer ") + (name.isEmpty() ? QString() : name + QLatin1Char(' ')) +
+               QStringLiteral("is not responding properly.") +
                QStringLiteral("\n\n") + reason,
            vbInformation);
     return nullptr;

@@ -215,8 +215,9 @@ public:
                          {"subtable", ObjectKind::SubTable}});
         if (!o.contains("type"))
             Fail(Join(path, "type"), QStringLiteral("every object names its type"));
-        QSet<QString> keys = {"type", "x", "y", "w", "h", "when", "suppress"};
+        QSet<QString> keys = {"type", "x", "y", "w", "h", "when", "suppress", "whenRows"};
         r.suppress = Bool(o, path, "suppress", false);
+        r.whenRows = Str(o, path, "whenRows");
         r.x = Int(o, path, "x", 0);
         r.y = Int(o, path, "y", 0);
         r.w = Int(o, path, "w", 0);

@@ -188,6 +188,8 @@ private:
                 Fail(QStringLiteral("runningTotals[%1].column").arg(i), NoColumn(L.runningTotals[i].column));
         auto section = [&](const Section& s) {
             for (const ReportObject& o : s.objects) {
+                if (!o.whenRows.isEmpty() && !All.Subset(o.whenRows))
+                    Fail(o.key + ".whenRows", QStringLiteral("no data set \"%1\" was given").arg(o.whenRows));
                 const bool valued = o.kind == ObjectKind::Field || (o.kind == ObjectKind::Barcode && o.text.isEmpty());
                 if (valued && (o.source == FieldSource::Column || o.source == FieldSource::Summary) &&
                     !(o.source == FieldSource::Summary && o.op == SummaryOp::Count) && D.Column(o.name) < 0)
@@ -251,6 +253,8 @@ private:
             return 0;
         double h = s.height;
         for (const ReportObject& o : s.objects) {
+            if (Empty(o))
+                continue;
             if (o.kind == ObjectKind::SubTable) {
                 h = std::max(h, double(o.y + o.rowHeight * (1 + SubRows(o).size())));
             } else if (o.canGrow && (o.kind == ObjectKind::Text || o.kind == ObjectKind::Field)) {
@@ -298,7 +302,8 @@ private:
         if (exported)
             er.cells.reserve(s.objects.size());
         for (const ReportObject& o : s.objects) {
-            if (o.suppress || (o.when == PrintWhen::First && continued) || (o.when == PrintWhen::Continued && !continued))
+            if (o.suppress || Empty(o) || (o.when == PrintWhen::First && continued) ||
+                (o.when == PrintWhen::Continued && !continued))
                 continue;
             Place(o, s, xoff, h, exported ? &er : nullptr);
         }
@@ -441,6 +446,15 @@ private:
         it.rect = r;
         it.text = text;
         return it;
+    }
+
+    // An object that prints only with rows of a data set that has none.
+    bool Empty(const ReportObject& o) const
+    {
+        if (o.whenRows.isEmpty())
+            return false;
+        const DataSet* d = All.Subset(o.whenRows);
+        return !d || d->rows.empty();
     }
 
     std::vector<int> SubRows(const ReportObject& o) const

@@ -58,6 +58,7 @@ struct ReportObject {
     int x = 0, y = 0, w = 0, h = 0;
     PrintWhen when = PrintWhen::Always;
     bool suppress = false;     // held by the layout, never printed
+    QString whenRows;          // printed only while this data set has rows ("" always)
     // text
     QString text;
     // field, barcode: the value's source and name (column, parameter, formula,

@@ -13,7 +13,8 @@ struct Obj {
 };
 
 // Header at pitch 10, 80 columns; detail at pitch 15, 120 columns; footer
-// at pitch 10.  Type 1 numbers (Indian grouping), type 2 dates.
+// at pitch 10, the first three charges (round-off among them) by name and
+// amount beside the slab totals.  Type 1 numbers (Indian grouping), type 2 dates.
 const Obj kObjects[] = {
     {1, 1, 1, nullptr, 0, 0, 10, 1, 80, 1, 2, 0},
     {1, 2, 17, nullptr, 0, 0, 10, 1, 80, 0, 2, 0},
@@ -34,8 +35,9 @@ const Obj kObjects[] = {
     {1, 10, 305, "GSTIN:", 0, 0, 10, 1, 7, 0, 0, 0},
     {1, 10, 85, nullptr, 0, 0, 10, 8, 16, 0, 0, 0},
     {1, 11, 301, nullptr, 0, 0, 10, 1, 80, 0, 0, 0},
-    {1, 12, 305, "Sr  Item                       HSN          Qty      Rate   Disc.   Taxable CGST%"
-                 "     CGST SGST%     SGST       Amount",
+    // Each heading ends where its right-aligned column below ends.
+    {1, 12, 305, "Sr  Item                       HSN            Qty      Rate  Disc.   Taxable CGS"
+                 "T%     CGST SGST%     SGST       Amount",
      0, 0, 15, 1, 120, 0, 0, 0},
     {2, 1, 233, nullptr, 0, 0, 15, 1, 3, 0, 1, 0},
     {2, 1, 203, nullptr, 0, 0, 15, 5, 26, 0, 0, 0},
@@ -46,9 +48,9 @@ const Obj kObjects[] = {
     {2, 1, 489, nullptr, 1, 2, 15, 67, 10, 0, 1, 0},
     {2, 1, 617, nullptr, 1, 1, 15, 78, 5, 0, 1, 0},
     {2, 1, 618, nullptr, 1, 2, 15, 83, 9, 0, 1, 0},
-    {2, 1, 619, nullptr, 1, 1, 15, 92, 5, 0, 1, 0},
-    {2, 1, 620, nullptr, 1, 2, 15, 97, 9, 0, 1, 0},
-    {2, 1, 478, nullptr, 1, 2, 15, 106, 13, 0, 1, 0},
+    {2, 1, 619, nullptr, 1, 1, 15, 93, 5, 0, 1, 0},
+    {2, 1, 620, nullptr, 1, 2, 15, 98, 9, 0, 1, 0},
+    {2, 1, 478, nullptr, 1, 2, 15, 107, 13, 0, 1, 0},
     {3, 1, 301, nullptr, 0, 0, 10, 1, 80, 0, 0, 0},
     {3, 2, 305, "GST%      Taxable       CGST       SGST", 0, 0, 10, 1, 40, 0, 0, 0},
     {3, 3, 305, "3%", 0, 0, 10, 1, 5, 0, 0, 0},
@@ -61,18 +63,20 @@ const Obj kObjects[] = {
     {3, 4, 541, nullptr, 1, 2, 10, 6, 12, 0, 1, 0},
     {3, 4, 552, nullptr, 1, 2, 10, 19, 10, 0, 1, 0},
     {3, 4, 553, nullptr, 1, 2, 10, 30, 10, 0, 1, 0},
-    {3, 4, 305, "After charge:", 0, 0, 10, 52, 14, 0, 0, 2},
-    {3, 4, 463, nullptr, 1, 2, 10, 66, 15, 0, 1, 2},
+    {3, 4, 410, nullptr, 0, 0, 10, 52, 14, 0, 0, 2},
+    {3, 4, 166, nullptr, 1, 2, 10, 66, 15, 0, 1, 2},
     {3, 5, 305, "12%", 0, 0, 10, 1, 5, 0, 0, 0},
     {3, 5, 542, nullptr, 1, 2, 10, 6, 12, 0, 1, 0},
     {3, 5, 554, nullptr, 1, 2, 10, 19, 10, 0, 1, 0},
     {3, 5, 555, nullptr, 1, 2, 10, 30, 10, 0, 1, 0},
-    {3, 5, 305, "After charge:", 0, 0, 10, 52, 14, 0, 0, 2},
-    {3, 5, 464, nullptr, 1, 2, 10, 66, 15, 0, 1, 2},
+    {3, 5, 411, nullptr, 0, 0, 10, 52, 14, 0, 0, 2},
+    {3, 5, 167, nullptr, 1, 2, 10, 66, 15, 0, 1, 2},
     {3, 6, 305, "18%", 0, 0, 10, 1, 5, 0, 0, 0},
     {3, 6, 543, nullptr, 1, 2, 10, 6, 12, 0, 1, 0},
     {3, 6, 556, nullptr, 1, 2, 10, 19, 10, 0, 1, 0},
     {3, 6, 557, nullptr, 1, 2, 10, 30, 10, 0, 1, 0},
+    {3, 6, 412, nullptr, 0, 0, 10, 52, 14, 0, 0, 2},
+    {3, 6, 168, nullptr, 1, 2, 10, 66, 15, 0, 1, 2},
     {3, 7, 305, "28%", 0, 0, 10, 1, 5, 0, 0, 0},
     {3, 7, 544, nullptr, 1, 2, 10, 6, 12, 0, 1, 0},
     {3, 7, 558, nullptr, 1, 2, 10, 19, 10, 0, 1, 0},
@@ -114,7 +118,7 @@ Block InvoiceLayoutBlock(db::ConnectionPtr core)
             params << kGstBillLayout << o.section << o.line << o.code
                    << (o.text ? QVariant(QString::fromLatin1(o.text)) : QVariant(QString())) << o.type << o.decimals
                    << o.pitch << o.left << o.width << o.bold << o.align << o.print
-                   << (o.code == 463 || o.code == 464 ? 1 : 0); // no charge: a blank total
+                   << (o.code >= 166 && o.code <= 168 ? 1 : 0); // no charge there: blank, not 0.00
         }
         c.Execute(sql, params);
         run.Done();

@@ -228,6 +228,19 @@ TEST(ReportEngine, FormulasSubTablesAcrossAndBarcodes)
     EXPECT_GT(dark, 20);
     if (!Shots().isEmpty())
         img.save(Shots() + "/report-labels.png");
+    // A heading and a sub-table that print only with rows: gone with an
+    // empty data set, and the band does not grow for them.
+    {
+        QByteArray only = json;
+        only.replace(R"({"type":"subtable","dataSet":"Notes",)",
+                     R"({"type":"text","text":"Notes:","whenRows":"notes","x":0,"y":0,"w":900,"h":250},
+                        {"type":"subtable","dataSet":"Notes","whenRows":"notes",)");
+        const auto withRows = std::make_shared<Layout>(ParseLayout(only, "labels.json", fns));
+        EXPECT_TRUE(Texts(Paginate(withRows, d, {}, fns), 0).join('|').endsWith("Notes:|Note|N|first, with comma|1|second|2"));
+        ReportData none = d;
+        none.subsets["notes"].rows.clear();
+        EXPECT_TRUE(Texts(Paginate(withRows, none, {}, fns), 0).join('|').endsWith("z|10.0|-15"));
+    }
     QTemporaryDir dir;
     ASSERT_EQ(ExportCsv(doc, dir.filePath("l.csv")), QString());
     QFile f(dir.filePath("l.csv"));
