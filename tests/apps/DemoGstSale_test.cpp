@@ -482,6 +482,7 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
                              "To: Sri Lakshmi Hardware", "Door 4-1, Market Street", "GSTIN: 37ABCPL1234F1Z2",
                              "Net Amount:          6,925.00", "Rupees Six thousand Nine hundred Twenty Five"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_FALSE(text.contains("Rs. Rupees")); // the words carry their own "Rupees"
     EXPECT_TRUE(text.contains("Date:  " + today));
     // The lines under their headings: every number ends where its heading ends.
     const int head = int(lines.indexOf(QRegularExpression("^Sr\\s+Item\\s+HSN.*")));

@@ -50,7 +50,7 @@ protected:
 TEST_P(GstInvoiceTest, SeededOnlyWhileTheLayoutHasNoObjects)
 {
     EXPECT_TRUE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
-    EXPECT_EQ(Objects(), 70);
+    EXPECT_EQ(Objects(), 69);
     EXPECT_FALSE(gst::RunBlock(gst::InvoiceLayoutBlock(core->conn)));
     // A user's own design stays as it is.
     core->conn->Execute("DELETE FROM ddp_Cols WHERE DD_ID = ? AND Obj_Section <> 2", {gst::kGstBillLayout});

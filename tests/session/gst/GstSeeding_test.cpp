@@ -59,7 +59,7 @@ TEST_P(GstSequenceTest, SeedsFromTheApplyDateOnlyAndOnlyOnce)
     EXPECT_EQ(seeded["fixed fields"], empty["fixed fields"]); // the template has GSTIN, AadharNo, PANNO
     EXPECT_EQ(seeded["objects"], 36);
     EXPECT_EQ(seeded["pages"], 5 + 5 + 1 + 3);
-    EXPECT_EQ(seeded["columns"], 136 + 71 + 70); // with the 70 objects of the GST invoice
+    EXPECT_EQ(seeded["columns"], 136 + 71 + 69); // with the 69 objects of the GST invoice
     EXPECT_EQ(Count(Co(), "SELECT GSTR_Status FROM GSTR_TranTypes WHERE GSTR_Code = 'DOCS'"), 0);
 
     // A second login adds nothing.
@@ -119,7 +119,7 @@ TEST_P(GstSequenceTest, ABlockThatFailsPartWayLeavesNothingAndIsDoneNextTime)
     EXPECT_EQ(done["ACCMST counter"], 10078);
     EXPECT_EQ(Count(Co(), "SELECT MIN(Act_Id) FROM Accmst WHERE Act_ST >= 215"), 10000);
     EXPECT_EQ(done["types"] + done["grid"] + done["postings"], 12 + 204 + 36);
-    EXPECT_EQ(done["objects"] + done["pages"] + done["columns"], 36 + 14 + 207 + 70);
+    EXPECT_EQ(done["objects"] + done["pages"] + done["columns"], 36 + 14 + 207 + 69);
     EXPECT_EQ(done["sections"], 30);
 }
 
@@ -151,7 +151,7 @@ TEST_P(GstSequenceTest, HalfDoneDataOfAnOlderRunIsCompletedWithoutDuplicates)
     EXPECT_EQ(s["sections"], 30);
     EXPECT_EQ(s["objects"], 36);
     EXPECT_EQ(s["pages"], 14);
-    EXPECT_EQ(s["columns"], 207 + 70);
+    EXPECT_EQ(s["columns"], 207 + 69);
     EXPECT_EQ(Count(Core(), "SELECT COUNT(*) FROM ddp_Cols WHERE DD_ID = 58001 AND Obj_ID = 2"), 1);
     // The output register's two columns of code 35 are told apart by caption.
     EXPECT_EQ(Count(Core(), "SELECT COUNT(*) FROM ddp_Cols WHERE DD_ID = 58002 AND Obj_ID = 35"), 2);
@@ -204,7 +204,7 @@ TEST_P(GstSequenceTest, AMissingTableIsReportedAndTheSequenceGoesOn)
     ScriptedMsgBox::Instance().Expect("GSTR_TranTypes");
     gst::SeedIfDue(QDate(2017, 7, 1));
     EXPECT_EQ(Count(Co(), "SELECT COUNT(*) FROM SALE_TYPES WHERE Sale_Type >= 215"), 78);
-    EXPECT_EQ(Count(Core(), "SELECT COUNT(*) FROM ddp_Cols"), 207 + 70);
+    EXPECT_EQ(Count(Core(), "SELECT COUNT(*) FROM ddp_Cols"), 207 + 69);
 }
 
 
@@ -251,7 +251,7 @@ TEST_P(GstSequenceTest, TwoDesktopsSeedingAtOnceWriteEachBlockOnce)
     EXPECT_EQ(s["sections"], 30);
     EXPECT_EQ(s["objects"], 36);
     EXPECT_EQ(s["pages"], 14);
-    EXPECT_EQ(s["columns"], 207 + 70);
+    EXPECT_EQ(s["columns"], 207 + 69);
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, GstSequenceTest, testsupport::AllEngines(), testsupport::EngineName);
