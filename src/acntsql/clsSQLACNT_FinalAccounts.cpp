@@ -318,9 +318,10 @@ Statement clsSQLACNT::GetFinalSums(const QDate& fromDate, const QDate& asOnDate,
     if (!Dialect(DbtypeName, s))
         return {};
     Statement st;
-    // On the server the side is grouped as plain text (a case-blind text
-    // hashes several times slower); the caller folds "d" into "D".
-    const QString type = s.Pg() ? QStringLiteral("CAST(Type AS text)") : QStringLiteral("Type");
+    // On the server the side is grouped as its one byte (a case-blind text
+    // hashes several times slower, a plain text still costs a tenth of the
+    // read); the caller folds "d" into "D".
+    const QString type = s.Pg() ? QStringLiteral("CAST(CAST(Type AS text) AS \"char\")") : QStringLiteral("Type");
     // On SQLite the dates are tested on each entry of one pass over the
     // covering index, in its order: a skip-scan that seeks each account and
     // side is slower for any date late enough to matter.

@@ -15,7 +15,7 @@ namespace db {
 class Engine {
 public:
     virtual ~Engine() = default;
-    virtual std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) = 0;
+    virtual std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan plan) = 0;
     // Runs a statement; returns the rows it changed.
     virtual int Exec(const QString& sql, const QVariantList& params) = 0;
     virtual void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) = 0;
@@ -26,6 +26,15 @@ public:
     // Whether the last COMMIT ended in a rollback instead (PostgreSQL
     // answers a commit of a failed transaction so, without an error).
     virtual bool CommitWasRollback() const { return false; }
+    // Streams rows into a table (the server's COPY); engines without it
+    // are never asked.
+    virtual void Copy(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+    {
+        Q_UNUSED(table);
+        Q_UNUSED(columns);
+        Q_UNUSED(rows);
+        throw DbError(QStringLiteral("Rows cannot be streamed into this database."));
+    }
 };
 
 namespace {
@@ -254,7 +263,7 @@ public:
         }
     }
 
-    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) override
+    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan) override
     {
         auto data = std::make_shared<Recordset::Rows>();
         Step(sql, params, [&](sqlite3_stmt* st, const std::vector<TextKind>& kinds) {
@@ -572,9 +581,9 @@ public:
             ForgetPrepared(); // a script may change tables
     }
 
-    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params) override
+    std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan plan) override
     {
-        PGresult* r = Run(sql, params);
+        PGresult* r = Run(sql, params, plan);
         auto data = std::make_shared<PgRows>(r);
         const int cols = PQnfields(r);
         for (int c = 0; c < cols; ++c)
@@ -668,7 +677,119 @@ public:
         }
     }
 
+    // COPY in its text form: a row a line, values parted by tabs, \N for
+    // Null, backslashes, tabs and line ends escaped.  Sent in pieces as it
+    // is made; the server's answer comes at the end.
+    void Copy(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows) override
+    {
+        const QString sql = QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, columns.join(QLatin1Char(',')));
+        if (m_lost)
+            throw DbError(QString::fromLatin1(kLostInTransaction), sql);
+        const bool wasIn = PreCheck(sql);
+        PGresult* r = PQexec(m_conn, sql.toUtf8().constData());
+        if (PQresultStatus(r) != PGRES_COPY_IN) {
+            if (PQstatus(m_conn) == CONNECTION_BAD) {
+                PQclear(r);
+                Lost(wasIn, sql); // throws inside a transaction
+                r = PQexec(m_conn, sql.toUtf8().constData()); // nothing was written: once more on the new session
+            }
+            if (PQresultStatus(r) != PGRES_COPY_IN) {
+                Check(r, sql);
+                PQclear(r);
+                throw DbError(QStringLiteral("The server did not take the rows."), sql);
+            }
+        }
+        PQclear(r);
+        QByteArray buf;
+        buf.reserve(1 << 17);
+        bool sent = true;
+        for (const QVariantList& row : rows) {
+            for (qsizetype c = 0; c < row.size(); ++c) {
+                if (c)
+                    buf += '\t';
+                AppendCopyValue(buf, row[c]);
+            }
+            buf += '\n';
+            if (buf.size() >= (1 << 16)) {
+                sent = PQputCopyData(m_conn, buf.constData(), int(buf.size())) == 1;
+                buf.clear();
+                if (!sent)
+                    break;
+            }
+        }
+        if (sent && !buf.isEmpty())
+            sent = PQputCopyData(m_conn, buf.constData(), int(buf.size())) == 1;
+        PQputCopyEnd(m_conn, sent ? nullptr : "the rows could not be sent");
+        QString error;
+        while (PGresult* res = PQgetResult(m_conn)) {
+            if (PQresultStatus(res) != PGRES_COMMAND_OK && error.isEmpty())
+                error = ErrorText(res);
+            PQclear(res);
+        }
+        if (PQstatus(m_conn) == CONNECTION_BAD) {
+            Lost(wasIn, sql);
+            throw DbError(QStringLiteral("The connection to the database server was lost while rows were written; "
+                                         "it has been made again.  Please repeat what you did."), sql);
+        }
+        if (!error.isEmpty())
+            throw DbError(error, sql);
+    }
+
 private:
+    static void AppendCopyValue(QByteArray& out, const QVariant& v)
+    {
+        if (v.typeId() == QMetaType::QByteArray && !v.isNull()) {
+            out += "\\\\x"; // \x: the text form of bytea, its backslash escaped
+            out += v.toByteArray().toHex();
+            return;
+        }
+        char buf[32];
+        switch (v.isNull() ? QMetaType::UnknownType : v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+            // Numbers, the most of what is streamed, without a text between.
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, v.toLongLong()).ptr - buf);
+            return;
+        case QMetaType::Double:
+            // The shortest text that reads back as the same double.
+            out.append(buf, std::to_chars(buf, buf + sizeof buf, v.toDouble()).ptr - buf);
+            return;
+        default:
+            break;
+        }
+        bool isNull = false;
+        const QByteArray text = ParamText(v, &isNull);
+        if (isNull) {
+            out += "\\N";
+            return;
+        }
+        // The text in runs between the characters that are escaped.
+        qsizetype from = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const char* esc = nullptr;
+            switch (text[i]) {
+            case '\\':
+                esc = "\\\\";
+                break;
+            case '\t':
+                esc = "\\t";
+                break;
+            case '\n':
+                esc = "\\n";
+                break;
+            case '\r':
+                esc = "\\r";
+                break;
+            default:
+                continue;
+            }
+            out.append(text.constData() + from, i - from);
+            out += esc;
+            from = i + 1;
+        }
+        out.append(text.constData() + from, text.size() - from);
+    }
+
     void SetUpSession()
     {
         m_ending = false;
@@ -826,14 +947,14 @@ private:
         return true;
     }
 
-    PGresult* Run(const QString& sql, const QVariantList& params)
+    PGresult* Run(const QString& sql, const QVariantList& params, Plan plan = Plan::Reuse)
     {
         if (m_lost)
             throw DbError(QString::fromLatin1(kLostInTransaction), sql);
         const PgBound b(params);
         for (int attempt = 0;; ++attempt) {
             const bool wasIn = PreCheck(sql);
-            const QByteArray name = PrepareName(sql, b);
+            const QByteArray name = plan == Plan::Reuse ? PrepareName(sql, b) : QByteArray();
             PGresult* r = name.isEmpty()
                 ? PQexecParams(m_conn, PgText(sql, b).constData(), b.Count(), b.types.data(), b.ptrs.data(),
                                b.lengths.data(), b.formats.data(), 0)
@@ -937,9 +1058,9 @@ bool Connection::ExecuteIgnoringErrors(const QString& sql, const QVariantList& p
     }
 }
 
-Recordset Connection::OpenRecordset(const QString& sql, const QVariantList& params)
+Recordset Connection::OpenRecordset(const QString& sql, const QVariantList& params, Plan plan)
 {
-    return Recordset(m_engine->Query(sql, params));
+    return Recordset(m_engine->Query(sql, params, plan));
 }
 
 void Connection::ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn)
@@ -994,6 +1115,17 @@ void Connection::InsertRows(const QString& table, const QStringList& columns,
     }
     if (own)
         own->Commit();
+}
+
+void Connection::CopyRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows)
+{
+    if (rows.empty())
+        return;
+    if (!IsPostgres()) {
+        InsertRows(table, columns, rows);
+        return;
+    }
+    m_engine->Copy(table, columns, rows);
 }
 
 // The depth follows the engine: it moves only after the engine did what was

@@ -25,6 +25,13 @@ struct PgParams {
 
 class Engine;
 
+// How the server plans a statement run again.  Reuse: from its second run it
+// is kept prepared, parsing and planning saved (after a few runs the server
+// may settle on one plan made for any value).  EachRun: planned for the
+// values given every time, for long reads whose best plan depends on them
+// (a range of dates that holds a day or the whole year).  SQLite plans alike.
+enum class Plan { Reuse, EachRun };
+
 // One open database.  Statements take bound parameters written as "?" on both
 // engines; a failure throws DbError.  Statements are kept prepared for reuse
 // on both engines (on the server from a text's second run).  A server
@@ -60,7 +67,7 @@ public:
     // exists, a table that is not there).  Inside a transaction it runs under
     // a savepoint so that a failure leaves the transaction usable.
     bool ExecuteIgnoringErrors(const QString& sql, const QVariantList& params = {});
-    Recordset OpenRecordset(const QString& sql, const QVariantList& params = {});
+    Recordset OpenRecordset(const QString& sql, const QVariantList& params = {}, Plan plan = Plan::Reuse);
     // Calls fn for each row as it is read, holding one row at a time (for
     // reports over a great many rows).  Read the row by column number in
     // the loop (Row::FieldIndex once, before).  fn runs no statement on this
@@ -76,6 +83,12 @@ public:
     // Outside a transaction the rows go in together or not at all.
     void InsertRows(const QString& table, const QStringList& columns,
                     const std::vector<QVariantList>& rows);
+    // The same for work rows written in bulk, several times cheaper on the
+    // server: one COPY streams every row, all of them or none.  There each
+    // value is read by its column's own type, no cast is made (a fraction
+    // into an integer column is refused): give numbers, texts, dates and
+    // Null of the columns' kinds.  On SQLite as InsertRows.
+    void CopyRows(const QString& table, const QStringList& columns, const std::vector<QVariantList>& rows);
 
     void BeginTrans();
     void CommitTrans();

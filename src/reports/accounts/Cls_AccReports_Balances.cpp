@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QSet>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 using accounts::BalanceOptions;
@@ -70,6 +69,14 @@ struct Rows {
     }
 };
 
+// The side of a posting, in upper case: its one letter, blanks around it
+// ignored; 0 for anything else.
+char SideOf(const QString& type)
+{
+    const QString t = type.trimmed();
+    return t.size() == 1 && t.at(0).unicode() < 128 ? char(t.at(0).toUpper().unicode()) : 0;
+}
+
 BalanceRow ResultRow(int id, const QString& name, const QString& mg, double credit, double debit)
 {
     BalanceRow r;
@@ -99,7 +106,7 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     for (db::Recordset rs = c.OpenRecordset(
              QStringLiteral("SELECT a.Act_Id, a.Act_Name, %1 AS Act_Town, a.Act_MG, a.Act_Cat, a.Rec_higher, "
                             "a.Rec_level, a.Rec_index, a.Rec_order, COALESCE(st.Sign_Type, 0) AS Signtype FROM %2 "
-                            "LEFT JOIN SALE_TYPES st ON st.Sale_Type = a.Act_ST ORDER BY a.Rec_order, a.Act_Id")
+                            "LEFT JOIN SALE_TYPES st ON st.Sale_Type = a.Act_ST")
                  .arg(town ? QStringLiteral("ad.Act_Town") : QStringLiteral("NULL"), chart));
          !rs.Eof(); rs.MoveNext()) {
         // By position: the columns of the statement above, in order.
@@ -121,6 +128,10 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
             groupsByLevel << qMakePair(r.recLevel, r.actId);
         rows.push_back(r);
     }
+    // In report order (sorted here: cheaper than on the server).
+    std::sort(rows.begin(), rows.end(), [](const BalanceRow& a, const BalanceRow& b) {
+        return a.recOrder != b.recOrder ? a.recOrder < b.recOrder : a.actId < b.actId;
+    });
     Rows byId(rows);
 
     // The day book, once: sums per account and side.  Cash receipts are every
@@ -128,18 +139,20 @@ std::vector<BalanceRow> Cls_AccReports::BuildAccountsBalances(const BalanceOptio
     const acntsql::Statement sums = m_sql.GetFinalSums(o.fromDate, o.asOn, o.withOpbal, filter);
     QHash<int, QPair<double, double>> acc; // credit, debit
     double cashIn = 0, cashOut = 0;
-    for (db::Recordset rs = c.OpenRecordset(sums.text, sums.values); !rs.Eof(); rs.MoveNext()) {
+    // Planned for its dates each time: a plan kept for any date reads the
+    // whole day book through the date index, several times slower.
+    for (db::Recordset rs = c.OpenRecordset(sums.text, sums.values, db::Plan::EachRun); !rs.Eof(); rs.MoveNext()) {
         const int id = rs.Field(0).toInt();
-        const QString type = rs.Field(1).toString().trimmed().toUpper();
+        const char type = SideOf(rs.Field(1).toString());
         const double amt = rs.Field(2).toDouble();
         auto& a = acc[id];
-        if (type == QLatin1String("C") || type == QLatin1String("R"))
+        if (type == 'C' || type == 'R')
             a.first += amt;
-        else if (type == QLatin1String("D") || type == QLatin1String("P"))
+        else if (type == 'D' || type == 'P')
             a.second += amt;
-        if (type == QLatin1String("R") || (id == 6 && type == QLatin1String("D")))
+        if (type == 'R' || (id == 6 && type == 'D'))
             cashIn += amt;
-        if (type == QLatin1String("P") || (id == 6 && type == QLatin1String("C")))
+        if (type == 'P' || (id == 6 && type == 'C'))
             cashOut += amt;
     }
     for (BalanceRow& r : rows) {
@@ -313,45 +326,6 @@ void Cls_AccReports::MarkSubGroups(std::vector<BalanceRow>& rows, int groupId)
             r.tempId = 1;
 }
 
-namespace {
-// The server's types of the columns written, in their order.
-const char* const kTypes[] = {"integer", "integer", "text",    "text",   "text",    "integer",
-                              "integer", "integer", "integer", "float8", "float8",  "integer",
-                              "float8",  "text",    "integer", "integer", "integer"};
-
-// One element of an array literal: NULL, a number, or a text in double
-// quotes with its quotes and backslashes escaped.
-void AppendArrayElement(QString& out, const QVariant& v)
-{
-    if (v.isNull()) {
-        out += QLatin1String("NULL");
-        return;
-    }
-    char buf[32];
-    switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong: {
-        const auto end = std::to_chars(buf, buf + sizeof buf, v.toLongLong()).ptr;
-        out += QLatin1String(buf, int(end - buf));
-        return;
-    }
-    case QMetaType::Double: {
-        // The shortest text that reads back as the same double.
-        const auto end = std::to_chars(buf, buf + sizeof buf, v.toDouble()).ptr;
-        out += QLatin1String(buf, int(end - buf));
-        return;
-    }
-    default: {
-        QString t = v.toString();
-        t.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
-        out += QLatin1Char('"');
-        out += t;
-        out += QLatin1Char('"');
-    }
-    }
-}
-} // namespace
-
 void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<BalanceRow>& rows)
 {
     static const QStringList cols = {"Tag",       "Act_ID",    "Act_Name", "Act_MG",  "Act_Cat",  "Rec_Higher",
@@ -364,31 +338,8 @@ void Cls_AccReports::WriteAccountsBalances(ReportRun& run, const std::vector<Bal
                           r.recOrder, r.credit, r.debit, Opt(r.signType), r.balance, r.balSign, r.totOrder,
                           Opt(r.flag), Opt(r.tempId)});
     run.Writes(QStringLiteral("BalanceSheet"));
-    const QString table = run.Table(QStringLiteral("BalanceSheet"));
-    db::Transaction tr(run.Conn());
-    if (run.Conn().IsPostgres()) {
-        // One statement, one array per column: the server unpacks the rows
-        // itself, several times faster than a VALUES list or records.
-        QStringList unnest;
-        QVariantList params;
-        for (int i = 0; i < cols.size(); ++i) {
-            QString text;
-            text.reserve(int(values.size()) * 8);
-            for (size_t r = 0; r < values.size(); ++r) {
-                if (r)
-                    text += QLatin1Char(',');
-                AppendArrayElement(text, values[r][i]);
-            }
-            params << QLatin1Char('{') + text + QLatin1Char('}');
-            unnest << QStringLiteral("CAST(? AS %1[])").arg(QLatin1String(kTypes[i]));
-        }
-        run.Conn().Execute(QStringLiteral("INSERT INTO %1 (%2) SELECT * FROM unnest(%3)")
-                               .arg(table, cols.join(QLatin1Char(',')), unnest.join(QLatin1Char(','))),
-                           params);
-    } else {
-        run.Conn().InsertRows(table, cols, values);
-    }
-    tr.Commit();
+    // All the rows or none, in one go (on the server one COPY).
+    run.Conn().CopyRows(run.Table(QStringLiteral("BalanceSheet")), cols, values);
 }
 
 bool Cls_AccReports::UpdateAccountsBalances(ReportRun& run, const BalanceOptions& o)

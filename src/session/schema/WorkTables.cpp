@@ -267,7 +267,9 @@ void DeclareWorkTables(QList<Table>& out)
 
     // Balance sheet rows in insertion order (Auto_Num).  TempID marks hidden
     // sub-trees.  A run reads its rows in report order and by account; few
-    // indexes, as a run writes and deletes several thousand rows.
+    // indexes, as a run writes and deletes several thousand rows: none on
+    // Auto_Num alone (no one looks a row up by it; the counter keeps it
+    // unique), which on the server cost a third of the writing.
     {
         Table t = Work("BalanceSheet");
         t.Col("Act_ID", ColType::Integer).Col("Act_Name", ColType::Text, 150).Col("Act_MG", ColType::Text, 1);
@@ -277,7 +279,7 @@ void DeclareWorkTables(QList<Table>& out)
         t.Col("Signtype", ColType::Integer).Col("Balance", ColType::Double).Col("Bal_Sign", ColType::Text, 2);
         t.Col("Tot_Order", ColType::Integer, 0, 0).Col("Flag", ColType::Integer).Col("TempID", ColType::Integer);
         t.Col("Auto_Num", ColType::Counter).Col("Tag", ColType::Integer, 0, 0);
-        t.Key({"Auto_Num"}).Idx({"Tag", "Rec_Order", "Auto_Num"});
+        t.Idx({"Tag", "Rec_Order", "Auto_Num"});
         Add(out, t);
     }
 

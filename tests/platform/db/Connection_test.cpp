@@ -316,6 +316,79 @@ TEST_P(ConnectionTest, ManyRowsGoInInOneGoInsideATransaction)
     EXPECT_EQ(c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(), 20003);
 }
 
+// Streamed rows read back as they were given (texts with the characters the
+// stream escapes, Null, dates, fractions), all of them or none.
+TEST_P(ConnectionTest, CopiedRowsReadBackAsGivenAllOrNone)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    const QStringList cols{"id", "name", "opening", "since"};
+    const std::vector<QVariantList> rows = {
+        {10, QStringLiteral("tab\there, line\nend\r"), 0.1, QDate(2024, 4, 1)},
+        {11, QStringLiteral("C:\\data\\N \\x41 \"quoted\" O'Brien"), -1e-7, db::Null()},
+        {12, QStringLiteral("\\N"), db::Null(), QDate(2025, 3, 31)},
+        {13, db::Null(), 1234567.891, QDate()},
+        {14, QString::fromUtf8("\xe0\xa4\x95\xe0\xa4\xbe\xe0\xa4\xb0\xe0\xa5\x8d\xe0\xa4\xaf"), 2.5, QDate(2024, 2, 29)},
+    };
+    c.CopyRows(QStringLiteral("acc"), cols, rows);
+    db::Recordset rs = c.OpenRecordset(QStringLiteral("SELECT id, name, opening, since FROM acc WHERE id >= 10 ORDER BY id"));
+    ASSERT_EQ(rs.RecordCount(), int(rows.size()));
+    for (const QVariantList& want : rows) {
+        SCOPED_TRACE(want[0].toInt());
+        EXPECT_EQ(rs.Field(0).toInt(), want[0].toInt());
+        EXPECT_EQ(rs.IsNull("name"), want[1].isNull());
+        EXPECT_EQ(rs.GetString("name"), want[1].toString());
+        EXPECT_EQ(rs.IsNull("opening"), want[2].isNull());
+        EXPECT_DOUBLE_EQ(rs.GetDouble("opening"), want[2].toDouble());
+        EXPECT_EQ(rs.GetDate("since"), want[3].toDate());
+        rs.MoveNext();
+    }
+    // A bad row anywhere: none of them; inside a transaction that goes on
+    // (rolled back here), none either.
+    const auto count = [&] { return c.Scalar(QStringLiteral("SELECT COUNT(*) FROM acc")).toInt(); };
+    std::vector<QVariantList> more;
+    for (int i = 100; i < 20100; ++i)
+        more.push_back({i, QStringLiteral("A%1").arg(i), i * 0.5, QDate(2018, 4, 1).addDays(i % 300)});
+    more.push_back({1, QStringLiteral("a duplicate id"), 0.0, db::Null()});
+    EXPECT_THROW(c.CopyRows(QStringLiteral("acc"), cols, more), db::DbError);
+    EXPECT_EQ(count(), 8);
+    more.pop_back();
+    {
+        db::Transaction tr(c);
+        c.CopyRows(QStringLiteral("acc"), cols, more);
+        EXPECT_EQ(count(), 20008);
+    }
+    EXPECT_EQ(count(), 8);
+    c.CopyRows(QStringLiteral("acc"), cols, more);
+    EXPECT_EQ(count(), 20008);
+}
+
+// A statement read with Plan::EachRun is never kept prepared on the server
+// (so it is planned for each run's values); with Plan::Reuse it is from its
+// second run.  Both read the same rows.
+TEST_P(ConnectionTest, AStatementPlannedEachRunIsNotKeptPrepared)
+{
+    TestDb t(GetParam());
+    MakeAccounts(*t.conn);
+    auto& c = *t.conn;
+    const QString each = QStringLiteral("SELECT id FROM acc WHERE id <= ? ORDER BY id");
+    const QString reuse = QStringLiteral("SELECT id FROM acc WHERE id >= ? ORDER BY id");
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EQ(c.OpenRecordset(each, {2}, db::Plan::EachRun).RecordCount(), 2);
+        EXPECT_EQ(c.OpenRecordset(reuse, {2}).RecordCount(), 2);
+    }
+    if (!c.IsPostgres())
+        return;
+    const auto kept = [&](const char* cond) {
+        return c.Scalar(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE statement LIKE '%%1%'")
+                            .arg(QLatin1String(cond)))
+            .toInt();
+    };
+    EXPECT_EQ(kept("id <= $1"), 0);
+    EXPECT_EQ(kept("id >= $1"), 1);
+}
+
 TEST_P(ConnectionTest, QuotedTextKeepsBackslashes)
 {
     TestDb t(GetParam());
