@@ -112,7 +112,7 @@ void Step(benchmark::State& state, db::Dialect e, int kind, int step)
         co.conn->ForEachRow(st.text, st.values, [&](const db::Row& r) {
             for (int i = 0; i < r.FieldCount(); ++i)
                 cells += r.Field(i).isNull() ? 0 : 1;
-        });
+        }, db::Plan::EachRun);
         benchmark::DoNotOptimize(cells);
     }
 }

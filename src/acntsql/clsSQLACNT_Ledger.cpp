@@ -34,6 +34,24 @@ QString LedgerName(const QString& name, const QString& adr, bool town, bool mobi
     return e;
 }
 
+// Whether the posting type of book row t is one of the letters (capitals).
+// The server compares its case-blind text by lower-casing both sides on
+// every comparison, several times slower than plain text: over the rows of
+// a ledger or every row before its start that is most of the read, so the
+// type is compared as plain text in either case.
+QString TypeIn(const QString& t, const QStringList& letters, bool pg)
+{
+    QStringList quoted;
+    for (const QString& l : letters) {
+        quoted << QStringLiteral("'%1'").arg(l);
+        if (pg)
+            quoted << QStringLiteral("'%1'").arg(l.toLower());
+    }
+    return QStringLiteral("%1 IN (%2)")
+        .arg(pg ? QStringLiteral("CAST(%1.Type AS TEXT)").arg(t) : t + QStringLiteral(".Type"),
+             quoted.join(QLatin1Char(',')));
+}
+
 // The accounts (groups) of the opening rows with their balance B before
 // q.from.  The rows are summed per account first (only the rows before the
 // start: the account and date index), then joined, so an account without
@@ -42,8 +60,9 @@ QString LedgerName(const QString& name, const QString& adr, bool town, bool mobi
 QString OpeningAccounts(const acntsql::LedgerQuery& q, bool pg, QVariantList& v)
 {
     const QString book = acntsql::BookTable(q.book);
-    QString sums = QStringLiteral("SELECT d.Act_ID, SUM(%1) AS S FROM %2 d WHERE d.TRdate < ?")
-                       .arg(DebitPositive(QStringLiteral("d")), book);
+    QString sums = QStringLiteral("SELECT d.Act_ID, SUM(CASE WHEN %1 THEN d.Amount ELSE -d.Amount END) AS S FROM %2 d "
+                                  "WHERE d.TRdate < ?")
+                       .arg(TypeIn(QStringLiteral("d"), {QStringLiteral("D"), QStringLiteral("P")}, pg), book);
     v << q.from;
     sums += q.filter.Sql(QStringLiteral("d"), v);
     if (!q.ids.isEmpty())
@@ -197,13 +216,15 @@ Statement clsSQLACNT::GetLDG005(const acntsql::LedgerQuery& q) const
         return {};
     // Only the posting book's own columns and the document's: the account
     // and date index finds one account's period.
-    Statement s{QStringLiteral("SELECT d.Act_ID, d.TRdate, CASE WHEN d.Type IN ('D','P') THEN 1 WHEN d.Type IN "
-                               "('R','C') THEN -1 ELSE 0 END AS Side, d.Amount, d.Narration, d.Bill_Qty, d.Doc_ID, "
+    Statement s{QStringLiteral("SELECT d.Act_ID, d.TRdate, CASE WHEN %2 THEN 1 WHEN %3 THEN -1 ELSE 0 END AS Side, "
+                               "d.Amount, d.Narration, d.Bill_Qty, d.Doc_ID, "
                                "d.Doc_Type, d.Sr_No, h.Doc_Id AS HDoc_Id, h.TSeries AS HTSeries, h.TNo AS HTNo, "
                                "h.TExtn AS HTExtn, h.ChqAmt AS HChqAmt, h.Doc_DueDate AS HDueDate, h.Tt_Id AS HTt_Id "
                                "FROM %1 d LEFT JOIN Doc_Header h ON h.Doc_Id = d.Doc_ID "
                                "WHERE d.TRdate >= ? AND d.TRdate <= ?")
-                    .arg(acntsql::BookTable(q.book)),
+                    .arg(acntsql::BookTable(q.book),
+                         TypeIn(QStringLiteral("d"), {QStringLiteral("D"), QStringLiteral("P")}, pg),
+                         TypeIn(QStringLiteral("d"), {QStringLiteral("R"), QStringLiteral("C")}, pg)),
                 {q.from, q.to}};
     s.text += q.filter.Sql(QStringLiteral("d"), s.values);
     if (!q.ids.isEmpty() && !q.groups)

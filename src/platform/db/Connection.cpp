@@ -18,7 +18,8 @@ public:
     virtual std::shared_ptr<Recordset::Data> Query(const QString& sql, const QVariantList& params, Plan plan) = 0;
     // Runs a statement; returns the rows it changed.
     virtual int Exec(const QString& sql, const QVariantList& params) = 0;
-    virtual void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) = 0;
+    virtual void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn,
+                      Plan plan) = 0;
     virtual void Script(const QString& sql) = 0;
     virtual QString FilePath() const { return {}; }
     // Whether the engine holds an open transaction now.
@@ -209,6 +210,11 @@ public:
     SqliteRowSource(sqlite3_stmt* st, const std::vector<TextKind>& kinds) : m_st(st), m_kinds(kinds) {}
     QVariant Value(int c) const override { return SqliteCell(m_st, c, m_kinds[size_t(c)]); }
     bool IsNull(int c) const override { return sqlite3_column_type(m_st, c) == SQLITE_NULL; }
+    QByteArrayView Utf8(int c) const override
+    {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+        return p ? QByteArrayView(p, sqlite3_column_bytes(m_st, c)) : QByteArrayView();
+    }
     double Double(int c) const override { return sqlite3_column_double(m_st, c); }
     qint64 Int64(int c) const override
     {
@@ -240,6 +246,10 @@ public:
         sqlite3_busy_timeout(m_db, 60000);
         sqlite3_extended_result_codes(m_db, 0);
         Script(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA foreign_keys=OFF;"));
+        // Reads go to the file's pages as the system holds them, not copied
+        // into the page cache one read call at a time (a long report visits
+        // a great many pages); writes still go through the write-ahead log.
+        Script(QStringLiteral("PRAGMA mmap_size=1073741824;"));
     }
 
     ~SqliteEngine() override
@@ -281,7 +291,9 @@ public:
         return sqlite3_changes(m_db);
     }
 
-    void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) override
+    // SQLite plans a statement for the values bound on each run alike.
+    void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn,
+              Plan) override
     {
         Recordset::Rows names;
         Step(sql, params, [&](sqlite3_stmt* st, const std::vector<TextKind>& kinds) {
@@ -462,6 +474,10 @@ public:
     const PGresult* r = nullptr;
     QVariant Value(int c) const override { return PgCell(r, 0, c); }
     bool IsNull(int c) const override { return PQgetisnull(r, 0, c); }
+    QByteArrayView Utf8(int c) const override
+    {
+        return PQgetisnull(r, 0, c) ? QByteArrayView() : QByteArrayView(PQgetvalue(r, 0, c), PQgetlength(r, 0, c));
+    }
     double Double(int c) const override
     {
         if (PQgetisnull(r, 0, c))
@@ -605,14 +621,15 @@ public:
 
     // Streams the rows one at a time (the server's single-row mode): the
     // memory held does not grow with the number of rows.
-    void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn) override
+    void Each(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn,
+              Plan plan) override
     {
         const PgBound b(params);
         for (int attempt = 0;; ++attempt) {
             if (m_lost)
                 throw DbError(QString::fromLatin1(kLostInTransaction), sql);
             const bool wasIn = PreCheck(sql);
-            const QByteArray name = PrepareName(sql, b);
+            const QByteArray name = plan == Plan::Reuse ? PrepareName(sql, b) : QByteArray();
             const QByteArray text = name.isEmpty() ? PgText(sql, b) : QByteArray();
             const int sent = name.isEmpty()
                 ? PQsendQueryParams(m_conn, text.constData(), b.Count(), b.types.data(), b.ptrs.data(),
@@ -1063,9 +1080,10 @@ Recordset Connection::OpenRecordset(const QString& sql, const QVariantList& para
     return Recordset(m_engine->Query(sql, params, plan));
 }
 
-void Connection::ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn)
+void Connection::ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn,
+                            Plan plan)
 {
-    m_engine->Each(sql, params, fn);
+    m_engine->Each(sql, params, fn, plan);
 }
 
 QVariant Connection::Scalar(const QString& sql, const QVariantList& params)

@@ -72,8 +72,10 @@ public:
     // reports over a great many rows).  Read the row by column number in
     // the loop (Row::FieldIndex once, before).  fn runs no statement on this
     // connection (on the server the connection is busy with the rows); a
-    // throw from fn stops the reading and goes on to the caller.
-    void ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn);
+    // throw from fn stops the reading and goes on to the caller.  plan: as
+    // for OpenRecordset.
+    void ForEachRow(const QString& sql, const QVariantList& params, const std::function<void(const Row&)>& fn,
+                    Plan plan = Plan::Reuse);
     // The first field of the first row; Null when there is no row.
     QVariant Scalar(const QString& sql, const QVariantList& params = {});
 

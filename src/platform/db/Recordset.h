@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -99,6 +100,7 @@ public:
         virtual ~Source() = default;
         virtual QVariant Value(int col) const = 0;
         virtual bool IsNull(int col) const = 0;
+        virtual QByteArrayView Utf8(int col) const = 0;
         virtual double Double(int col) const = 0;
         virtual qint64 Int64(int col) const = 0;
     };
@@ -110,6 +112,10 @@ public:
     QVariant Field(int i) const { Check(i); return m_src.Value(i); }
     QVariant Field(const QString& name) const;
     bool IsNull(int i) const { Check(i); return m_src.IsNull(i); }
+    // The cell as the engine holds it, in UTF-8 (a number or a date in its
+    // text form), valid until the next row; empty for Null.  For a reader
+    // that keeps one text for many rows that give the same.
+    QByteArrayView Utf8(int i) const { Check(i); return m_src.Utf8(i); }
     // Null gives 0; a number kept as text is read as a number.
     double GetDouble(int i) const { Check(i); return m_src.Double(i); }
     qint64 GetInt64(int i) const { Check(i); return m_src.Int64(i); }

@@ -12,6 +12,10 @@
 #include <QStringList>
 #include <algorithm>
 #include <numeric>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 using accounts::AccountLedgerOptions;
 using accounts::AccountLedgerRun;
@@ -119,7 +123,7 @@ private:
             m_keys.push_back(Key{Rank(row), actId.toInt(), 0, int(m_q.from.toJulianDay()), SeriesRank(QString()), 1,
                                  0, int(m_set.rows.size())});
             m_set.rows.push_back(std::move(row));
-        });
+        }, db::Plan::EachRun);
     }
 
     void ReadAccounts(db::Connection& c, const acntsql::Statement& st, const acntsql::Statement& types)
@@ -146,67 +150,119 @@ private:
             const auto acc = m_accounts.constFind(int(r.GetInt64(0)));
             if (acc == m_accounts.constEnd())
                 return;
-            const QDate day = r.GetDate(1);
-            const DateTexts& dt = Dates(day);
+            const DateTexts& dt = DayOf(r, 1);
+            const QDate& day = dt.day;
             const qint64 side = r.GetInt64(2);
             const QVariant amount = r.Field(3);
-            // The document: its number, series, cheque amount and due date.
-            const bool header = !r.IsNull(9);
-            QString series;
-            QVariant number = null, doc = m_empty, chq = m_q.groups ? zero : null, due = m_empty;
-            if (header) {
-                series = r.GetString(10);
-                number = r.Field(11);
-                doc = series + QLatin1Char(' ') + (r.IsNull(11) ? QString() : r.GetString(11)) + r.GetString(12);
-                if (!m_q.groups)
-                    chq = r.Field(13);
-                if (!r.IsNull(14) && (r.IsNull(15) || !m_inward.contains(int(r.GetInt64(15)))))
-                    due = accounts::DateText(r.GetDate(14));
-            }
+            const Document& h = DocumentOf(r);
             const QVariant srNo = r.Field(8);
             std::vector<QVariant> row;
             row.reserve(kCols);
             row.emplace_back(acc->name);                                  // 1
             row.emplace_back(dt.text);                                    // date1
             row.emplace_back(dt.text);                                    // 601
-            row.emplace_back(std::move(doc));                             // 603
-            row.emplace_back(r.Field(4));                                 // 604
+            row.emplace_back(h.doc);                                      // 603
+            row.emplace_back(r.IsNull(4) ? null : Text(r.Utf8(4)));      // 604
             row.emplace_back(zero);                                       // 610
             row.emplace_back(side == 1 ? amount : zero);                  // 997
             row.emplace_back(side == -1 ? amount : zero);                 // 998
             row.emplace_back(r.Field(5));                                 // 607
             row.emplace_back(m_empty);                                    // 602
             row.emplace_back(m_empty);                                    // 999
-            row.emplace_back(std::move(chq));                             // 611
+            row.emplace_back(h.chq);                                      // 611
             row.emplace_back(r.Field(6));                                 // zoomcol
             row.emplace_back(r.Field(7));                                 // Doc_type
             row.emplace_back(one);                                        // rptOrder
             row.emplace_back(acc->owner);                                 // Act_id
             row.emplace_back(acc->code);                                  // Code
-            row.emplace_back(number);                                     // TN
+            row.emplace_back(h.number);                                   // TN
             row.emplace_back(srNo);                                       // srno
-            row.emplace_back(series.isEmpty() ? m_empty : QVariant(series)); // Tseries
+            row.emplace_back(h.series);                                   // Tseries
             row.emplace_back(dt.key);                                     // DateOrd
             row.emplace_back(m_empty);                                    // ChqNo
             row.emplace_back(m_empty);                                    // ChqDate
-            row.emplace_back(std::move(due));                             // doc_Duedate
-            m_keys.push_back(Key{acc->rank, acc->owner, 1, int(day.toJulianDay()), SeriesRank(series),
-                                 number.isNull() ? qint64(-2147483647) : r.GetInt64(11), r.GetInt64(8),
-                                 int(m_set.rows.size())});
+            row.emplace_back(h.due);                                      // doc_Duedate
+            m_keys.push_back(Key{acc->rank, acc->owner, 1, int(day.toJulianDay()), h.seriesRank, h.numberKey,
+                                 r.GetInt64(8), int(m_set.rows.size())});
             m_set.rows.push_back(std::move(row));
-        });
+        }, db::Plan::EachRun);
     }
+
+    // What a posting shows of its document, made once per document: its
+    // number, series, cheque amount and due date.
+    struct Document {
+        QVariant doc, series, number, chq, due;
+        int seriesRank = 0;
+        qint64 numberKey = 0;
+    };
+    const Document& DocumentOf(const db::Row& r)
+    {
+        if (r.IsNull(9)) {
+            if (!m_noDocument) {
+                m_noDocument.emplace();
+                m_noDocument->doc = m_noDocument->series = m_noDocument->due = m_empty;
+                m_noDocument->number = db::Null();
+                m_noDocument->chq = m_q.groups ? QVariant(0) : db::Null();
+                m_noDocument->seriesRank = SeriesRank(QString());
+                m_noDocument->numberKey = -2147483647;
+            }
+            return *m_noDocument;
+        }
+        const qint64 id = r.GetInt64(9);
+        auto it = m_documents.find(id);
+        if (it != m_documents.end())
+            return *it;
+        Document h;
+        const QString series = r.GetString(10);
+        h.number = r.Field(11);
+        h.doc = series + QLatin1Char(' ') + (r.IsNull(11) ? QString() : r.GetString(11)) + r.GetString(12);
+        h.series = series.isEmpty() ? m_empty : QVariant(series);
+        h.chq = m_q.groups ? QVariant(0) : r.Field(13);
+        h.due = !r.IsNull(14) && (r.IsNull(15) || !m_inward.contains(int(r.GetInt64(15)))) ? Dates(r.GetDate(14)).text
+                                                                                            : m_empty;
+        h.seriesRank = SeriesRank(series);
+        h.numberKey = h.number.isNull() ? qint64(-2147483647) : r.GetInt64(11);
+        return *m_documents.insert(id, std::move(h));
+    }
+
+    // One text for every cell that holds the same (the narrations of a
+    // book repeat).
+    const QVariant& Text(QByteArrayView utf8)
+    {
+        const std::string_view key(utf8.data(), size_t(utf8.size()));
+        auto it = m_texts.find(key);
+        if (it == m_texts.end())
+            it = m_texts.emplace(std::string(key), QString::fromUtf8(utf8)).first;
+        return it->second;
+    }
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
 
     // The texts of a day, made once per day.
     struct DateTexts {
         QVariant text, key;
+        QDate day;
     };
     const DateTexts& Dates(const QDate& d)
     {
         auto it = m_dates.find(d.toJulianDay());
         if (it == m_dates.end())
-            it = m_dates.insert(d.toJulianDay(), DateTexts{accounts::DateText(d), d.toString(QStringLiteral("yyyyMMdd"))});
+            it = m_dates.insert(d.toJulianDay(),
+                                DateTexts{accounts::DateText(d), d.toString(QStringLiteral("yyyyMMdd")), d});
         return *it;
+    }
+    // The date of a row's cell, read again only when its text is not the
+    // last row's (the postings come mostly in date order).
+    const DateTexts& DayOf(const db::Row& r, int col)
+    {
+        const QByteArrayView text = r.Utf8(col);
+        if (m_lastDayText.isNull() || text != QByteArrayView(m_lastDayText)) {
+            m_lastDay = Dates(r.GetDate(col));
+            m_lastDayText = text.toByteArray();
+        }
+        return m_lastDay;
     }
 
     // Texts are ordered by their code points (UTF-8 bytes), Null as empty.
@@ -272,7 +328,12 @@ private:
     QHash<int, Account> m_accounts;
     QSet<int> m_inward; // the inward transaction types
     QHash<qint64, DateTexts> m_dates;
+    DateTexts m_lastDay;     // a copy: the hash's values move as it grows
+    QByteArray m_lastDayText;
     QHash<QString, int> m_firstRank, m_seriesRank;
+    QHash<qint64, Document> m_documents;
+    std::optional<Document> m_noDocument;
+    std::unordered_map<std::string, QVariant, TextHash, std::equal_to<>> m_texts;
 };
 
 } // namespace

@@ -265,6 +265,12 @@ TEST_P(ConnectionTest, ForEachRowStreamsAndLeavesTheConnectionReady)
             sum += r.GetDouble(iOpening);
             dates << r.GetDate(3);
             EXPECT_EQ(r.IsNull(iOpening), r.GetString(0) == "2");
+            // The cells as the engine holds them: UTF-8, a date in ISO
+            // form, nothing for Null.
+            EXPECT_EQ(QString::fromUtf8(r.Utf8(1)), r.GetString(1));
+            EXPECT_EQ(r.Utf8(3).toByteArray(), r.IsNull(3) ? QByteArray() : r.GetDate(3).toString(Qt::ISODate).toUtf8());
+            if (r.IsNull(iOpening))
+                EXPECT_TRUE(r.Utf8(iOpening).isEmpty());
         });
         EXPECT_EQ(names, QStringList({"Cash", "O'Brien & Sons", "State Bank"}));
         EXPECT_DOUBLE_EQ(sum, 80.25);
@@ -374,9 +380,13 @@ TEST_P(ConnectionTest, AStatementPlannedEachRunIsNotKeptPrepared)
     auto& c = *t.conn;
     const QString each = QStringLiteral("SELECT id FROM acc WHERE id <= ? ORDER BY id");
     const QString reuse = QStringLiteral("SELECT id FROM acc WHERE id >= ? ORDER BY id");
+    const QString eachRows = QStringLiteral("SELECT id, name FROM acc WHERE id < ? ORDER BY id");
     for (int run = 0; run < 3; ++run) {
         EXPECT_EQ(c.OpenRecordset(each, {2}, db::Plan::EachRun).RecordCount(), 2);
         EXPECT_EQ(c.OpenRecordset(reuse, {2}).RecordCount(), 2);
+        QStringList names;
+        c.ForEachRow(eachRows, {3}, [&](const db::Row& r) { names << r.GetString(1); }, db::Plan::EachRun);
+        EXPECT_EQ(names, QStringList({"Cash", "O'Brien & Sons"}));
     }
     if (!c.IsPostgres())
         return;
@@ -386,6 +396,7 @@ TEST_P(ConnectionTest, AStatementPlannedEachRunIsNotKeptPrepared)
             .toInt();
     };
     EXPECT_EQ(kept("id <= $1"), 0);
+    EXPECT_EQ(kept("id < $1"), 0);
     EXPECT_EQ(kept("id >= $1"), 1);
 }
 
