@@ -245,9 +245,15 @@ LargeCompany OpenLargeCompany(db::Dialect engine, const LargeCompanySizes& s)
             a->Execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(sc));
         schema::CreatePgSchema(*a, name);
         schema::CreatePgSchema(*a, workSchema);
+        {
+            auto c = db::Connection::OpenPostgres(ServerParams(name));
+            auto w = db::Connection::OpenPostgres(ServerParams(workSchema));
+            Generate(*c, *w, s);
+        }
+        // Once the generator's connections are gone, so that every page of
+        // the day book can be marked visible to all (index-only scans).
         auto c = db::Connection::OpenPostgres(ServerParams(name));
-        auto w = db::Connection::OpenPostgres(ServerParams(workSchema));
-        Generate(*c, *w, s);
+        c->Execute(QStringLiteral("VACUUM ANALYZE daybook"));
     }
     out.conn = db::Connection::OpenPostgres(ServerParams(name));
     out.workPrefix = workSchema + QLatin1Char('.');
