@@ -248,7 +248,7 @@ void PartyValues(db::Connection& core, db::Connection& company, bool toPrinter, 
         {v.partyId});
     AddNew_FormulaFileds(v, Str(adr, "Act_Transport"));
     if (o.partyOutstanding && HasBalance(v.partyId))
-        v.Add(QStringLiteral("Party_Outstanding"), BalanceText(PartyBalance(company, v.partyId, v.docDate, 0, o.modeText)));
+        v.Add(QStringLiteral("Party_Outstanding"), BalanceText(PartyBalance(company, v.partyId, v.docDate, 0, o.modeText, v.partyInSecondBook)));
     if (o.partyCode && !Blank(v.partyCode) && v.partyId != 6)
         v.Add(QStringLiteral("Party_Code"), v.partyCode);
     if (o.areaName)
@@ -257,7 +257,7 @@ void PartyValues(db::Connection& core, db::Connection& company, bool toPrinter, 
         v.Add(QStringLiteral("Person"), Str(adr, "Person"));
     if (o.outstandingExclBill && HasBalance(v.partyId))
         v.Add(QStringLiteral("party_Outstanding_NotThisBill"),
-              BalanceText(PartyBalance(company, v.partyId, v.docDate, v.docId, o.modeText)));
+              BalanceText(PartyBalance(company, v.partyId, v.docDate, v.docId, o.modeText, v.partyInSecondBook)));
 
     const db::Recordset h = company.OpenRecordset(
         QStringLiteral("SELECT Veh_NO, Owner_Name, Destination, DcFromDt, DcToDt, Ent_Uid, Bill_Time, BillPrinted, TNo "
@@ -498,7 +498,12 @@ DocumentValues BuildDocumentValues(db::Connection& core, db::Connection& company
     v.partyId = h.GetInt64("Act_ID");
     if (v.payMode == 0)
         v.partyId = company.Scalar(QStringLiteral("SELECT Act_ID FROM Name_Tran WHERE Doc_id = ?"), {docId}).toLongLong();
-    v.partyCode = company.Scalar(QStringLiteral("SELECT Act_Code FROM Accmst WHERE Act_Id = ?"), {v.partyId}).toString();
+    {
+        const db::Recordset p =
+            company.OpenRecordset(QStringLiteral("SELECT Act_Code, Act_CA FROM Accmst WHERE Act_Id = ?"), {v.partyId});
+        v.partyCode = p.Eof() ? QString() : Str(p, "Act_Code");
+        v.partyInSecondBook = !p.Eof() && p.GetInt("Act_CA") != 0;
+    }
     v.tno = h.GetInt64("TNo");
     v.docNoText = Str(h, "TSeries") + QLatin1Char(' ') + QString::number(v.tno) + QLatin1Char(' ') + Str(h, "TExtn");
 

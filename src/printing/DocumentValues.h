@@ -70,6 +70,7 @@ struct DocumentValues {
     int payMode = 0;       // 0 cash, 1 credit, 2 sub account, 3 credit card
     qint64 partyId = 0;    // the account of the party (of NAME_TRAN for cash)
     QString partyCode;
+    bool partyInSecondBook = false; // the party posts to TcBook (Act_CA not 0)
     QDate docDate;
     qint64 tno = 0;
     QString docNoText;     // series, number, extension

@@ -234,6 +234,15 @@ TEST_P(DesignedDocTest, ValuesOfALocalGstSale)
     EXPECT_EQ(w.Value("GST18%CGST").toString(), QStringLiteral("0.00"));
     EXPECT_EQ(w.Value("Party_Outstanding").toString(), QStringLiteral("0.00 Dr"));
     EXPECT_EQ(w.Value("BillPrinted").toString(), QStringLiteral("1")); // a print shows itself
+
+    // A party of the second book: its balance is the sub book's, as on text documents.
+    co->conn->Execute("UPDATE Accmst SET Act_CA = 1 WHERE Act_Id = 10002");
+    co->conn->Execute("INSERT INTO TcBook (Sr_No, Act_ID, TRdate, Type, Amount, Doc_ID, Doc_Type) VALUES "
+                      "(1, 10002, ?, 'D', 2360, 60, 1), (2, 10002, ?, 'C', 1000, 61, 1)",
+                      {QDate(2024, 4, 2), QDate(2024, 4, 3)});
+    const DocumentValues sub = BuildDocumentValues(*core->conn, *co->conn, 60, false, opt);
+    EXPECT_EQ(sub.Value("Party_Outstanding").toString(), QStringLiteral("1,360.00 Dr"));
+    EXPECT_EQ(sub.Value("party_Outstanding_NotThisBill").toString(), QStringLiteral("-1,000.00 Cr"));
     EXPECT_FALSE(w.Has(QStringLiteral("Act_Transport")));
 }
 
