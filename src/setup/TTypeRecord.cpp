@@ -286,7 +286,9 @@ LoadResult LoadTType(db::Connection& c, int ttId, const KindOptions& o)
         bad << QStringLiteral("tax calculation");
     if (!InRange(r.printDest, 0, 1))
         bad << QStringLiteral("printing destination");
-    if (!InRange(r.printMode, 0, 1))
+    // Mode 2 (ask at each print) has no option on the screen; the screen
+    // keeps it as stored.
+    if (!InRange(r.printMode, 0, 2))
         bad << QStringLiteral("printing mode");
     if (stock) {
         if (!InRange(r.inward, 0, 1))

@@ -156,6 +156,13 @@ TEST_P(TTypeRecordTest, LoadReportsMissingRowsAndValuesOutsideTheirGroups)
     EXPECT_FALSE(LoadTType(c(), 4242, {}).error.isEmpty());
     c().Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, trmode, Pack) VALUES (77, 'Odd', 'Sales', 0, 7, 0)");
     EXPECT_TRUE(LoadTType(c(), 77, {}).error.contains("mode"));
+    // Print mode 2 (ask at each print) is a mode documents know; others are not.
+    c().Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, trmode, Pack, Bl_PrintMode) VALUES "
+                "(78, 'Ask', 'Sales', 0, 1, 0, 2), (79, 'Odd print', 'Sales', 0, 1, 0, 3)");
+    const LoadResult ask = LoadTType(c(), 78, {});
+    EXPECT_TRUE(ask.error.isEmpty()) << ask.error.toStdString();
+    EXPECT_EQ(ask.rec.printMode, 2);
+    EXPECT_TRUE(LoadTType(c(), 79, {}).error.contains("printing mode"));
 }
 
 TEST_P(TTypeRecordTest, NewStockTypeCopiesPostingAccounts)

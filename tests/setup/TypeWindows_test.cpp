@@ -390,6 +390,32 @@ TEST_P(TypeWindows, AVoucherTypeKeepsAReportFileNoLongerShipped)
     EXPECT_EQ(c().Scalar("SELECT docfrmt FROM TTYPES WHERE TT_ID = ?", {id}).toString(), QStringLiteral("Receipt.rpt"));
 }
 
+TEST_P(TypeWindows, AnAskAtEachPrintTypeOpensAndKeepsItsMode)
+{
+    const int id = Type("Sales", "Counter Sales");
+    c().Execute("UPDATE TTYPES SET Bl_PrintMode = 2 WHERE TT_ID = ?", {id});
+    auto mode = [&] { return c().Scalar("SELECT Bl_PrintMode FROM TTYPES WHERE TT_ID = ?", {id}).toInt(); };
+    {
+        Tran_Types w(t->conn, "Sales", true, id, 0);
+        ASSERT_TRUE(w.Opened());
+        EXPECT_EQ(w.OPt_PrnType->checkedId(), -1); // neither "Dos" nor "Windows"
+        w.resize(640, 620);
+        w.show();
+        w.SSt_TType->setCurrentIndex(ttypes::TabPrinting);
+        Shot(&w, "Tran_Types_AskPrintMode");
+        w.Txt_BLCopies->setText("3");
+        w.cmdok_Click();
+        EXPECT_EQ(mode(), 2);
+        EXPECT_EQ(c().Scalar("SELECT Bl_Copies_1 FROM TTYPES WHERE TT_ID = ?", {id}).toInt(), 3);
+    }
+    // Choosing an option stores it.
+    Tran_Types w(t->conn, "Sales", true, id, 0);
+    ASSERT_TRUE(w.Opened());
+    w.OPt_PrnType->button(1)->setChecked(true);
+    w.cmdok_Click();
+    EXPECT_EQ(mode(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Engines, TypeWindows, ::testing::Values(testsupport::Engine::SQLite), testsupport::EngineName);
 
 } // namespace

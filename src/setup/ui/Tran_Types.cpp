@@ -551,7 +551,15 @@ void Tran_Types::Show(const ttypes::TTypeRecord& r)
                                                      : cmbdoctypes->findText(r.docfrmt));
     Txt_BLCopies->setText(QString::number(r.copies1));
     Pick(OPt_Print, r.printDest);
-    Pick(OPt_PrnType, r.printMode);
+    // A mode the options do not offer (2: ask at each print) shows neither
+    // option and is saved back unchanged unless one is chosen.
+    if (OPt_PrnType->button(r.printMode)) {
+        Pick(OPt_PrnType, r.printMode);
+    } else if (QAbstractButton* b = OPt_PrnType->checkedButton()) {
+        OPt_PrnType->setExclusive(false);
+        b->setChecked(false);
+        OPt_PrnType->setExclusive(true);
+    }
     Chk_AskFormat->setChecked(r.askFormat != 0);
     ChkActive->setChecked(r.status <= 0);
     Cmb_ItemDescription->setCurrentIndex(r.defDays.isValid() ? Cmb_ItemDescription->findData(r.defDays.toInt()) : -1);
@@ -634,7 +642,7 @@ ttypes::TTypeRecord Tran_Types::Collect() const
     r.docfrmt = cmbdoctypes->currentIndex() >= 0 ? cmbdoctypes->currentText() : m_rec.docfrmt;
     r.copies1 = Txt_BLCopies->text().toInt();
     r.printDest = std::max(0, OPt_Print->checkedId());
-    r.printMode = std::max(0, OPt_PrnType->checkedId());
+    r.printMode = OPt_PrnType->checkedId() >= 0 ? OPt_PrnType->checkedId() : m_rec.printMode;
     r.askFormat = Chk_AskFormat->isChecked() ? 1 : 0;
     r.status = ChkActive->isChecked() ? 0 : 1;
     r.defDays = Chosen(Cmb_ItemDescription);
