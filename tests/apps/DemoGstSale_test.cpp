@@ -37,6 +37,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -404,6 +405,28 @@ void ExpectOnlyMessages(const QStringList& allowed)
     ScriptedMsgBox::Instance().AllowAny(true);
 }
 
+// What the grid shows of its headings and two typed lines fits its columns
+// (nothing elided).
+void ExpectGridShowsWhole(QTableView* grid)
+{
+    const QFontMetrics headFm(grid->horizontalHeader()->font());
+    const QFontMetrics fm(grid->font());
+    for (int col = 0; col < grid->model()->columnCount(); ++col) {
+        if (grid->isColumnHidden(col))
+            continue;
+        const QString heading = grid->model()->headerData(col, Qt::Horizontal).toString();
+        EXPECT_LE(headFm.horizontalAdvance(heading) + 6, grid->columnWidth(col))
+            << "heading of column " << col << " \"" << heading.toStdString() << "\"";
+        if (col == lc::ItemName)
+            continue;
+        for (int row = 0; row < 2; ++row) {
+            const QString shown = grid->model()->index(row, col).data().toString();
+            EXPECT_LE(fm.horizontalAdvance(shown) + 6, grid->columnWidth(col))
+                << "row " << row + 1 << " column " << col << " \"" << shown.toStdString() << "\"";
+        }
+    }
+}
+
 // The right edge of the first occurrence of text on a line, -1 when absent.
 int RightEdge(const QString& line, const QString& text)
 {
@@ -438,19 +461,7 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     EXPECT_EQ(w->Doc().lines.DisplayText(1, lc::SgstAmt), "415.63");
     EXPECT_EQ(qobject_cast<QLabel*>(w->Control("LblGross"))->text(), "5,617.06");
     main->grab().save(ShotDir() + "/entry_before_save_print.png");
-    // What the grid shows of the lines fits its columns (nothing elided).
-    {
-        QTableView* grid = w->ItemGrid();
-        const QFontMetrics fm(grid->font());
-        for (int row = 0; row < 2; ++row)
-            for (int col = 0; col < grid->model()->columnCount(); ++col) {
-                if (grid->isColumnHidden(col) || col == lc::ItemName)
-                    continue;
-                const QString shown = grid->model()->index(row, col).data().toString();
-                EXPECT_LE(fm.horizontalAdvance(shown) + 6, grid->columnWidth(col))
-                    << "row " << row + 1 << " column " << col << " \"" << shown.toStdString() << "\"";
-            }
-    }
+    ExpectGridShowsWhole(w->ItemGrid());
     qobject_cast<QPushButton*>(w->Control("Cmd_Butn2"))->click();
     if (QPrinterInfo::availablePrinterNames().isEmpty())
         EXPECT_TRUE(box.Shown().join('|').startsWith("The Printer is not responding properly.\n\nNo default printer"))
@@ -563,6 +574,7 @@ TEST_P(DemoGstSale, SaveAndPrintReachesTheTextAndDesignedInvoice)
     ASSERT_NE(w, nullptr);
     ExpectOnlyMessages({picked});
     main->grab().save(ShotDir() + "/entry_igst_before_save_print.png");
+    ExpectGridShowsWhole(w->ItemGrid());
     saveAndPreview(w, 507);
     auto igst = SaveDesigned("Sales1_igst");
     ASSERT_TRUE(igst);

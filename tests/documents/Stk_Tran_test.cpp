@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -48,10 +49,14 @@ protected:
         c.Execute("DELETE FROM TTYPES");
         c.Execute("UPDATE Sysprm SET Opt_Fld2 = 1");
         c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, FirstOr, trmode, SeriesType) VALUES "
-                  "(5, 'GST Sales', 'Sales', 0, 1, 1, 1), (-3, 'Stock Transfer', 'Transfer', 0, 0, 0, 0)");
+                  "(5, 'GST Sales', 'Sales', 0, 1, 1, 1), (6, 'IGST Sales', 'Sales', 0, 0, 1, 1), "
+                  "(-3, 'Stock Transfer', 'Transfer', 0, 0, 0, 0)");
         c.Execute("INSERT INTO TType_POptions (Tt_Id, Control_Id, Control_Value) VALUES (5, 20013, 1), (5, 20016, 1), "
-                  "(5, 20017, 1), (5, 20018, 1), (5, 20019, 1), (5, 20004, 1)");
-        c.Execute("INSERT INTO Col_Captions (tt_id, col_id, col_cap) VALUES (5, 20016, 'CGST %'), (5, 20018, 'SGST %')");
+                  "(5, 20017, 1), (5, 20018, 1), (5, 20019, 1), (5, 20004, 1), "
+                  "(6, 20003, -1), (6, 20013, -1), (6, 20014, -1), (6, 20015, -1)");
+        // Captions as the type window saves them.
+        c.Execute("INSERT INTO Col_Captions (tt_id, col_id, col_cap) VALUES (5, 20016, 'CGST %'), (5, 20018, 'SGST %'), "
+                  "(6, 20003, 'Discount (%)'), (6, 20013, 'HSN Code'), (6, 20014, 'IGST%'), (6, 20015, 'IGST Amt')");
         c.Execute("INSERT INTO Doc_Header (Doc_Id, TT_ID, Doc_Date) VALUES (77, 5, ?)", {QDate(2024, 5, 2)});
         documentsui::RegisterWindows();
     }
@@ -111,6 +116,33 @@ TEST_P(StkTranTest, NewGstSalesDocument)
     // Row 1 empty: closes without a question.
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(ScriptedMsgBox::Instance().Shown().isEmpty());
+}
+
+// Every heading of the grid shows whole, on the GST and the IGST layout.
+TEST_P(StkTranTest, GridHeadingsShowWhole)
+{
+    for (const auto& [type, shot] : {std::pair{5, "stk_tran_gst_headings.png"}, std::pair{6, "stk_tran_igst_headings.png"}}) {
+        Stk_Tran* w = Open({{"TransId", type}, {"edmode", false}});
+        ASSERT_NE(w, nullptr);
+        w->resize(1200, 700);
+        w->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+        QTableView* grid = w->ItemGrid();
+        const QFontMetrics fm(grid->horizontalHeader()->font());
+        QStringList shown;
+        for (int col = 0; col < kShownColumns; ++col) {
+            if (grid->isColumnHidden(col))
+                continue;
+            const QString heading = grid->model()->headerData(col, Qt::Horizontal).toString();
+            shown << heading;
+            EXPECT_LE(fm.horizontalAdvance(heading) + 6, grid->columnWidth(col))
+                << "type " << type << " column " << col << " \"" << heading.toStdString() << "\"";
+        }
+        if (type == 6)
+            EXPECT_TRUE(shown.contains("Discount (%)")) << shown.join(", ").toStdString();
+        Shot(w, shot);
+        delete w;
+    }
 }
 
 TEST_P(StkTranTest, StockTransferAndTheCloseQuestion)

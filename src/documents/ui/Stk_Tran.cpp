@@ -31,9 +31,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace documents;
 
@@ -596,6 +599,14 @@ void Stk_Tran::SetItemGridWidths()
     if (!m_loaded)
         return;
     ColWidths w = m_colWidths;
+    // A shown column is at least as wide as its heading: a type's own
+    // caption ("Discount (%)") may be longer than the column's width.
+    const QHeaderView* head = FG_Items->horizontalHeader();
+    const QFontMetrics fm(head->font());
+    const int margin = 2 * head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head) + 2;
+    for (int col = 0; col < kShownColumns; ++col)
+        if (w[col] > 0)
+            w[col] = std::max(w[col], (fm.horizontalAdvance(m_format.Caption(col)) + margin) * kTwipsPerPixel);
     FitColumnWidths(FG_Items->viewport()->width() * kTwipsPerPixel - 50, w, linecol::ItemName);
     for (int col = 0; col < kShownColumns; ++col) {
         FG_Items->setColumnHidden(col, w[col] <= 0);
