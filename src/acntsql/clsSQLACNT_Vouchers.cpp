@@ -32,6 +32,21 @@ QString HeaderFilter(const acntsql::PostingFilter& f, QVariantList& v)
     return out;
 }
 
+// The vouchers of one type and period: number bounds, series, the type and
+// dates, then the series classes and branch.
+QString VoucherWindow(int ttId, const QDate& fromDate, const QDate& toDate, const QString& series,
+                      const acntsql::PostingFilter& f, int fromNo, int toNo, QVariantList& v)
+{
+    QString out = NumberBounds(fromNo, toNo, v);
+    if (!series.isEmpty()) {
+        out += QStringLiteral("Doc_Header.TSeries = ? AND ");
+        v << series;
+    }
+    out += QStringLiteral("Doc_Header.Tt_Id = ? AND Doc_Header.Doc_Date >= ? AND Doc_Header.Doc_Date <= ?");
+    v << ttId << fromDate << toDate;
+    return out + HeaderFilter(f, v);
+}
+
 QString DocumentNo(bool pg)
 {
     return db::sql::Concat({QStringLiteral("Doc_Header.TSeries"), QStringLiteral("' '"),
@@ -61,14 +76,7 @@ Statement clsSQLACNT::GetFINVOU001(const QString& docSeries, int ttId, const QDa
                             "FROM (Doc_Header INNER JOIN Accmst ON Doc_Header.Act_ID = Accmst.Act_Id) "
                             "LEFT JOIN AccAdr ON Accmst.Act_Id = AccAdr.Act_id WHERE ")
                  .arg(DateText(QStringLiteral("Doc_Header.Doc_Date"), pg), DocumentNo(pg), name);
-    s.text += NumberBounds(fromNo, toNo, s.values);
-    if (!docSeries.isEmpty()) {
-        s.text += QStringLiteral("Doc_Header.TSeries = ? AND ");
-        s.values << docSeries;
-    }
-    s.text += QStringLiteral("Doc_Header.Tt_Id = ? AND Doc_Header.Doc_Date >= ? AND Doc_Header.Doc_Date <= ?");
-    s.values << ttId << fromDate << toDate;
-    s.text += HeaderFilter(f, s.values);
+    s.text += VoucherWindow(ttId, fromDate, toDate, docSeries, f, fromNo, toNo, s.values);
     s.text += QStringLiteral(" ORDER BY Doc_Header.TSeries, Doc_Header.TNo DESC, Doc_Header.TExtn");
     return s;
 }
@@ -85,14 +93,7 @@ Statement clsSQLACNT::GetFINVOU002(const QString& series, int ttId, const QDate&
                                 "Doc_Header.Narration AS name, '' AS TownName, Doc_Header.Bill_Amt AS Amount, "
                                 "Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn FROM Doc_Header WHERE ")
                      .arg(DateText(QStringLiteral("Doc_Header.Doc_Date"), pg), DocumentNo(pg));
-        s.text += NumberBounds(fromNo, toNo, s.values);
-        s.text += QStringLiteral("Doc_Header.Tt_Id = ? AND Doc_Header.Doc_Date >= ? AND Doc_Header.Doc_Date <= ?");
-        s.values << ttId << fromDate << toDate;
-        if (!series.isEmpty()) {
-            s.text += QStringLiteral(" AND Doc_Header.TSeries = ?");
-            s.values << series;
-        }
-        s.text += HeaderFilter(f, s.values);
+        s.text += VoucherWindow(ttId, fromDate, toDate, series, f, fromNo, toNo, s.values);
         s.text += QStringLiteral(" ORDER BY Doc_Header.TSeries, Doc_Header.TNo DESC, Doc_Header.TExtn");
         return s;
     }
@@ -102,14 +103,7 @@ Statement clsSQLACNT::GetFINVOU002(const QString& series, int ttId, const QDate&
                             "Doc_Header.TSeries, Doc_Header.TNo, Doc_Header.TExtn "
                             "FROM Doc_Header INNER JOIN DayBook ON Doc_Header.Doc_Id = DayBook.Doc_ID WHERE ")
                  .arg(DateText(QStringLiteral("Doc_Header.Doc_Date"), pg), DocumentNo(pg));
-    s.text += NumberBounds(fromNo, toNo, s.values);
-    s.text += QStringLiteral("Doc_Header.Tt_Id = ? AND Doc_Header.Doc_Date >= ? AND Doc_Header.Doc_Date <= ?");
-    s.values << ttId << fromDate << toDate;
-    if (!series.isEmpty()) {
-        s.text += QStringLiteral(" AND Doc_Header.TSeries = ?");
-        s.values << series;
-    }
-    s.text += HeaderFilter(f, s.values);
+    s.text += VoucherWindow(ttId, fromDate, toDate, series, f, fromNo, toNo, s.values);
     s.text += QStringLiteral(" GROUP BY Doc_Header.Doc_Id, Doc_Header.Doc_Date, Doc_Header.TSeries, Doc_Header.TNo, "
                              "Doc_Header.TExtn ORDER BY Doc_Header.TSeries, Doc_Header.TNo DESC, Doc_Header.TExtn");
     return s;

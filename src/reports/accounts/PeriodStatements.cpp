@@ -31,6 +31,21 @@ std::shared_ptr<ClsDataBase> HandOver(const accounts::ReportContext& ctx, const 
     return d;
 }
 
+// Runs one report's read; a failure is shown and leaves no data to show.
+template <typename Read>
+HandOverRun GuardedRun(int reportId, Read&& read)
+{
+    HandOverRun run;
+    run.reportId = reportId;
+    try {
+        read(run);
+    } catch (const std::exception& e) {
+        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
+        run.data.reset();
+    }
+    return run;
+}
+
 QString DrCr(double net) { return net >= 0 ? QStringLiteral("Dr") : QStringLiteral("Cr"); }
 
 // One account's sums: ym 0 before the period, else per year and month.
@@ -123,9 +138,7 @@ void RegisterPeriodStatementRoutines(std::function<ReportContext()> ctx)
 
 HandOverRun Cls_AccReports::Getmtlybal(const accounts::MonthlyBalanceOptions& o)
 {
-    HandOverRun run;
-    run.reportId = accounts::kMonthlyBalancesId;
-    try {
+    return GuardedRun(accounts::kMonthlyBalancesId, [&](HandOverRun& run) {
         const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
         const acntsql::Statement st = m_sql.GetMTB001(o.fromDate, o.toDate, o.accnos, o.grpAcc != 0, f);
         std::map<int, AccountMonths> accs;
@@ -184,18 +197,12 @@ HandOverRun Cls_AccReports::Getmtlybal(const accounts::MonthlyBalanceOptions& o)
                                 .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
                             st, std::move(out));
         run.data->mBranchId = o.branchId;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
 
 HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o)
 {
-    HandOverRun run;
-    run.reportId = accounts::kJournalBookId;
-    try {
+    return GuardedRun(accounts::kJournalBookId, [&](HandOverRun& run) {
         const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
         // Without types the day book's rows, whatever the book.
         const acntsql::Statement st =
@@ -220,18 +227,12 @@ HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o
         p->M_Smode = o.sMode;
         p->m_branchId = o.branchId;
         run.params = p;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
 
 HandOverRun Cls_AccReports::GetAccountSummary(const accounts::AccountSummaryOptions& o)
 {
-    HandOverRun run;
-    run.reportId = accounts::kAccountSummaryId;
-    try {
+    return GuardedRun(accounts::kAccountSummaryId, [&](HandOverRun& run) {
         const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
         const acntsql::Statement sel = o.grpAcc != 0 ? m_sql.GetRECPAY007(o.actIds, o.fromDate, o.toDate, f)
                                                      : m_sql.GetRECPAY005(o.actIds, o.fromDate, o.toDate, f);
@@ -269,18 +270,12 @@ HandOverRun Cls_AccReports::GetAccountSummary(const accounts::AccountSummaryOpti
         p->M_StockType = o.grpAcc;
         p->M_Donotshowzerobalact = o.donotshowzerobalact == -1;
         run.params = p;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
 
 HandOverRun Cls_AccReports::getDaytoDaytotal(const accounts::DayToDayOptions& o)
 {
-    HandOverRun run;
-    run.reportId = accounts::kDayToDayTotalsId;
-    try {
+    return GuardedRun(accounts::kDayToDayTotalsId, [&](HandOverRun& run) {
         db::Connection& c = *m_ctx.conn;
         const acntsql::PostingFilter f{m_ctx.viewModesOn ? o.sMode : QString(), o.branchId};
         // The cash in hand before the first day.
@@ -350,11 +345,7 @@ HandOverRun Cls_AccReports::getDaytoDaytotal(const accounts::DayToDayOptions& o)
         p->m_ToDate = o.toDate;
         p->M_Smode = o.sMode;
         run.params = p;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
 
 namespace {
@@ -377,9 +368,7 @@ double R2(double v) { return mdlGeneral::Round(v, 2); }
 
 HandOverRun Cls_AccReports::GetBDG_Variance(const QList<int>& accnos, int branchId)
 {
-    HandOverRun run;
-    run.reportId = accounts::kBudgetVarianceId;
-    try {
+    return GuardedRun(accounts::kBudgetVarianceId, [&](HandOverRun& run) {
         const acntsql::Statement st = m_sql.GetBDG001(accnos, branchId);
         struct Budget {
             int index;
@@ -431,18 +420,12 @@ HandOverRun Cls_AccReports::GetBDG_Variance(const QList<int>& accnos, int branch
         p->M_IcIds = accounts::IdText(accnos);
         p->m_branchId = branchId;
         run.params = p;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
 
 HandOverRun Cls_AccReports::FillParameterValues(const accounts::AnalysisOptions& o)
 {
-    HandOverRun run;
-    run.reportId = accounts::kAnalysisId;
-    try {
+    return GuardedRun(accounts::kAnalysisId, [&](HandOverRun& run) {
         db::Connection& c = *m_ctx.conn;
         const bool detailed = o.repStyle != 0;
         const int branch = o.branchesOn && o.branchId > 0 ? o.branchId : 0;
@@ -551,19 +534,13 @@ HandOverRun Cls_AccReports::FillParameterValues(const accounts::AnalysisOptions&
         run.data->mBranchId = o.branchId;
         run.data->m_FromDate = o.fromDate;
         run.data->m_ToDate = o.toDate;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
 
 HandOverRun Cls_AccReports::partywiseSales(int branchId, const QDate& fromDate, const QDate& toDate,
                                            const QString& sMode)
 {
-    HandOverRun run;
-    run.reportId = accounts::kPartywiseSalesId;
-    try {
+    return GuardedRun(accounts::kPartywiseSalesId, [&](HandOverRun& run) {
         const acntsql::PostingFilter f{m_ctx.viewModesOn ? sMode : QString(), 0};
         const acntsql::Statement st = m_sql.GetPWS001(fromDate, toDate, branchId, f);
         reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
@@ -586,9 +563,5 @@ HandOverRun Cls_AccReports::partywiseSales(int branchId, const QDate& fromDate, 
         p->m_ToDate = toDate;
         p->M_Smode = sMode;
         run.params = p;
-    } catch (const std::exception& e) {
-        MsgBox(QString::fromUtf8(e.what()), vbOKOnly);
-        run.data.reset();
-    }
-    return run;
+    });
 }
