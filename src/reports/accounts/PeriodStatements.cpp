@@ -16,10 +16,13 @@ using accounts::HandOverRun;
 
 namespace {
 
-// A hand-over over the company connection with the rows given (read once).
-std::shared_ptr<ClsDataBase> HandOver(const accounts::ReportContext& ctx, const QString& caption,
-                                      const acntsql::Statement& st, reports::DataSet rows)
+// Hands the rows given (read once) over the company connection to the run,
+// which is shown when there is at least one row.
+void HandOver(HandOverRun& run, const accounts::ReportContext& ctx, const QString& caption,
+              const acntsql::Statement& st, reports::DataSet rows)
 {
+    run.rowCount = rows.RowCount();
+    run.result = run.rowCount > 0;
     auto d = std::make_shared<ClsDataBase>();
     // The company connection lives as long as the session's windows.
     d->Cnn = std::shared_ptr<db::Connection>(ctx.conn, [](db::Connection*) {});
@@ -28,7 +31,7 @@ std::shared_ptr<ClsDataBase> HandOver(const accounts::ReportContext& ctx, const 
     d->RstData = std::move(rows);
     d->QryExeMethod = 0;
     d->RptCaption = caption;
-    return d;
+    run.data = d;
 }
 
 // Runs one report's read; a failure is shown and leaves no data to show.
@@ -190,12 +193,10 @@ HandOverRun Cls_AccReports::Getmtlybal(const accounts::MonthlyBalanceOptions& o)
             out.rows.push_back({a.name, QStringLiteral("Closing Balance"), debit, credit, std::abs(close), 2, sid, id, id,
                                 QString(), last, DrCr(close), QString()});
         }
-        run.rowCount = out.RowCount();
-        run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx,
-                            QStringLiteral("Monthly Account Balances From %1 TO %2")
-                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
-                            st, std::move(out));
+        HandOver(run, m_ctx,
+                 QStringLiteral("Monthly Account Balances From %1 TO %2")
+                     .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                 st, std::move(out));
         run.data->mBranchId = o.branchId;
     });
 }
@@ -211,12 +212,10 @@ HandOverRun Cls_AccReports::GetJournalBook(const accounts::JournalBookOptions& o
                 : m_sql.GetJV002(o.fromDate, o.toDate, 0, o.mode == 0 ? acntsql::Book::DayBook : acntsql::Book::TcBook,
                                  o.ttIds, f);
         reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
-        run.rowCount = rows.RowCount();
-        run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx,
-                            QStringLiteral("Journal Book From %1 TO %2")
-                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
-                            st, std::move(rows));
+        HandOver(run, m_ctx,
+                 QStringLiteral("Journal Book From %1 TO %2")
+                     .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                 st, std::move(rows));
         run.data->mBranchId = o.branchId;
         auto p = std::make_shared<ClsRptParams>();
         p->Rptid = accounts::kJournalBookId;
@@ -251,12 +250,10 @@ HandOverRun Cls_AccReports::GetAccountSummary(const accounts::AccountSummaryOpti
         }
         const acntsql::Statement st = m_sql.GetRECPAY006(table, o.donotshowzerobalact == -1, rr->Number());
         reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
-        run.rowCount = rows.RowCount();
-        run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx,
-                            QStringLiteral("Account Summary Statement %1 to %2")
-                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
-                            st, std::move(rows));
+        HandOver(run, m_ctx,
+                 QStringLiteral("Account Summary Statement %1 to %2")
+                     .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                 st, std::move(rows));
         run.data->QueryType = 1;
         run.data->Run = rr;
         run.data->mBranchId = o.branchId;
@@ -329,12 +326,10 @@ HandOverRun Cls_AccReports::getDaytoDaytotal(const accounts::DayToDayOptions& o)
             QStringLiteral("SELECT %1, Opbal, totrec, totpm, TotDr, TotCr, Clbal, %2 FROM %3 WHERE Tag = ? ORDER BY %1")
                 .arg(date, index, table),
             {rr->Number()}};
-        run.rowCount = out.RowCount();
-        run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx,
-                            QStringLiteral("Day-to-Day Totals From %1 to %2")
-                                .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
-                            shown, std::move(out));
+        HandOver(run, m_ctx,
+                 QStringLiteral("Day-to-Day Totals From %1 to %2")
+                     .arg(accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                 shown, std::move(out));
         run.data->QueryType = 1;
         run.data->Run = rr;
         run.data->mBranchId = o.branchId;
@@ -410,9 +405,7 @@ HandOverRun Cls_AccReports::GetBDG_Variance(const QList<int>& accnos, int branch
                                     sid + QString::number(ym / 100) + QString::number(b.index), 2, id});
             }
         }
-        run.rowCount = out.RowCount();
-        run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx, QStringLiteral("Budget Variance Statement"), st, std::move(out));
+        HandOver(run, m_ctx, QStringLiteral("Budget Variance Statement"), st, std::move(out));
         run.data->QueryType = 1;
         run.data->mBranchId = branchId;
         auto p = std::make_shared<ClsRptParams>();
@@ -520,13 +513,11 @@ HandOverRun Cls_AccReports::FillParameterValues(const accounts::AnalysisOptions&
             vals << QStringLiteral("|") + mdlGeneral::NullToStr(c.Scalar(
                                               QStringLiteral("SELECT apm_name FROM APM_MASTER WHERE apm_id = ?"), {o.paramId}));
         }
-        run.rowCount = out.RowCount();
-        run.result = run.rowCount > 0;
-        run.data = HandOver(m_ctx,
-                            QStringLiteral("%1 wise %2 From %3 to %4")
-                                .arg(o.analysisCaption, detailed ? QStringLiteral("Detailed") : QStringLiteral("Summary"),
-                                     accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
-                            shown, std::move(out));
+        HandOver(run, m_ctx,
+                 QStringLiteral("%1 wise %2 From %3 to %4")
+                     .arg(o.analysisCaption, detailed ? QStringLiteral("Detailed") : QStringLiteral("Summary"),
+                          accounts::DateText(o.fromDate), accounts::DateText(o.toDate)),
+                 shown, std::move(out));
         run.data->QueryType = 1;
         run.data->Run = rr;
         run.data->HeadOpt = heads.join(QLatin1Char('|'));
@@ -544,14 +535,12 @@ HandOverRun Cls_AccReports::partywiseSales(int branchId, const QDate& fromDate, 
         const acntsql::PostingFilter f{m_ctx.viewModesOn ? sMode : QString(), 0};
         const acntsql::Statement st = m_sql.GetPWS001(fromDate, toDate, branchId, f);
         reports::DataSet rows = reports::DataSet::FromRecordset(m_ctx.conn->OpenRecordset(st.text, st.values));
-        run.rowCount = rows.RowCount();
-        run.result = run.rowCount > 0;
         const QLocale en = QLocale::c();
-        run.data = HandOver(m_ctx,
-                            QStringLiteral("Sales & Coll. Stmt. from %1 to %2")
-                                .arg(en.toString(fromDate, QStringLiteral("dd/MM/yy")),
-                                     en.toString(toDate, QStringLiteral("dd/MM/yy"))),
-                            st, std::move(rows));
+        HandOver(run, m_ctx,
+                 QStringLiteral("Sales & Coll. Stmt. from %1 to %2")
+                     .arg(en.toString(fromDate, QStringLiteral("dd/MM/yy")),
+                          en.toString(toDate, QStringLiteral("dd/MM/yy"))),
+                 st, std::move(rows));
         run.data->QueryType = 1;
         run.data->mBranchId = branchId;
         run.data->m_FromDate = fromDate;
