@@ -69,6 +69,14 @@ db::Recordset Begin(db::Connection& c, int acno, const acntsql::Statement& openi
     return c.OpenRecordset(entries.text, entries.values);
 }
 
+// A stored date column as the engine shows it in the books' queries.
+QString StoredDate(int dbType, const QString& column)
+{
+    bool pg = false;
+    acntsql::fragments::EngineOf(dbType, pg);
+    return acntsql::fragments::DateText(column, pg);
+}
+
 // Writes the rows under the run in one multi-row insert and gives the
 // hand-over that reads them.
 std::shared_ptr<ClsDataBase> Store(db::Connection& c, const std::shared_ptr<ReportRun>& run, const QString& table,
@@ -182,9 +190,7 @@ CashBankResult Cls_AccReports::FILL_CASHBOOK(const CashBankOptions& o)
                                 {"Date", "voucherno", "Tno", "TType", "Name", "NARRATION", "Receipts", "payments", "rbal", "Type",
                                  "indx", "Hid", "Lvlno", "Tid", "Doc_id", "Doc_Type", "Tag"},
                                 rows);
-        bool pg = false;
-        acntsql::fragments::EngineOf(m_ctx.dbType, pg);
-        const QString date = acntsql::fragments::DateText(QStringLiteral("Date"), pg);
+        const QString date = StoredDate(m_ctx.dbType, QStringLiteral("Date"));
         const QString table = run->Table(QStringLiteral("repcb"));
         // Receipts in 706 and payments in 707 on both engines.
         if (o.showDetails)
@@ -271,9 +277,7 @@ CashBankResult Cls_AccReports::FILL_BANKBOOK(const CashBankOptions& o)
                                 {"TRdate", "Sr_no", "NARRATION", "chqno", "voucherno", "Tno", "TType", "Tid", "Doc_id", "Doc_Type",
                                  "Lvlno", "indx", "Hid", "Receipts", "payments", "Account", "Balance", "Type", "Tag"},
                                 rows);
-        bool pg = false;
-        acntsql::fragments::EngineOf(m_ctx.dbType, pg);
-        const QString date = acntsql::fragments::DateText(QStringLiteral("TRdate"), pg);
+        const QString date = StoredDate(m_ctx.dbType, QStringLiteral("TRdate"));
         const QString table = run->Table(QStringLiteral("repbbk"));
         if (o.showDetails)
             hand->QryStr.sql = QStringLiteral("SELECT %1 AS \"1\", voucherno AS \"2\", TType AS \"903\", Account AS \"3\","
