@@ -89,6 +89,15 @@ ColumnLists LoadColumns(db::Connection& layouts, const ColumnLoad& load)
     const QString excluded = '|' + load.excludeIds + '|';
     const QStringList ctGroups = load.extraColNames.split(',');
     int col = 0, crossTab = 0;
+    // A number column goes into the number and format lists, and into the
+    // zero, grand-total and sub-total lists as the layout asks.
+    const auto addNumber = [&l, &col](const ColRow& r) {
+        AddNonEmpty(l.strNumCols, QString::number(col));
+        AddNonEmpty(l.strFormates, QString::number(col));
+        if (r.supress > 0) AddNonEmpty(l.strSuppressZero, QString::number(col));
+        if (r.grdTot != 2) AddNonEmpty(l.strGrndTot, QString::number(col));
+        if (r.subTot != 2) AddNonEmpty(l.strTotals, QString::number(col));
+    };
     for (const ColRow& r : all) {
         const bool isColumn = r.section == load.section && ((r.width > 0 && r.rowId < 2) || r.rowIdNull);
         if (!isColumn)
@@ -110,13 +119,8 @@ ColumnLists LoadColumns(db::Connection& layouts, const ColumnLoad& load)
                 AddNonEmpty(l.Obj_Type, QString::number(r.type));
                 Add(l.StrSupDup, QString::number(r.supDup), col > 0);
                 Add(l.strcolvisible, QString::number(col), col > 0);
-                if (number) {
-                    AddNonEmpty(l.strNumCols, QString::number(col));
-                    AddNonEmpty(l.strFormates, QString::number(col));
-                    if (r.supress > 0) AddNonEmpty(l.strSuppressZero, QString::number(col));
-                    if (r.grdTot != 2) AddNonEmpty(l.strGrndTot, QString::number(col));
-                    if (r.subTot != 2) AddNonEmpty(l.strTotals, QString::number(col));
-                }
+                if (number)
+                    addNumber(r);
                 ++col;
             }
             ++crossTab;
@@ -136,11 +140,7 @@ ColumnLists LoadColumns(db::Connection& layouts, const ColumnLoad& load)
         Add(l.strpercol, r.percentage, sep, '|');
         Add(l.strcolvisible, QString::number(col), sep);
         if (number) {
-            AddNonEmpty(l.strNumCols, QString::number(col));
-            AddNonEmpty(l.strFormates, QString::number(col));
-            if (r.supress > 0) AddNonEmpty(l.strSuppressZero, QString::number(col));
-            if (r.grdTot != 2) AddNonEmpty(l.strGrndTot, QString::number(col));
-            if (r.subTot != 2) AddNonEmpty(l.strTotals, QString::number(col));
+            addNumber(r);
             if (r.id == QLatin1String("999")) {
                 AddNonEmpty(l.StrRunbal, r.runBal, '|');
                 AddNonEmpty(l.StrRBalSng, r.rBalSgn, '|');
