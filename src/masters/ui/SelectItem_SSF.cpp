@@ -38,37 +38,24 @@ bool SizesOn()
 }
 } // namespace
 
-SelectItem_SSF::SelectItem_SSF(QWidget* parent) : QDialog(parent)
+SelectItem_SSF::SelectItem_SSF(QWidget* parent)
+    : PickListDialog(parent, QStringLiteral("SelectItem_SSF"), QStringLiteral("Select Item"),
+                     QStringLiteral("Total No. Of Records : "))
 {
-    picklistview::SetUpDialog(this, QStringLiteral("SelectItem_SSF"), QStringLiteral("Select Item"));
-
+    Command2 = m_okButton;
+    Command1 = m_cancelButton;
     auto* label1 = new QLabel(QStringLiteral("C&ode"), this);
     auto* label2 = new QLabel(QStringLiteral("&Name"), this);
-    Txt_Code = new QLineEdit(this);
-    Txt_Code->setObjectName(QStringLiteral("Txt_Code"));
     Txt_Code->setMaxLength(50);
-    Txt_Name = new QLineEdit(this);
-    Txt_Name->setObjectName(QStringLiteral("Txt_Name"));
     Txt_Name->setMaxLength(40);
     label1->setBuddy(Txt_Code);
     label2->setBuddy(Txt_Name);
-    Lbl_Records = new QLabel(QStringLiteral("Total No. Of Records : "), this);
     QFont bold = Lbl_Records->font();
     bold.setBold(true);
     Lbl_Records->setFont(bold);
     Lbl_Records->setStyleSheet(QStringLiteral("color: #C00000;"));
 
-    m_model = new PickListModel(this);
-    FG_List = new QTableView(this);
-    FG_List->setObjectName(QStringLiteral("FG_List"));
-    picklistview::SetUp(FG_List, m_model);
     FG_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    const picklistview::Buttons made = picklistview::MakeButtons(this);
-    Command2 = made.ok;
-    Command1 = made.cancel;
-    Cmd_Refresh = made.refresh;
-    Cmd_Help = made.help;
 
     auto* row1 = new QHBoxLayout;
     row1->addWidget(label1);
@@ -207,16 +194,6 @@ void SelectItem_SSF::Refresh()
 }
 
 // ------------------------------------------------------------ selection
-
-int SelectItem_SSF::CurrentRow() const
-{
-    return picklistview::CurrentRow(FG_List);
-}
-
-bool SelectItem_SSF::CurrentRowSelected() const
-{
-    return picklistview::CurrentRowSelected(FG_List);
-}
 
 void SelectItem_SSF::SetCurrent(int row, bool select, bool toTop)
 {

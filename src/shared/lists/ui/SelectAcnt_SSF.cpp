@@ -31,38 +31,25 @@ constexpr int kHeightTwips = 5265;
 using picklistview::TwipsPerPixel;
 } // namespace
 
-SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
+SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent)
+    : PickListDialog(parent, QStringLiteral("SelectAcnt_SSF"), QStringLiteral("Select Account"),
+                     QStringLiteral("Accounts : "))
 {
-    picklistview::SetUpDialog(this, QStringLiteral("SelectAcnt_SSF"), QStringLiteral("Select Account"));
-
+    Cmd_OK = m_okButton;
+    Cmd_Cancel = m_cancelButton;
     Label1 = new QLabel(QStringLiteral("Code"), this);
     Label2 = new QLabel(QStringLiteral("Name"), this);
-    Txt_Code = new QLineEdit(this);
-    Txt_Code->setObjectName(QStringLiteral("Txt_Code"));
-    Txt_Name = new QLineEdit(this);
-    Txt_Name->setObjectName(QStringLiteral("Txt_Name"));
     Label1->setBuddy(Txt_Code);
     Label2->setBuddy(Txt_Name);
 
-    m_model = new PickListModel(this);
-    FG_List = new QTableView(this);
-    FG_List->setObjectName(QStringLiteral("FG_List"));
-    picklistview::SetUp(FG_List, m_model);
     FG_List->setAlternatingRowColors(true);
     FG_List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     LblPhone = new QLabel(QStringLiteral("."), this);
     lblarea = new QLabel(QStringLiteral("."), this);
-    Lbl_Records = new QLabel(QStringLiteral("Accounts : "), this);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-
-    const picklistview::Buttons made = picklistview::MakeButtons(this);
-    Cmd_OK = made.ok;
-    Cmd_Cancel = made.cancel;
-    Cmd_Refresh = made.refresh;
-    Cmd_Help = made.help;
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
@@ -197,16 +184,6 @@ void SelectAcnt_SSF::Refresh()
 }
 
 // ------------------------------------------------------------ selection
-
-int SelectAcnt_SSF::CurrentRow() const
-{
-    return picklistview::CurrentRow(FG_List);
-}
-
-bool SelectAcnt_SSF::CurrentRowSelected() const
-{
-    return picklistview::CurrentRowSelected(FG_List);
-}
 
 void SelectAcnt_SSF::SetCurrent(int row, bool select, bool toTop)
 {
