@@ -58,9 +58,7 @@ FRM_COI::Hooks& FRM_COI::hooks()
 
 FRM_COI::FRM_COI(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_conn(std::move(conn))
 {
-    setObjectName(QStringLiteral("FRM_COI"));
-    setWindowTitle(QStringLiteral("List Of Items"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    listwindow::SetUpWindow(this, QStringLiteral("FRM_COI"), QStringLiteral("List Of Items"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     auto* top = new QHBoxLayout;
@@ -81,11 +79,7 @@ FRM_COI::FRM_COI(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_c
     listwindow::SetUpLineTree(m_tree, fixed);
 
     auto* buttons = new QHBoxLayout;
-    auto make = [&](const QString& caption) {
-        auto* b = new QPushButton(caption);
-        buttons->addWidget(b);
-        return b;
-    };
+    auto make = [&](const QString& caption) { return listwindow::AddButton(buttons, caption); };
     m_refresh = make(QStringLiteral("&Refresh"));
     m_new = make(QStringLiteral("&New"));
     m_edit = make(QStringLiteral("&Edit"));
@@ -137,12 +131,7 @@ FRM_COI* FRM_COI::Shared() { return SharedInstance(); }
 
 FRM_COI* FRM_COI::ShowShared(QMdiArea* area, db::ConnectionPtr conn)
 {
-    QPointer<FRM_COI>& w = SharedInstance();
-    const bool isNew = !w;
-    if (isNew)
-        w = new FRM_COI(std::move(conn));
-    listwindow::ShowInArea(w, area, isNew);
-    return w;
+    return listwindow::ShowShared(SharedInstance(), area, std::move(conn));
 }
 
 int FRM_COI::Screen_ResWise_Width()

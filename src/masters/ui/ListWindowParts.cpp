@@ -3,6 +3,7 @@
 #include "session/mainwindow/ActiveChildCommands.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +11,20 @@
 #include <QTreeWidget>
 
 namespace listwindow {
+
+void SetUpWindow(QWidget* window, const QString& objectName, const QString& caption)
+{
+    window->setObjectName(objectName);
+    window->setWindowTitle(caption);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+}
+
+QPushButton* AddButton(QHBoxLayout* row, const QString& caption)
+{
+    auto* b = new QPushButton(caption);
+    row->addWidget(b);
+    return b;
+}
 
 QLabel* Title(const QString& text)
 {

@@ -1,8 +1,11 @@
 #pragma once
+#include "platform/db/Connection.h"
+#include <QPointer>
 #include <QString>
 #include <functional>
 
 class QFont;
+class QHBoxLayout;
 class QLabel;
 class QMdiArea;
 class QPushButton;
@@ -14,6 +17,10 @@ class QWidget;
 // of the main window's list menu, showing and closing.
 namespace listwindow {
 
+// The window's object name and caption; it is deleted when closed.
+void SetUpWindow(QWidget* window, const QString& objectName, const QString& caption);
+// A button of the caption added to the row of buttons.
+QPushButton* AddButton(QHBoxLayout* row, const QString& caption);
 // The window's title: bold, four points larger.
 QLabel* Title(const QString& text);
 // One column of fixed-width lines without a header, indented two
@@ -35,5 +42,17 @@ bool ListCommand(QTreeWidget* tree, const QString& name, const Handlers& h);
 void ShowInArea(QWidget* window, QMdiArea* area, bool isNew);
 // Closes the window's MDI sub-window (or the window itself).
 void CloseWindow(QWidget* window);
+
+// The one window of its kind: made on first use (held in shared), then
+// shown in the work area and brought to the front.
+template <class Window>
+Window* ShowShared(QPointer<Window>& shared, QMdiArea* area, db::ConnectionPtr conn)
+{
+    const bool isNew = !shared;
+    if (isNew)
+        shared = new Window(std::move(conn));
+    ShowInArea(shared, area, isNew);
+    return shared;
+}
 
 } // namespace listwindow

@@ -2,11 +2,9 @@
 
 #include "session/company/CompanyOptions.h"
 #include "session/login/LoginOptions.h"
-#include "shared/controls/ui/KeyFilters.h"
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
-#include "shared/general/ui/FormStyle.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/lists/ui/PickListModel.h"
 #include "shared/lists/ui/PickListView.h"
@@ -40,42 +38,24 @@ bool SizesOn()
 }
 } // namespace
 
-SelectItem_SSF::SelectItem_SSF(QWidget* parent) : QDialog(parent)
+SelectItem_SSF::SelectItem_SSF(QWidget* parent)
+    : PickListDialog(parent, QStringLiteral("SelectItem_SSF"), QStringLiteral("Select Item"),
+                     QStringLiteral("Total No. Of Records : "))
 {
-    setObjectName(QStringLiteral("SelectItem_SSF"));
-    setWindowTitle(QStringLiteral("Select Item"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
+    Command2 = m_okButton;
+    Command1 = m_cancelButton;
     auto* label1 = new QLabel(QStringLiteral("C&ode"), this);
     auto* label2 = new QLabel(QStringLiteral("&Name"), this);
-    Txt_Code = new QLineEdit(this);
-    Txt_Code->setObjectName(QStringLiteral("Txt_Code"));
     Txt_Code->setMaxLength(50);
-    Txt_Name = new QLineEdit(this);
-    Txt_Name->setObjectName(QStringLiteral("Txt_Name"));
     Txt_Name->setMaxLength(40);
     label1->setBuddy(Txt_Code);
     label2->setBuddy(Txt_Name);
-    Lbl_Records = new QLabel(QStringLiteral("Total No. Of Records : "), this);
     QFont bold = Lbl_Records->font();
     bold.setBold(true);
     Lbl_Records->setFont(bold);
     Lbl_Records->setStyleSheet(QStringLiteral("color: #C00000;"));
 
-    m_model = new PickListModel(this);
-    FG_List = new QTableView(this);
-    FG_List->setObjectName(QStringLiteral("FG_List"));
-    picklistview::SetUp(FG_List, m_model);
     FG_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-
-    Command2 = new QPushButton(QStringLiteral("O&K"), this);
-    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cmd_Refresh = new QPushButton(QStringLiteral("&Refresh"), this);
-    Cmd_Help = new QPushButton(QStringLiteral("&Help"), this);
-    Command2->setDefault(true);
-    for (QPushButton* b : {Command2, Command1, Cmd_Refresh, Cmd_Help})
-        b->setAutoDefault(false);
 
     auto* row1 = new QHBoxLayout;
     row1->addWidget(label1);
@@ -130,12 +110,7 @@ SelectItem_SSF::SelectItem_SSF(QWidget* parent) : QDialog(parent)
     connect(Cmd_Refresh, &QPushButton::clicked, this, &SelectItem_SSF::Refresh);
     // The Help button has no action.
 
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-    Stnd_Varables::AttachNameFilter(Txt_Code, true, true, true);
-    Stnd_Varables::AttachNameFilter(Txt_Name, true, true, false);
-    mdlGeneral::SetFormStyle(this);
+    picklistview::WatchKeys(this, Txt_Code, Txt_Name);
     setStyleSheet(styleSheet() + QStringLiteral(" SelectItem_SSF { background: #DEE4FE; }"));
 
     m_model->SetHeader(kLoadHeader);
@@ -219,16 +194,6 @@ void SelectItem_SSF::Refresh()
 }
 
 // ------------------------------------------------------------ selection
-
-int SelectItem_SSF::CurrentRow() const
-{
-    return picklistview::CurrentRow(FG_List);
-}
-
-bool SelectItem_SSF::CurrentRowSelected() const
-{
-    return picklistview::CurrentRowSelected(FG_List);
-}
 
 void SelectItem_SSF::SetCurrent(int row, bool select, bool toTop)
 {
@@ -333,11 +298,7 @@ void SelectItem_SSF::CallResize()
     const int U = int(width() * tpp) - (lastVisible ? 75 : 320);
     const QList<int> widths = masters::ItemPickColumnWidths(U, StockCol, PackCol, SRateCol, gItemListRackNo,
                                                             m_model->columnCount());
-    for (int c = 0; c < widths.size(); ++c) {
-        FG_List->setColumnHidden(c, widths[c] <= 0);
-        if (widths[c] > 0)
-            FG_List->setColumnWidth(c, int(widths[c] / tpp + 0.5));
-    }
+    picklistview::ApplyColumnWidths(FG_List, widths, tpp);
 }
 
 void SelectItem_SSF::resizeEvent(QResizeEvent* e)
@@ -357,10 +318,7 @@ void SelectItem_SSF::setVisible(bool visible)
             codeFirst = gCompanyConn->Scalar(QStringLiteral("SELECT Item_codeOrder FROM Sysprm")).toInt() != 0;
     } catch (const db::DbError&) {
     }
-    QLineEdit* box = codeFirst ? Txt_Code : Txt_Name;
-    box->setFocus(Qt::OtherFocusReason);
-    box->deselect();
-    box->end(false);
+    picklistview::FocusBox(codeFirst ? Txt_Code : Txt_Name);
     CallResize();
 }
 

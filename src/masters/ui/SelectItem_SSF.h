@@ -1,14 +1,8 @@
 #pragma once
 #include "masters/ItemPickSearch.h"
 #include "shared/lists/ui/ItemPickList.h"
-#include <QDialog>
+#include "shared/lists/ui/PickListDialog.h"
 #include <QVariantList>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-class PickListModel;
 
 // "Select Item": the one modal pick list of items (and of groups, for the
 // group pickers).  The caller presets gSelectedIcId (0, or the id to
@@ -21,7 +15,7 @@ class PickListModel;
 // the text (jump mode), or, when the company searches by contained text
 // (gItemSearchByCode), runs the statement again with the typed text bound
 // into its patterns.
-class SelectItem_SSF : public QDialog, public ItemPickList {
+class SelectItem_SSF : public PickListDialog, public ItemPickList {
     Q_OBJECT
 public:
     explicit SelectItem_SSF(QWidget* parent = nullptr);
@@ -49,18 +43,9 @@ public:
     };
     Choice Result() const { return m_choice; }
 
-    QLineEdit* Txt_Code = nullptr;
-    QLineEdit* Txt_Name = nullptr;
-    QTableView* FG_List = nullptr;
-    QLabel* Lbl_Records = nullptr;
     QPushButton* Command2 = nullptr; // O&K
     QPushButton* Command1 = nullptr; // &Cancel
-    QPushButton* Cmd_Refresh = nullptr;
-    QPushButton* Cmd_Help = nullptr;
 
-    PickListModel* Model() const { return m_model; }
-    int CurrentRow() const;
-    bool CurrentRowSelected() const;
     void setVisible(bool visible) override;
 
 public slots:
@@ -83,7 +68,6 @@ private:
     void WriteBox(QLineEdit* box, const QString& text);
     void BuildIndexes();
 
-    PickListModel* m_model = nullptr;
     QString m_sql;
     QVariantList m_params;
     masters::JumpIndex m_codes;

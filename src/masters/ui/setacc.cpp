@@ -48,9 +48,7 @@ setacc::Hooks& setacc::hooks()
 
 setacc::setacc(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_conn(std::move(conn))
 {
-    setObjectName(QStringLiteral("setacc"));
-    setWindowTitle(QStringLiteral("List of Accounts"));
-    setAttribute(Qt::WA_DeleteOnClose);
+    listwindow::SetUpWindow(this, QStringLiteral("setacc"), QStringLiteral("List of Accounts"));
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
 
     auto* top = new QHBoxLayout;
@@ -77,11 +75,7 @@ setacc::setacc(db::ConnectionPtr conn, QWidget* parent) : QWidget(parent), m_con
     listwindow::SetUpLineTree(m_tree, fixed);
 
     auto* buttons = new QHBoxLayout;
-    auto make = [&](const QString& caption) {
-        auto* b = new QPushButton(caption);
-        buttons->addWidget(b);
-        return b;
-    };
+    auto make = [&](const QString& caption) { return listwindow::AddButton(buttons, caption); };
     m_refresh = make(QStringLiteral("&Refresh"));
     m_new = make(QStringLiteral("&New A/c"));
     m_group = make(QStringLiteral("New &Group"));
@@ -146,12 +140,7 @@ setacc* setacc::Shared() { return SharedInstance(); }
 
 setacc* setacc::ShowShared(QMdiArea* area, db::ConnectionPtr conn)
 {
-    QPointer<setacc>& w = SharedInstance();
-    const bool isNew = !w;
-    if (isNew)
-        w = new setacc(std::move(conn));
-    listwindow::ShowInArea(w, area, isNew);
-    return w;
+    return listwindow::ShowShared(SharedInstance(), area, std::move(conn));
 }
 
 int setacc::BranchId() const

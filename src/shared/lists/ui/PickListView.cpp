@@ -1,6 +1,12 @@
 #include "shared/lists/ui/PickListView.h"
 
+#include "shared/controls/ui/KeyFilters.h"
+#include "shared/general/ui/FormStyle.h"
+
+#include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 
 namespace picklistview {
@@ -54,6 +60,53 @@ void SetCurrent(QTableView* view, int row, int col, bool select, bool toTop)
         sm->setCurrentIndex(idx, QItemSelectionModel::NoUpdate);
     }
     view->scrollTo(idx, toTop ? QAbstractItemView::PositionAtTop : QAbstractItemView::EnsureVisible);
+}
+
+void SetUpDialog(QDialog* dialog, const QString& objectName, const QString& title)
+{
+    dialog->setObjectName(objectName);
+    dialog->setWindowTitle(title);
+    dialog->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    dialog->setModal(true);
+}
+
+Buttons MakeButtons(QWidget* parent)
+{
+    Buttons b;
+    b.ok = new QPushButton(QStringLiteral("O&K"), parent);
+    b.cancel = new QPushButton(QStringLiteral("&Cancel"), parent);
+    b.refresh = new QPushButton(QStringLiteral("&Refresh"), parent);
+    b.help = new QPushButton(QStringLiteral("&Help"), parent);
+    b.ok->setDefault(true);
+    for (QPushButton* each : {b.ok, b.cancel, b.refresh, b.help})
+        each->setAutoDefault(false);
+    return b;
+}
+
+void WatchKeys(QWidget* dialog, QLineEdit* codeBox, QLineEdit* nameBox)
+{
+    dialog->installEventFilter(dialog);
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+        w->installEventFilter(dialog);
+    Stnd_Varables::AttachNameFilter(codeBox, true, true, true);
+    Stnd_Varables::AttachNameFilter(nameBox, true, true, false);
+    mdlGeneral::SetFormStyle(dialog);
+}
+
+void ApplyColumnWidths(QTableView* view, const QList<int>& widthsTwips, double twipsPerPixel)
+{
+    for (int c = 0; c < widthsTwips.size(); ++c) {
+        view->setColumnHidden(c, widthsTwips[c] <= 0);
+        if (widthsTwips[c] > 0)
+            view->setColumnWidth(c, int(widthsTwips[c] / twipsPerPixel + 0.5));
+    }
+}
+
+void FocusBox(QLineEdit* box)
+{
+    box->setFocus(Qt::OtherFocusReason);
+    box->deselect();
+    box->end(false);
 }
 
 } // namespace picklistview

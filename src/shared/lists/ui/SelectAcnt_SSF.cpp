@@ -1,7 +1,5 @@
 #include "shared/lists/ui/SelectAcnt_SSF.h"
 #include "platform/msg/MsgBox.h"
-#include "shared/controls/ui/KeyFilters.h"
-#include "shared/general/ui/FormStyle.h"
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
@@ -33,43 +31,25 @@ constexpr int kHeightTwips = 5265;
 using picklistview::TwipsPerPixel;
 } // namespace
 
-SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
+SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent)
+    : PickListDialog(parent, QStringLiteral("SelectAcnt_SSF"), QStringLiteral("Select Account"),
+                     QStringLiteral("Accounts : "))
 {
-    setObjectName(QStringLiteral("SelectAcnt_SSF"));
-    setWindowTitle(QStringLiteral("Select Account"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setModal(true);
-
+    Cmd_OK = m_okButton;
+    Cmd_Cancel = m_cancelButton;
     Label1 = new QLabel(QStringLiteral("Code"), this);
     Label2 = new QLabel(QStringLiteral("Name"), this);
-    Txt_Code = new QLineEdit(this);
-    Txt_Code->setObjectName(QStringLiteral("Txt_Code"));
-    Txt_Name = new QLineEdit(this);
-    Txt_Name->setObjectName(QStringLiteral("Txt_Name"));
     Label1->setBuddy(Txt_Code);
     Label2->setBuddy(Txt_Name);
 
-    m_model = new PickListModel(this);
-    FG_List = new QTableView(this);
-    FG_List->setObjectName(QStringLiteral("FG_List"));
-    picklistview::SetUp(FG_List, m_model);
     FG_List->setAlternatingRowColors(true);
     FG_List->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     LblPhone = new QLabel(QStringLiteral("."), this);
     lblarea = new QLabel(QStringLiteral("."), this);
-    Lbl_Records = new QLabel(QStringLiteral("Accounts : "), this);
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-
-    Cmd_OK = new QPushButton(QStringLiteral("O&K"), this);
-    Cmd_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    Cmd_Refresh = new QPushButton(QStringLiteral("&Refresh"), this);
-    Cmd_Help = new QPushButton(QStringLiteral("&Help"), this);
-    Cmd_OK->setDefault(true);
-    for (QPushButton* b : {Cmd_OK, Cmd_Cancel, Cmd_Refresh, Cmd_Help})
-        b->setAutoDefault(false);
 
     auto* top = new QHBoxLayout;
     top->addWidget(Label1);
@@ -114,14 +94,8 @@ SelectAcnt_SSF::SelectAcnt_SSF(QWidget* parent) : QDialog(parent)
     connect(Cmd_Refresh, &QPushButton::clicked, this, &SelectAcnt_SSF::Refresh);
     // HELP: Cmd_Help opens the context help of the window once the help viewer exists.
 
-    // The window sees every key before its controls do (Enter, Esc, F5,
-    // Down); the boxes' character filters come first for typed characters.
-    installEventFilter(this);
-    for (QWidget* w : findChildren<QWidget*>())
-        w->installEventFilter(this);
-    Stnd_Varables::AttachNameFilter(Txt_Code, true, true, true);
-    Stnd_Varables::AttachNameFilter(Txt_Name, true, true, false);
-    mdlGeneral::SetFormStyle(this);
+    // The window sees every key before its controls do (Enter, Esc, F5, Down).
+    picklistview::WatchKeys(this, Txt_Code, Txt_Name);
 
     m_model->SetHeader(lists::PickListHeader(0, false));
     Account_ContactDetails();
@@ -210,16 +184,6 @@ void SelectAcnt_SSF::Refresh()
 }
 
 // ------------------------------------------------------------ selection
-
-int SelectAcnt_SSF::CurrentRow() const
-{
-    return picklistview::CurrentRow(FG_List);
-}
-
-bool SelectAcnt_SSF::CurrentRowSelected() const
-{
-    return picklistview::CurrentRowSelected(FG_List);
-}
 
 void SelectAcnt_SSF::SetCurrent(int row, bool select, bool toTop)
 {
@@ -375,14 +339,7 @@ void SelectAcnt_SSF::LayoutColumns()
     const int W = int(FG_List->width() * tpp);
     const QList<int> widths =
         lists::PickListColumnWidths(W, SearchType, AccountOnly, WithBal, Acttinno, m_model->columnCount());
-    for (int c = 0; c < widths.size(); ++c) {
-        if (widths[c] <= 0) {
-            FG_List->setColumnHidden(c, true);
-        } else {
-            FG_List->setColumnHidden(c, false);
-            FG_List->setColumnWidth(c, int(widths[c] / tpp + 0.5));
-        }
-    }
+    picklistview::ApplyColumnWidths(FG_List, widths, tpp);
 }
 
 void SelectAcnt_SSF::resizeEvent(QResizeEvent* e)
@@ -404,10 +361,7 @@ void SelectAcnt_SSF::setVisible(bool visible)
             order = lists::AccCodeOrder(*gCompanyConn);
     } catch (const db::DbError&) {
     }
-    QLineEdit* box = (order != 0 && !Txt_Code->isHidden()) ? Txt_Code : Txt_Name;
-    box->setFocus(Qt::OtherFocusReason);
-    box->deselect();
-    box->end(false);
+    picklistview::FocusBox((order != 0 && !Txt_Code->isHidden()) ? Txt_Code : Txt_Name);
     LayoutColumns();
 }
 

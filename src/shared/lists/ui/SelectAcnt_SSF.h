@@ -1,12 +1,6 @@
 #pragma once
 #include "shared/lists/PickListQuery.h"
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTableView;
-class PickListModel;
+#include "shared/lists/ui/PickListDialog.h"
 
 // "Select Account": the modal pick list of accounts, and with the same
 // window of salesmen, areas, serial numbers and bill numbers.  The caller
@@ -24,7 +18,7 @@ class PickListModel;
 // with the text, or, when the company searches by contained text
 // (gItemSearchByCode), runs the query again for rows whose name or code
 // contains it.
-class SelectAcnt_SSF : public QDialog {
+class SelectAcnt_SSF : public PickListDialog {
     Q_OBJECT
 public:
     explicit SelectAcnt_SSF(QWidget* parent = nullptr);
@@ -59,25 +53,13 @@ public:
     // Shows the contact details of the account of the current row.
     void Account_ContactDetails();
 
-    // The controls, for callers that preset a filter text and for tests.
-    QLineEdit* Txt_Code = nullptr;
-    QLineEdit* Txt_Name = nullptr;
-    QTableView* FG_List = nullptr;
+    // The controls besides the shared ones.
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* LblPhone = nullptr;
     QLabel* lblarea = nullptr;
-    QLabel* Lbl_Records = nullptr;
     QPushButton* Cmd_Cancel = nullptr;
-    QPushButton* Cmd_Refresh = nullptr;
-    QPushButton* Cmd_Help = nullptr;
     QPushButton* Cmd_OK = nullptr;
-
-    PickListModel* Model() const { return m_model; }
-    // The current data row (0-based), or -1.
-    int CurrentRow() const;
-    // Whether the current row carries the whole-row selection that Enter chooses.
-    bool CurrentRowSelected() const;
 
     void setVisible(bool visible) override;
 
@@ -103,7 +85,6 @@ private:
     void ApplyKind(bool afterFill);
     void WriteBox(QLineEdit* box, const QString& text);
 
-    PickListModel* m_model = nullptr;
     lists::PickQuery m_source;
     bool m_haveSource = false;
     bool m_rowChosen = false;
