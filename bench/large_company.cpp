@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <cstdio>
 #include <random>
 
@@ -258,6 +259,18 @@ LargeCompany OpenLargeCompany(db::Dialect engine, const LargeCompanySizes& s)
     out.conn = db::Connection::OpenPostgres(ServerParams(name));
     out.workPrefix = workSchema + QLatin1Char('.');
     return out;
+}
+
+LargeCompany& SharedLargeCompany(db::Dialect engine, const std::function<void(LargeCompany&)>& prepare)
+{
+    static QMap<int, LargeCompany> open;
+    if (!open.contains(int(engine))) {
+        LargeCompany co = OpenLargeCompany(engine);
+        if (prepare)
+            prepare(co);
+        open.insert(int(engine), co);
+    }
+    return open[int(engine)];
 }
 
 } // namespace bench

@@ -1,27 +1,23 @@
 // The account ledger against the bare read of the same postings, on both
 // engines: one busy account's year, and one month of every account.
+#include "RatioReport.h"
 #include "large_company.h"
 #include "reports/accounts/Cls_AccReports.h"
 #include "session/schema/Schema.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QMap>
 #include <cstdio>
 
 namespace {
 bench::LargeCompany& Company(db::Dialect e)
 {
-    static QMap<int, bench::LargeCompany> open;
-    if (!open.contains(int(e))) {
-        bench::LargeCompany co = bench::OpenLargeCompany(e);
+    return bench::SharedLargeCompany(e, [](bench::LargeCompany& co) {
         // Kept data made before an index was declared gets it, as opening
         // the company in the program does; the planner learns of it.
         if (co.conn && !schema::EnsureIndexes(*co.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
             co.conn->Execute(QStringLiteral("ANALYZE"));
-        open.insert(int(e), co);
-    }
-    return open[int(e)];
+    });
 }
 
 const QDate kYearEnd = bench::LargeYearStart().addYears(1).addDays(-1);
@@ -117,70 +113,42 @@ void Step(benchmark::State& state, db::Dialect e, int kind, int step)
     }
 }
 
-// Prints each figure and the ratio of the ledger (and of its reads) to the
-// bare read.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                m_ms[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", "ledger ms", "ratio");
-        for (const char* eng : {"SQLite", "PostgreSQL"})
-            for (const char* kind : {"account-year", "month-all"}) {
-                const QString suffix = QStringLiteral("/%1/%2").arg(QLatin1String(eng), QLatin1String(kind));
-                const double b = Find(QStringLiteral("Bare") + suffix), l = Find(QStringLiteral("Ledger") + suffix);
-                if (b > 0 && l > 0)
-                    std::printf("%-34s %12.1f %12.1f %8.2f\n",
-                                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, l,
-                                l / b);
-                for (const char* step : {"openings", "postings"}) {
-                    const double t = Find(QStringLiteral("Step%1/%2").arg(suffix, QLatin1String(step)));
-                    if (b > 0 && t > 0)
-                        std::printf("  %-32s %12s %12.1f %8.2f\n", qPrintable(QStringLiteral("read of the %1").arg(QLatin1String(step))),
-                                    "", t, t / b);
-                }
+// The ratio of the ledger (and of its reads) to the bare read.
+void PrintRatios(const bench::RunTimes& t)
+{
+    std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", "ledger ms", "ratio");
+    for (db::Dialect e : bench::kEngines)
+        for (const char* kind : {"account-year", "month-all"}) {
+            const char* eng = bench::EngineName(e);
+            const QString suffix = QStringLiteral("/%1/%2").arg(QLatin1String(eng), QLatin1String(kind));
+            const double b = t.Find(QStringLiteral("Bare") + suffix), l = t.Find(QStringLiteral("Ledger") + suffix);
+            if (b > 0 && l > 0)
+                std::printf("%-34s %12.1f %12.1f %8.2f\n",
+                            qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, l,
+                            l / b);
+            for (const char* step : {"openings", "postings"}) {
+                const double s = t.Find(QStringLiteral("Step%1/%2").arg(suffix, QLatin1String(step)));
+                if (b > 0 && s > 0)
+                    std::printf("  %-32s %12s %12.1f %8.2f\n", qPrintable(QStringLiteral("read of the %1").arg(QLatin1String(step))),
+                                "", s, s / b);
             }
-    }
-
-private:
-    double Find(const QString& prefix) const
-    {
-        for (auto it = m_ms.cbegin(); it != m_ms.cend(); ++it)
-            if (it.key().startsWith(prefix))
-                return it.value();
-        return -1;
-    }
-    QMap<QString, double> m_ms;
-};
+        }
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    for (db::Dialect e : {db::Dialect::SQLite, db::Dialect::PostgreSQL}) {
-        const std::string eng = e == db::Dialect::SQLite ? "SQLite" : "PostgreSQL";
+    for (db::Dialect e : bench::kEngines) {
+        const std::string eng = bench::EngineName(e);
         for (int kind : {0, 1}) {
             const std::string k = kind ? "month-all" : "account-year";
-            benchmark::RegisterBenchmark(("Bare/" + eng + "/" + k).c_str(), Bare, e, kind)
-                ->Unit(benchmark::kMillisecond)->Iterations(5);
-            benchmark::RegisterBenchmark(("Ledger/" + eng + "/" + k).c_str(), Ledger, e, kind)
-                ->Unit(benchmark::kMillisecond)->Iterations(5);
+            bench::RegisterMs("Bare/" + eng + "/" + k, 5, Bare, e, kind);
+            bench::RegisterMs("Ledger/" + eng + "/" + k, 5, Ledger, e, kind);
             for (int step : {0, 1})
-                benchmark::RegisterBenchmark(("Step/" + eng + "/" + k + (step ? "/postings" : "/openings")).c_str(),
-                                             Step, e, kind, step)
-                    ->Unit(benchmark::kMillisecond)->Iterations(5);
+                bench::RegisterMs("Step/" + eng + "/" + k + (step ? "/postings" : "/openings"), 5, Step, e, kind, step);
         }
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter(PrintRatios);
+    return bench::RunBenchmarks(argc, argv, &reporter);
 }

@@ -4,6 +4,7 @@
 // the same rows (header, day-book and cheque rows in one transaction).
 // Argument 0: SQLite (a file in a temporary folder), 1: PostgreSQL (the
 // server whose socket folder is VJ_BENCH_PG_DIR or VJ_PG_TEST_DIR).
+#include "RatioReport.h"
 #include "platform/msg/MsgBox.h"
 #include "session/schema/Schema.h"
 #include "session/startup/Installation.h"
@@ -167,9 +168,6 @@ BENCHMARK(BM_BareInserts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    msg::SetHandler([](const QString&, int, const QString&) { return int(vbOK); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::AnswerMessagesOk();
+    return bench::RunBenchmarks(argc, argv);
 }
