@@ -1,7 +1,7 @@
 // The cash book of the year (the cash account) against the bare read of the
 // year's cash lines, on both engines.
 #include "RatioReport.h"
-#include "large_company.h"
+#include "LargeReport.h"
 #include "reports/accounts/CashBankReport.h"
 
 #include <benchmark/benchmark.h>
@@ -9,20 +9,16 @@
 #include <cstdio>
 
 namespace {
-bench::LargeCompany& Company(db::Dialect e) { return bench::SharedLargeCompany(e); }
-
 const QDate kFrom = bench::LargeYearStart();
 const QDate kTo = kFrom.addYears(1).addDays(-1);
 
 void Bare(benchmark::State& state, db::Dialect e)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
     for (auto _ : state) {
-        db::Recordset rs = co.conn->OpenRecordset(
+        db::Recordset rs = co->conn->OpenRecordset(
             QStringLiteral("SELECT d.TRdate, a.Act_Name, d.Amount, d.Type, d.Doc_ID FROM daybook d "
                            "INNER JOIN Accmst a ON a.Act_Id = d.Act_ID WHERE d.TRdate BETWEEN ? AND ? "
                            "AND d.Type IN ('R','P')"),
@@ -34,32 +30,24 @@ void Bare(benchmark::State& state, db::Dialect e)
 // The entry query alone, read to the end.
 void Entries(benchmark::State& state, db::Dialect e)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
     clsSQLACNT q;
     q.DbtypeName = int(e);
     const acntsql::Statement st = q.getCB001(6, kFrom, kTo, {});
     for (auto _ : state) {
-        db::Recordset rs = co.conn->OpenRecordset(st.text, st.values);
+        db::Recordset rs = co->conn->OpenRecordset(st.text, st.values);
         benchmark::DoNotOptimize(reports::DataSet::FromRecordset(rs).RowCount());
     }
 }
 
 void Book(benchmark::State& state, db::Dialect e)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
-    accounts::ReportContext ctx;
-    ctx.conn = co.conn.get();
-    ctx.workPrefix = co.workPrefix;
-    ctx.dbType = int(e);
-    ctx.fyStart = bench::LargeYearStart();
+    accounts::ReportContext ctx = bench::ReportContextOf(*co, e);
     for (auto _ : state) {
         accounts::CashBankOptions o;
         o.acno = 6;

@@ -1,7 +1,7 @@
 // One month's day book (the four-column rows and the two-column lines)
 // against the bare read of the same month's postings, on both engines.
 #include "RatioReport.h"
-#include "large_company.h"
+#include "LargeReport.h"
 #include "reports/accounts/DayBookReport.h"
 
 #include <benchmark/benchmark.h>
@@ -9,20 +9,16 @@
 #include <cstdio>
 
 namespace {
-bench::LargeCompany& Company(db::Dialect e) { return bench::SharedLargeCompany(e); }
-
 const QDate kFrom = bench::LargeYearStart().addMonths(6);
 const QDate kTo = kFrom.addMonths(1).addDays(-1);
 
 void Bare(benchmark::State& state, db::Dialect e)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
     for (auto _ : state) {
-        db::Recordset rs = co.conn->OpenRecordset(
+        db::Recordset rs = co->conn->OpenRecordset(
             QStringLiteral("SELECT d.TRdate, a.Act_Name, d.Amount, d.Type, d.Doc_ID FROM daybook d "
                            "INNER JOIN Accmst a ON a.Act_Id = d.Act_ID WHERE d.TRdate BETWEEN ? AND ?"),
             {kFrom, kTo});
@@ -32,16 +28,10 @@ void Bare(benchmark::State& state, db::Dialect e)
 
 void Book(benchmark::State& state, db::Dialect e, int format)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
-    accounts::ReportContext ctx;
-    ctx.conn = co.conn.get();
-    ctx.workPrefix = co.workPrefix;
-    ctx.dbType = int(e);
-    ctx.fyStart = bench::LargeYearStart();
+    accounts::ReportContext ctx = bench::ReportContextOf(*co, e);
     for (auto _ : state) {
         accounts::DayBookOptions o;
         o.formatNo = format;

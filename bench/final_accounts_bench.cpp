@@ -1,7 +1,7 @@
 // The year's trial balance against the bare covering GROUP BY of the same
 // day book, on both engines; and the same with a view-mode and branch filter.
 #include "RatioReport.h"
-#include "large_company.h"
+#include "LargeReport.h"
 #include "reports/accounts/Cls_AccReports.h"
 
 #include <benchmark/benchmark.h>
@@ -9,21 +9,17 @@
 #include <cstdio>
 
 namespace {
-bench::LargeCompany& Company(db::Dialect e) { return bench::SharedLargeCompany(e); }
-
 const QDate kYearEnd = bench::LargeYearStart().addYears(1).addDays(-1);
 
 // kind 0: everything; 1: series 1,2,3 of branch 1.
 void Bare(benchmark::State& state, db::Dialect e, int kind)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
     const QString filter = kind ? QStringLiteral(" AND Doc_Type IN (1,2,3) AND Div_No = 1") : QString();
     for (auto _ : state) {
-        db::Recordset rs = co.conn->OpenRecordset(
+        db::Recordset rs = co->conn->OpenRecordset(
             QStringLiteral("SELECT Act_ID, SUM(Amount) AS s FROM daybook WHERE TRdate <= ?%1 GROUP BY Act_ID").arg(filter),
             {kYearEnd}, db::Plan::EachRun);
         benchmark::DoNotOptimize(rs.RecordCount());
@@ -32,16 +28,10 @@ void Bare(benchmark::State& state, db::Dialect e, int kind)
 
 void TrialBalance(benchmark::State& state, db::Dialect e, int kind)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = bench::CompanyOrSkip(state, e);
+    if (!co)
         return;
-    }
-    accounts::ReportContext ctx;
-    ctx.conn = co.conn.get();
-    ctx.workPrefix = co.workPrefix;
-    ctx.dbType = int(e);
-    ctx.fyStart = bench::LargeYearStart();
+    accounts::ReportContext ctx = bench::ReportContextOf(*co, e);
     ctx.viewModesOn = kind != 0;
     for (auto _ : state) {
         accounts::TrialBalanceOptions o;

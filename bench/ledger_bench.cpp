@@ -1,7 +1,7 @@
 // The account ledger against the bare read of the same postings, on both
 // engines: one busy account's year, and one month of every account.
 #include "RatioReport.h"
-#include "large_company.h"
+#include "LargeReport.h"
 #include "reports/accounts/Cls_AccReports.h"
 #include "session/schema/Schema.h"
 
@@ -10,13 +10,14 @@
 #include <cstdio>
 
 namespace {
-bench::LargeCompany& Company(db::Dialect e)
+// The company, its indexes made sure of; null, the run skipped, without a server.
+bench::LargeCompany* Company(benchmark::State& state, db::Dialect e)
 {
-    return bench::SharedLargeCompany(e, [](bench::LargeCompany& co) {
+    return bench::CompanyOrSkip(state, e, [](bench::LargeCompany& c) {
         // Kept data made before an index was declared gets it, as opening
         // the company in the program does; the planner learns of it.
-        if (co.conn && !schema::EnsureIndexes(*co.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
-            co.conn->Execute(QStringLiteral("ANALYZE"));
+        if (c.conn && !schema::EnsureIndexes(*c.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
+            c.conn->Execute(QStringLiteral("ANALYZE"));
     });
 }
 
@@ -39,18 +40,16 @@ QDate From(int kind) { return kind ? kYearEnd.addMonths(-1).addDays(1) : bench::
 
 void Bare(benchmark::State& state, db::Dialect e, int kind)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = Company(state, e);
+    if (!co)
         return;
-    }
-    const int acc = BusyAccount(*co.conn);
+    const int acc = BusyAccount(*co->conn);
     for (auto _ : state) {
         const reports::DataSet rows = reports::DataSet::FromRecordset(
-            kind ? co.conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE TRdate "
+            kind ? co->conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE TRdate "
                                                          "BETWEEN ? AND ?"),
                                           {From(kind), kYearEnd})
-                 : co.conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE Act_ID = ? "
+                 : co->conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE Act_ID = ? "
                                                          "AND TRdate BETWEEN ? AND ?"),
                                           {acc, From(kind), kYearEnd}));
         benchmark::DoNotOptimize(rows.RowCount());
@@ -59,17 +58,11 @@ void Bare(benchmark::State& state, db::Dialect e, int kind)
 
 void Ledger(benchmark::State& state, db::Dialect e, int kind)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = Company(state, e);
+    if (!co)
         return;
-    }
-    accounts::ReportContext ctx;
-    ctx.conn = co.conn.get();
-    ctx.workPrefix = co.workPrefix;
-    ctx.dbType = int(e);
-    ctx.fyStart = bench::LargeYearStart();
-    const int acc = BusyAccount(*co.conn);
+    accounts::ReportContext ctx = bench::ReportContextOf(*co, e);
+    const int acc = BusyAccount(*co->conn);
     for (auto _ : state) {
         accounts::AccountLedgerOptions o;
         if (!kind)
@@ -90,22 +83,20 @@ void Ledger(benchmark::State& state, db::Dialect e, int kind)
 // generic plan, which for the busy account is slower than the ledger's.
 void Step(benchmark::State& state, db::Dialect e, int kind, int step)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = Company(state, e);
+    if (!co)
         return;
-    }
     clsSQLACNT sql;
     sql.DbtypeName = int(e);
     acntsql::LedgerQuery q;
     if (!kind)
-        q.ids = {BusyAccount(*co.conn)};
+        q.ids = {BusyAccount(*co->conn)};
     q.from = From(kind);
     q.to = kYearEnd;
     const acntsql::Statement st = step ? sql.GetLDG005(q) : sql.GetLDG003(q);
     for (auto _ : state) {
         int cells = 0;
-        co.conn->ForEachRow(st.text, st.values, [&](const db::Row& r) {
+        co->conn->ForEachRow(st.text, st.values, [&](const db::Row& r) {
             for (int i = 0; i < r.FieldCount(); ++i)
                 cells += r.Field(i).isNull() ? 0 : 1;
         }, db::Plan::EachRun);
