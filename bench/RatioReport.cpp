@@ -1,6 +1,8 @@
 #include "RatioReport.h"
 #include "platform/msg/MsgBox.h"
 
+#include <cstdio>
+
 namespace bench {
 
 const char* EngineName(db::Dialect engine) { return engine == db::Dialect::SQLite ? "SQLite" : "PostgreSQL"; }
@@ -28,6 +30,19 @@ void RatioReporter::Finalize()
     ConsoleReporter::Finalize();
     if (m_table)
         m_table(m_times);
+}
+
+void PrintRatioHeading(const char* what)
+{
+    std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", (std::string(what) + " ms").c_str(), "ratio");
+}
+
+void PrintRatioRow(const QString& label, double bareMs, double ms, double ratio)
+{
+    if (bareMs < 0)
+        std::printf("%-34s %12s %12.1f %8.2f\n", qPrintable(label), "", ms, ratio);
+    else
+        std::printf("%-34s %12.1f %12.1f %8.2f\n", qPrintable(label), bareMs, ms, ratio);
 }
 
 void AnswerMessagesOk()

@@ -38,6 +38,11 @@ private:
     RunTimes m_times;
 };
 
+// The "engine / rows  bare ms  <what> ms  ratio" table: its heading, and a
+// row (a bare time below 0 leaves its column blank, for a part of the row above).
+void PrintRatioHeading(const char* what);
+void PrintRatioRow(const QString& label, double bareMs, double ms, double ratio);
+
 // Registers fn(state, args...) as name, in milliseconds, run iterations times.
 template <class Fn, class... Args>
 benchmark::internal::Benchmark* RegisterMs(const std::string& name, int iterations, Fn fn, Args... args)

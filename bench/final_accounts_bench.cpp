@@ -56,7 +56,7 @@ void TrialBalance(benchmark::State& state, db::Dialect e, int kind)
 // The ratio of the trial balance to the bare work, for each engine and rows.
 void PrintRatios(const bench::RunTimes& t)
 {
-    std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", "TB ms", "ratio");
+    bench::PrintRatioHeading("TB");
     for (db::Dialect e : bench::kEngines)
         for (const char* kind : {"all", "filtered"}) {
             const char* eng = bench::EngineName(e);
@@ -68,7 +68,7 @@ void PrintRatios(const bench::RunTimes& t)
                 const double b = it.value();
                 const double tt = t.ms.value(tb + it.key().mid(bare.size()), -1);
                 if (tt > 0)
-                    std::printf("%-34s %12.1f %12.1f %8.2f\n", qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, tt, tt / b);
+                    bench::PrintRatioRow(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind)), b, tt, tt / b);
             }
         }
 }

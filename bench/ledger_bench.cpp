@@ -107,21 +107,18 @@ void Step(benchmark::State& state, db::Dialect e, int kind, int step)
 // The ratio of the ledger (and of its reads) to the bare read.
 void PrintRatios(const bench::RunTimes& t)
 {
-    std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", "ledger ms", "ratio");
+    bench::PrintRatioHeading("ledger");
     for (db::Dialect e : bench::kEngines)
         for (const char* kind : {"account-year", "month-all"}) {
             const char* eng = bench::EngineName(e);
             const QString suffix = QStringLiteral("/%1/%2").arg(QLatin1String(eng), QLatin1String(kind));
             const double b = t.Find(QStringLiteral("Bare") + suffix), l = t.Find(QStringLiteral("Ledger") + suffix);
             if (b > 0 && l > 0)
-                std::printf("%-34s %12.1f %12.1f %8.2f\n",
-                            qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, l,
-                            l / b);
+                bench::PrintRatioRow(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind)), b, l, l / b);
             for (const char* step : {"openings", "postings"}) {
                 const double s = t.Find(QStringLiteral("Step%1/%2").arg(suffix, QLatin1String(step)));
                 if (b > 0 && s > 0)
-                    std::printf("  %-32s %12s %12.1f %8.2f\n", qPrintable(QStringLiteral("read of the %1").arg(QLatin1String(step))),
-                                "", s, s / b);
+                    bench::PrintRatioRow(QStringLiteral("  read of the %1").arg(QLatin1String(step)), -1, s, s / b);
             }
         }
 }
