@@ -4,8 +4,17 @@
 
 namespace bench {
 
+db::PgParams ServerParams(const QString& schema)
+{
+    db::PgParams p = testsupport::PgServerParams(schema);
+    const QString own = qEnvironmentVariable("VJ_BENCH_PG_DIR");
+    if (!own.isEmpty())
+        p.host = own;
+    return p;
+}
+
 namespace {
-db::PgParams Params(const QString& schema) { return testsupport::PgServerParams(schema); }
+db::PgParams Params(const QString& schema) { return ServerParams(schema); }
 } // namespace
 
 BenchDb::~BenchDb()

@@ -20,6 +20,11 @@ struct BenchDb {
     ~BenchDb();
 };
 
+// The benchmark server (the socket folder VJ_BENCH_PG_DIR names, else the
+// private test server's), with the schema first on the search path; an
+// empty host when neither is set.
+db::PgParams ServerParams(const QString& schema);
+
 // Null for PostgreSQL when no test server runs.
 std::unique_ptr<BenchDb> OpenSQLite();
 std::unique_ptr<BenchDb> OpenPostgres();

@@ -1,6 +1,7 @@
 // Id reservations per second: NextDocMaxIds (one counter, one id, its own
 // transaction) against the bare engine work, the same UPDATE ... RETURNING
 // through the engine's own interface.
+#include "RatioReport.h"
 #include "BenchDb.h"
 #include "platform/msg/MsgBox.h"
 #include "session/schema/Schema.h"
@@ -82,8 +83,5 @@ int main(int argc, char** argv)
         fprintf(stderr, "message: %s\n", qPrintable(p));
         return 1;
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

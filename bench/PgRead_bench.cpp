@@ -2,6 +2,7 @@
 // parameters through db::Connection), against the bare engine reading it
 // unprepared (PostgreSQL: text sent each time) and prepared (PostgreSQL:
 // PQprepare once; SQLite: one prepared statement, reset each time).
+#include "RatioReport.h"
 #include "BenchDb.h"
 
 #include <QCoreApplication>
@@ -93,8 +94,5 @@ BENCHMARK(BM_ReadBarePrepared)->ArgName("pg")->Arg(0)->Arg(1)->UseRealTime();
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

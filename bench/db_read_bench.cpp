@@ -3,6 +3,7 @@
 //   build/bench/db_read_bench                 SQLite only
 //   VJ_PG_TEST_DIR=<dir> build/bench/db_read_bench   also the server
 // (<dir> as tools/pg-test-server start <dir> makes it).
+#include "RatioReport.h"
 #include "platform/db/Connection.h"
 
 #include <QTemporaryDir>
@@ -206,9 +207,7 @@ int main(int argc, char** argv)
     timed("pg/raw", PgRaw);
     timed("sqlite/OpenRecordset", SqliteRecordset);
     timed("pg/OpenRecordset", PgRecordset);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv);
 
     std::printf("\n%d rows x 4 columns, one summed; best of the passes:\n", kRows);
     for (const char* engine : {"sqlite", "pg"}) {

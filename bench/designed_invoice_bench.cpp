@@ -1,6 +1,7 @@
 // A 50-line GST invoice on the shipped A4 layout: from the saved document to
 // PDF bytes (values, work-table rows under a run, layout, two copies, PDF),
 // and from the values alone to PDF, beside the bare read of the same lines.
+#include "RatioReport.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/ReportExport.h"
 #include "printing/DesignedWorkTables.h"
@@ -137,9 +138,7 @@ int main(int argc, char** argv)
     g_opt.companyName = QStringLiteral("Demo Traders");
     g_opt.gstOn = true;
     g_opt.copyCaptions = true;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv);
     g_co.reset();
     return 0;
 }

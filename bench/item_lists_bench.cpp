@@ -3,6 +3,7 @@
 // Beside each window figure stands the bare engine work: the same query
 // read to its end.  A keystroke is one change of a filter box: a jump
 // moves within the rows in memory, a re-query runs the statement again.
+#include "RatioReport.h"
 #include "masters/ItemList.h"
 #include "masters/ui/FRM_COI.h"
 #include "masters/ui/SelectItem_SSF.h"
@@ -179,9 +180,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv);
     gCompanyConn.reset();
     return 0;
 }

@@ -1,10 +1,12 @@
 #include "large_company.h"
+#include "BenchDb.h"
 #include "session/schema/Schema.h"
 #include "session/startup/Installation.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QMap>
 #include <cstdio>
 #include <random>
 
@@ -14,18 +16,6 @@ QDate LargeYearStart() { return QDate(2024, 4, 1); }
 
 namespace {
 QString Name(const LargeCompanySizes& s) { return QStringLiteral("large_%1_%2").arg(s.accounts).arg(s.dayBookRows); }
-
-db::PgParams ServerParams(const QString& schema)
-{
-    db::PgParams p;
-    p.host = qEnvironmentVariable("VJ_BENCH_PG_DIR", qEnvironmentVariable("VJ_PG_TEST_DIR"));
-    p.port = 5439;
-    p.dbname = QStringLiteral("vendora_test");
-    p.user = QStringLiteral("postgres");
-    if (!schema.isEmpty())
-        p.searchPath = {schema};
-    return p;
-}
 
 struct Ledger {
     int id;
@@ -231,7 +221,7 @@ LargeCompany OpenLargeCompany(db::Dialect engine, const LargeCompanySizes& s)
         out.workPrefix = QStringLiteral("vjinfo.");
         return out;
     }
-    const db::PgParams admin = ServerParams({});
+    const db::PgParams admin = bench::ServerParams({});
     if (admin.host.isEmpty() || !QFileInfo::exists(admin.host + QStringLiteral("/.s.PGSQL.5439")))
         return out;
     auto a = db::Connection::OpenPostgres(admin);
@@ -246,18 +236,30 @@ LargeCompany OpenLargeCompany(db::Dialect engine, const LargeCompanySizes& s)
         schema::CreatePgSchema(*a, name);
         schema::CreatePgSchema(*a, workSchema);
         {
-            auto c = db::Connection::OpenPostgres(ServerParams(name));
-            auto w = db::Connection::OpenPostgres(ServerParams(workSchema));
+            auto c = db::Connection::OpenPostgres(bench::ServerParams(name));
+            auto w = db::Connection::OpenPostgres(bench::ServerParams(workSchema));
             Generate(*c, *w, s);
         }
         // Once the generator's connections are gone, so that every page of
         // the day book can be marked visible to all (index-only scans).
-        auto c = db::Connection::OpenPostgres(ServerParams(name));
+        auto c = db::Connection::OpenPostgres(bench::ServerParams(name));
         c->Execute(QStringLiteral("VACUUM ANALYZE daybook"));
     }
-    out.conn = db::Connection::OpenPostgres(ServerParams(name));
+    out.conn = db::Connection::OpenPostgres(bench::ServerParams(name));
     out.workPrefix = workSchema + QLatin1Char('.');
     return out;
+}
+
+LargeCompany& SharedLargeCompany(db::Dialect engine, const std::function<void(LargeCompany&)>& prepare)
+{
+    static QMap<int, LargeCompany> open;
+    if (!open.contains(int(engine))) {
+        LargeCompany co = OpenLargeCompany(engine);
+        if (prepare)
+            prepare(co);
+        open.insert(int(engine), co);
+    }
+    return open[int(engine)];
 }
 
 } // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Connection.h"
 #include <QString>
+#include <functional>
 
 // The large company every report benchmark runs on: a chart of accounts in
 // four levels with addresses, areas and salesmen, two branches, and a year
@@ -27,5 +28,9 @@ struct LargeCompany {
 // Opens (making it the first time) the company on the engine; PostgreSQL
 // without a server gives an empty conn.
 LargeCompany OpenLargeCompany(db::Dialect engine, const LargeCompanySizes& sizes = {});
+
+// The company of the default sizes on the engine, opened once per program;
+// prepare (when given) runs on it once, after it opens.
+LargeCompany& SharedLargeCompany(db::Dialect engine, const std::function<void(LargeCompany&)>& prepare = {});
 
 } // namespace bench

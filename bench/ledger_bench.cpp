@@ -1,27 +1,24 @@
 // The account ledger against the bare read of the same postings, on both
 // engines: one busy account's year, and one month of every account.
-#include "large_company.h"
+#include "RatioReport.h"
+#include "LargeReport.h"
 #include "reports/accounts/Cls_AccReports.h"
 #include "session/schema/Schema.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QMap>
 #include <cstdio>
 
 namespace {
-bench::LargeCompany& Company(db::Dialect e)
+// The company, its indexes made sure of; null, the run skipped, without a server.
+bench::LargeCompany* Company(benchmark::State& state, db::Dialect e)
 {
-    static QMap<int, bench::LargeCompany> open;
-    if (!open.contains(int(e))) {
-        bench::LargeCompany co = bench::OpenLargeCompany(e);
+    return bench::CompanyOrSkip(state, e, [](bench::LargeCompany& c) {
         // Kept data made before an index was declared gets it, as opening
         // the company in the program does; the planner learns of it.
-        if (co.conn && !schema::EnsureIndexes(*co.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
-            co.conn->Execute(QStringLiteral("ANALYZE"));
-        open.insert(int(e), co);
-    }
-    return open[int(e)];
+        if (c.conn && !schema::EnsureIndexes(*c.conn, schema::TablesOf(schema::DbKind::Company)).isEmpty())
+            c.conn->Execute(QStringLiteral("ANALYZE"));
+    });
 }
 
 const QDate kYearEnd = bench::LargeYearStart().addYears(1).addDays(-1);
@@ -43,18 +40,16 @@ QDate From(int kind) { return kind ? kYearEnd.addMonths(-1).addDays(1) : bench::
 
 void Bare(benchmark::State& state, db::Dialect e, int kind)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = Company(state, e);
+    if (!co)
         return;
-    }
-    const int acc = BusyAccount(*co.conn);
+    const int acc = BusyAccount(*co->conn);
     for (auto _ : state) {
         const reports::DataSet rows = reports::DataSet::FromRecordset(
-            kind ? co.conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE TRdate "
+            kind ? co->conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE TRdate "
                                                          "BETWEEN ? AND ?"),
                                           {From(kind), kYearEnd})
-                 : co.conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE Act_ID = ? "
+                 : co->conn->OpenRecordset(QStringLiteral("SELECT TRdate, Type, Amount FROM daybook WHERE Act_ID = ? "
                                                          "AND TRdate BETWEEN ? AND ?"),
                                           {acc, From(kind), kYearEnd}));
         benchmark::DoNotOptimize(rows.RowCount());
@@ -63,17 +58,11 @@ void Bare(benchmark::State& state, db::Dialect e, int kind)
 
 void Ledger(benchmark::State& state, db::Dialect e, int kind)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = Company(state, e);
+    if (!co)
         return;
-    }
-    accounts::ReportContext ctx;
-    ctx.conn = co.conn.get();
-    ctx.workPrefix = co.workPrefix;
-    ctx.dbType = int(e);
-    ctx.fyStart = bench::LargeYearStart();
-    const int acc = BusyAccount(*co.conn);
+    accounts::ReportContext ctx = bench::ReportContextOf(*co, e);
+    const int acc = BusyAccount(*co->conn);
     for (auto _ : state) {
         accounts::AccountLedgerOptions o;
         if (!kind)
@@ -94,22 +83,20 @@ void Ledger(benchmark::State& state, db::Dialect e, int kind)
 // generic plan, which for the busy account is slower than the ledger's.
 void Step(benchmark::State& state, db::Dialect e, int kind, int step)
 {
-    bench::LargeCompany& co = Company(e);
-    if (!co.conn) {
-        state.SkipWithError("no server");
+    bench::LargeCompany* co = Company(state, e);
+    if (!co)
         return;
-    }
     clsSQLACNT sql;
     sql.DbtypeName = int(e);
     acntsql::LedgerQuery q;
     if (!kind)
-        q.ids = {BusyAccount(*co.conn)};
+        q.ids = {BusyAccount(*co->conn)};
     q.from = From(kind);
     q.to = kYearEnd;
     const acntsql::Statement st = step ? sql.GetLDG005(q) : sql.GetLDG003(q);
     for (auto _ : state) {
         int cells = 0;
-        co.conn->ForEachRow(st.text, st.values, [&](const db::Row& r) {
+        co->conn->ForEachRow(st.text, st.values, [&](const db::Row& r) {
             for (int i = 0; i < r.FieldCount(); ++i)
                 cells += r.Field(i).isNull() ? 0 : 1;
         }, db::Plan::EachRun);
@@ -117,70 +104,39 @@ void Step(benchmark::State& state, db::Dialect e, int kind, int step)
     }
 }
 
-// Prints each figure and the ratio of the ledger (and of its reads) to the
-// bare read.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0)
-                m_ms[QString::fromStdString(r.benchmark_name())] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-34s %12s %12s %8s\n", "engine / rows", "bare ms", "ledger ms", "ratio");
-        for (const char* eng : {"SQLite", "PostgreSQL"})
-            for (const char* kind : {"account-year", "month-all"}) {
-                const QString suffix = QStringLiteral("/%1/%2").arg(QLatin1String(eng), QLatin1String(kind));
-                const double b = Find(QStringLiteral("Bare") + suffix), l = Find(QStringLiteral("Ledger") + suffix);
-                if (b > 0 && l > 0)
-                    std::printf("%-34s %12.1f %12.1f %8.2f\n",
-                                qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind))), b, l,
-                                l / b);
-                for (const char* step : {"openings", "postings"}) {
-                    const double t = Find(QStringLiteral("Step%1/%2").arg(suffix, QLatin1String(step)));
-                    if (b > 0 && t > 0)
-                        std::printf("  %-32s %12s %12.1f %8.2f\n", qPrintable(QStringLiteral("read of the %1").arg(QLatin1String(step))),
-                                    "", t, t / b);
-                }
+// The ratio of the ledger (and of its reads) to the bare read.
+void PrintRatios(const bench::RunTimes& t)
+{
+    bench::PrintRatioHeading("ledger");
+    for (db::Dialect e : bench::kEngines)
+        for (const char* kind : {"account-year", "month-all"}) {
+            const char* eng = bench::EngineName(e);
+            const QString suffix = QStringLiteral("/%1/%2").arg(QLatin1String(eng), QLatin1String(kind));
+            const double b = t.Find(QStringLiteral("Bare") + suffix), l = t.Find(QStringLiteral("Ledger") + suffix);
+            if (b > 0 && l > 0)
+                bench::PrintRatioRow(QStringLiteral("%1 %2").arg(QLatin1String(eng), QLatin1String(kind)), b, l, l / b);
+            for (const char* step : {"openings", "postings"}) {
+                const double s = t.Find(QStringLiteral("Step%1/%2").arg(suffix, QLatin1String(step)));
+                if (b > 0 && s > 0)
+                    bench::PrintRatioRow(QStringLiteral("  read of the %1").arg(QLatin1String(step)), -1, s, s / b);
             }
-    }
-
-private:
-    double Find(const QString& prefix) const
-    {
-        for (auto it = m_ms.cbegin(); it != m_ms.cend(); ++it)
-            if (it.key().startsWith(prefix))
-                return it.value();
-        return -1;
-    }
-    QMap<QString, double> m_ms;
-};
+        }
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    for (db::Dialect e : {db::Dialect::SQLite, db::Dialect::PostgreSQL}) {
-        const std::string eng = e == db::Dialect::SQLite ? "SQLite" : "PostgreSQL";
+    for (db::Dialect e : bench::kEngines) {
+        const std::string eng = bench::EngineName(e);
         for (int kind : {0, 1}) {
             const std::string k = kind ? "month-all" : "account-year";
-            benchmark::RegisterBenchmark(("Bare/" + eng + "/" + k).c_str(), Bare, e, kind)
-                ->Unit(benchmark::kMillisecond)->Iterations(5);
-            benchmark::RegisterBenchmark(("Ledger/" + eng + "/" + k).c_str(), Ledger, e, kind)
-                ->Unit(benchmark::kMillisecond)->Iterations(5);
+            bench::RegisterMs("Bare/" + eng + "/" + k, 5, Bare, e, kind);
+            bench::RegisterMs("Ledger/" + eng + "/" + k, 5, Ledger, e, kind);
             for (int step : {0, 1})
-                benchmark::RegisterBenchmark(("Step/" + eng + "/" + k + (step ? "/postings" : "/openings")).c_str(),
-                                             Step, e, kind, step)
-                    ->Unit(benchmark::kMillisecond)->Iterations(5);
+                bench::RegisterMs("Step/" + eng + "/" + k + (step ? "/postings" : "/openings"), 5, Step, e, kind, step);
         }
     }
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    bench::RatioReporter reporter(PrintRatios);
+    return bench::RunBenchmarks(argc, argv, &reporter);
 }

@@ -1,6 +1,7 @@
 // The ledger-style report window on a 100,000-row ledger from SQLite: the
 // hand-over (query, layout columns) to the window's first screen painted,
 // beside the bare query of the same rows.
+#include "RatioReport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "reportengine/ClsDataBase.h"
@@ -97,9 +98,7 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     g_conn = db::Connection::OpenSQLite(dir.filePath("bench.db"), true);
     MakeLedger(*g_conn);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv);
     g_conn.reset();
     return 0;
 }

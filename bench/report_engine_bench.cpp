@@ -1,6 +1,7 @@
 // The report engine on the sample report over 10,000 rows from SQLite:
 // query to first page painted (page count known), and the whole PDF export,
 // beside the bare query of the same rows.
+#include "RatioReport.h"
 #include "platform/db/Connection.h"
 #include "platform/reports/Formulas.h"
 #include "platform/reports/LayoutReader.h"
@@ -71,9 +72,7 @@ int main(int argc, char** argv)
     g_conn = db::Connection::OpenSQLite(dir.filePath("bench.db"), true);
     sample::CreateTable(*g_conn, kRows);
     g_layout = std::make_shared<reports::Layout>(reports::ReadLayout(sample::LayoutPath(), reports::FormulaRegistry()));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv);
     g_conn.reset();
     return 0;
 }

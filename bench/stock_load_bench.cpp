@@ -5,6 +5,7 @@
 // save benchmark saves, with its side records.  Beside it, the bare reads
 // of the same rows: one query per table, every field read.
 // Argument 0: SQLite (WAL, FULL sync), 1: PostgreSQL (VJ_PG_TEST_DIR).
+#include "RatioReport.h"
 #include "SaleInvoice.h"
 #include "documents/DocCalc.h"
 #include "documents/ItemLines.h"
@@ -174,9 +175,6 @@ BENCHMARK(BM_BareReads)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    msg::SetHandler([](const QString&, int, const QString&) { return int(vbOK); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::AnswerMessagesOk();
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // transaction), per invoice, on both engines.  Beside it, the bare inserts
 // of the same rows (header, lines, day-book rows in one transaction).
 // Argument 0: SQLite (WAL, FULL sync), 1: PostgreSQL (VJ_PG_TEST_DIR).
+#include "RatioReport.h"
 #include "BenchDb.h"
 #include "SaleInvoice.h"
 #include "support/PgTestServer.h"
@@ -183,9 +184,6 @@ BENCHMARK(BM_ParallelSaves)->Arg(1)->Arg(8)->UseManualTime()->Iterations(3)->Uni
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    msg::SetHandler([](const QString&, int, const QString&) { return int(vbOK); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::AnswerMessagesOk();
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 // cash party and salesman, party, parameters, lines with their items,
 // charges, the party's balance) through the engine's own API.
 // Argument 0: SQLite, 1: PostgreSQL (VJ_PG_TEST_DIR).
+#include "RatioReport.h"
 #include "BenchDb.h"
 #include "SaleInvoice.h"
 #include "documents/StockSave.h"
@@ -185,8 +186,5 @@ int main(int argc, char** argv)
         fprintf(stderr, "message: %s\n", qPrintable(prompt));
         return int(vbOK);
     });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -4,6 +4,8 @@
 // the same rows (header, day-book and cheque rows in one transaction).
 // Argument 0: SQLite (a file in a temporary folder), 1: PostgreSQL (the
 // server whose socket folder is VJ_BENCH_PG_DIR or VJ_PG_TEST_DIR).
+#include "BenchDb.h"
+#include "RatioReport.h"
 #include "platform/msg/MsgBox.h"
 #include "session/schema/Schema.h"
 #include "session/startup/Installation.h"
@@ -25,18 +27,6 @@ struct Company {
     db::ConnectionPtr conn;
 };
 
-db::PgParams ServerParams(const QString& schema)
-{
-    db::PgParams p;
-    p.host = qEnvironmentVariable("VJ_BENCH_PG_DIR", qEnvironmentVariable("VJ_PG_TEST_DIR"));
-    p.port = 5439;
-    p.dbname = QStringLiteral("vendora_test");
-    p.user = QStringLiteral("postgres");
-    if (!schema.isEmpty())
-        p.searchPath = {schema};
-    return p;
-}
-
 // A fresh company with the accounts and the receipt type; null without a server.
 std::unique_ptr<Company> OpenCompany(bool pg, const char* name)
 {
@@ -44,13 +34,13 @@ std::unique_ptr<Company> OpenCompany(bool pg, const char* name)
     if (!pg) {
         co->conn = db::Connection::OpenSQLite(co->dir.filePath(QStringLiteral("bench.vjd")), true);
     } else {
-        const db::PgParams admin = ServerParams({});
+        const db::PgParams admin = bench::ServerParams({});
         if (admin.host.isEmpty() || !QFileInfo::exists(admin.host + QStringLiteral("/.s.PGSQL.5439")))
             return nullptr;
         auto a = db::Connection::OpenPostgres(admin);
         a->Execute(QStringLiteral("DROP SCHEMA IF EXISTS %1 CASCADE").arg(QLatin1String(name)));
         schema::CreatePgSchema(*a, QLatin1String(name));
-        co->conn = db::Connection::OpenPostgres(ServerParams(QLatin1String(name)));
+        co->conn = db::Connection::OpenPostgres(bench::ServerParams(QLatin1String(name)));
     }
     db::Connection& c = *co->conn;
     installation::CreateCompanyDatabase(c);
@@ -167,9 +157,6 @@ BENCHMARK(BM_BareInserts)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    msg::SetHandler([](const QString&, int, const QString&) { return int(vbOK); });
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    bench::AnswerMessagesOk();
+    return bench::RunBenchmarks(argc, argv);
 }
