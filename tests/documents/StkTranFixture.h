@@ -8,6 +8,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/AccountsFixture.h"
+#include "support/CompanySession.h"
 
 #include <QApplication>
 
@@ -25,15 +26,8 @@ protected:
             return;
         co = std::make_unique<AccountsCompany>(GetParam());
         auto& c = co->Co();
-        gCompanyConn = co->company->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = co->company->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 4, 5);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        testsupport::OpenCompanyYear(*co->company, 2024);
+        testsupport::LogInAdmin(QDate(2024, 4, 5));
         gCompanyState = QStringLiteral("37-Andhra Pradesh");
         c.Execute("DELETE FROM TTYPES");
         c.Execute("UPDATE Sysprm SET RBalInv = 1");

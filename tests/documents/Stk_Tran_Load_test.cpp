@@ -6,6 +6,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/AccountsFixture.h"
+#include "support/CompanySession.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -31,15 +32,8 @@ protected:
             return;
         co = std::make_unique<AccountsCompany>(GetParam());
         auto& c = co->Co();
-        gCompanyConn = co->company->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = co->company->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 4, 5);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        OpenCompanyYear(*co->company, 2024);
+        LogInAdmin(QDate(2024, 4, 5));
         c.Execute("DELETE FROM TTYPES");
         c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, FirstOr, trmode, SeriesType, Def_Days, DBSave) "
                   "VALUES (5, 'Retail Sales', 'Sales', 0, 2, 0, 0, 15, 2)");

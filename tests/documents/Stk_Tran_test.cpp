@@ -6,6 +6,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -30,15 +31,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = t->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 6, 1);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        OpenCompanyYear(*t, 2024);
+        LogInAdmin(QDate(2024, 6, 1));
         gGSTOn = 1;
         for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
                               "POS_Options", "Doc_Header", "NAME_TRAN", "Stock_Delv", "Item_Grp", "Items",

@@ -9,6 +9,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 using namespace documents;
@@ -29,10 +30,7 @@ protected:
             return;
         t = std::make_unique<testsupport::TestDb>(GetParam());
         installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2015");
-        gFyDataLocation = t->dir.path();
+        testsupport::OpenCompany(*t, QStringLiteral("2015"));
         gUserId = 1;
         for (auto [id, name] : {std::pair{kParty, "Arun Traders"}, {kSales, "Sales"}, {kCgst, "CGST"}, {kSgst, "SGST"},
                                  {kFreight, "Freight"}})

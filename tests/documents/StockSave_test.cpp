@@ -7,6 +7,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 #include <csignal>
@@ -34,10 +35,7 @@ protected:
             return;
         t = std::make_unique<testsupport::TestDb>(GetParam());
         installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2015");
-        gFyDataLocation = t->dir.path();
+        testsupport::OpenCompany(*t, QStringLiteral("2015"));
         gUserId = 1;
         for (auto [id, name] : {std::pair{kParty, "Arun Traders"}, {kSales, "Sales"}, {kVat, "VAT Payable"},
                                 {kCgst, "CGST"}, {kSgst, "SGST"}, {kFreight, "Freight"}})

@@ -8,6 +8,7 @@
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -76,15 +77,8 @@ protected:
             return;
         t = std::make_unique<testsupport::TestDb>(GetParam());
         installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
-        gFyDataLocation = t->dir.path();
-        gLoginDate = QDate(2024, 6, 1);
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
+        testsupport::OpenCompanyYear(*t, 2024);
+        testsupport::LogInAdmin(QDate(2024, 6, 1));
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 namespace typesfixture {
@@ -21,8 +22,7 @@ protected:
         installation::CreateCompanyDatabase(*t->conn);
         gCompanyConn = t->conn;
         gFyDataLocation = t->dir.path();
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
+        testsupport::LogInAdmin();
     }
     void TearDown() override
     {

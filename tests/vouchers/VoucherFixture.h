@@ -6,6 +6,7 @@
 #include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 #include "vouchers/VoucherIO.h"
 
@@ -22,14 +23,8 @@ protected:
             return;
         t = std::make_unique<testsupport::TestDb>(GetParam());
         installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2015");
-        gFyStart = QDate(2015, 4, 1);
-        gFyEnd = QDate(2016, 3, 31);
-        gFyDataLocation = t->dir.path();
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
+        testsupport::OpenCompanyYear(*t, 2015);
+        testsupport::LogInAdmin();
         Account(kBank, "State Bank", "SB", "Pune");
         Account(kPartyA, "Arun Traders", "AT", "Pune");
         Account(kPartyB, "Bala Stores", "BS", {});
