@@ -7,6 +7,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "StkTranWindows.h"
 #include "support/AccountsFixture.h"
 #include "support/CompanySession.h"
 
@@ -42,12 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        CloseStockWindows();
         gUserType.clear();
         gCompanyState.clear();
         gCompanyConn.reset();

@@ -9,6 +9,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "shared/lists/ui/ItemPickList.h"
+#include "StkTranWindows.h"
 #include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
@@ -78,16 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        // Windows first gathered: deleting one takes its popups (the combos') with it.
-        QList<QPointer<Stk_Tran>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* st = qobject_cast<Stk_Tran*>(w))
-                windows << st;
-        for (const QPointer<Stk_Tran>& w : windows)
-            delete w.data();
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        stktranfixture::CloseStockWindows();
         gGSTOn = 0;
         gStopBillNegStock = 0;
         gUserType.clear();

@@ -6,6 +6,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/AccountsFixture.h"
+#include "StkTranWindows.h"
 #include "support/CompanySession.h"
 
 #include <QApplication>
@@ -45,12 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        stktranfixture::CloseStockWindows();
         gUserType.clear();
         gGSTOn = 0;
         gGSTApplyDate = QDate();

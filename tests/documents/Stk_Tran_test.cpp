@@ -6,6 +6,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "StkTranWindows.h"
 #include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
@@ -56,12 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        stktranfixture::CloseStockWindows();
         gGSTOn = 0;
         gUserType.clear();
         gCompanyConn.reset();
