@@ -10,6 +10,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 using namespace documents;
@@ -21,15 +22,13 @@ namespace {
 constexpr int kParty = 31001, kSales = 31002, kCgst = 31003, kSgst = 31004, kFreight = 31005;
 constexpr int kSalesType = 1;
 
-class StockLoadTest : public testsupport::EngineTest {
+class StockLoadTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
         testsupport::OpenCompany(*t, QStringLiteral("2015"));
         gUserId = 1;
         for (auto [id, name] : {std::pair{kParty, "Arun Traders"}, {kSales, "Sales"}, {kCgst, "CGST"}, {kSgst, "SGST"},
@@ -153,7 +152,6 @@ protected:
             }
         return out;
     }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 // A cash and a credit GST sale, saved, opened and saved again as they

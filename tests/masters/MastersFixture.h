@@ -8,30 +8,22 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 #include <QMap>
 
 namespace mastersfixture {
 
-class CompanyTest : public testsupport::EngineTest {
+class CompanyTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
         testsupport::OpenCompanyYear(*t, 2024);
         testsupport::LogInAdmin();
-    }
-    void TearDown() override
-    {
-        mdlGeneral::ReleaseAllEditLocks();
-        sessionhooks::Reset();
-        gCompanyConn.reset();
-        t.reset();
     }
     db::Connection& c() { return *t->conn; }
     masters::CoaContext Ctx() const
@@ -78,7 +70,6 @@ protected:
             m[rs.Field(0).toInt()] = rs.Field(1).toInt();
         return m;
     }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 } // namespace mastersfixture

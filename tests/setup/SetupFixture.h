@@ -9,6 +9,7 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -68,27 +69,17 @@ protected:
 namespace setupfixture {
 
 // A fresh company database on one engine, opened as the session's company.
-class CompanyTest : public testsupport::EngineTest {
+class CompanyTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
         testsupport::OpenCompanyYear(*t, 2024);
         testsupport::LogInAdmin(QDate(2024, 6, 1));
     }
-    void TearDown() override
-    {
-        mdlGeneral::ReleaseAllEditLocks();
-        sessionhooks::Reset();
-        gCompanyConn.reset();
-        t.reset();
-    }
     db::Connection& c() { return *t->conn; }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 } // namespace setupfixture
