@@ -7,17 +7,15 @@ namespace {
 QVariant ScalarOf(db::Connection& c, const acntsql::Statement& s) { return c.Scalar(s.text, s.values); }
 } // namespace
 
-class FinalAccountsQueries : public testsupport::EngineTest {
+class FinalAccountsQueries : public testsupport::AccountsTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AccountsTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
     }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 // Cash in hand: the opening cash stops before ToDate; a period counts both ends.

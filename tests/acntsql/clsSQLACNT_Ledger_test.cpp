@@ -27,18 +27,16 @@ void AddJournals(AccountsCompany& co)
 }
 } // namespace
 
-class LedgerQueries : public testsupport::EngineTest {
+class LedgerQueries : public testsupport::AccountsTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AccountsTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         AddJournals(*co);
     }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 // The journal book lists D and C rows only, number 9 before 10 within a

@@ -112,20 +112,18 @@ void AddRegistersAndSubBook(AccountsCompany& co)
               {QDate::currentDate(), QDate::currentDate()});
 }
 
-class AccountingQueries : public testsupport::EngineTest {
+class AccountingQueries : public testsupport::AccountsTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AccountsTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         AddDocuments(*co);
         b = Builder(co->Co());
     }
     db::Connection& C() { return co->Co(); }
-    std::unique_ptr<AccountsCompany> co;
     clsSQLACNT b;
 };
 } // namespace

@@ -4,20 +4,10 @@
 #include "reports/accounts/Cls_AccReports.h"
 #include "support/AccountsFixture.h"
 
-#include <memory>
-
 namespace reportfixture {
 
-class ReportTest : public testsupport::EngineTest {
+class ReportTest : public testsupport::AccountsTest {
 protected:
-    // A fresh company (AccountsCompany) unless the engine is skipped.
-    void SetUp() override
-    {
-        EngineTest::SetUp();
-        if (IsSkipped())
-            return;
-        co = std::make_unique<testsupport::AccountsCompany>(GetParam());
-    }
     // A run on `c` (the company's connection or another desktop's) with the
     // company's work tables and year.
     accounts::ReportContext Ctx(db::Connection& c)
@@ -38,7 +28,6 @@ protected:
             .Scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2 WHERE Tag = ?").arg(co->WorkPrefix(), table), {tag})
             .toInt();
     }
-    std::unique_ptr<testsupport::AccountsCompany> co;
 };
 
 } // namespace reportfixture
