@@ -1,34 +1,21 @@
-#include "acntsql/clsSQLACNT.h"
-#include "support/AccountsFixture.h"
+#include "AcntSqlFixture.h"
 
-using testsupport::AccountsCompany;
-using testsupport::Engine;
-using Filter = acntsql::PostingFilter;
+using namespace acntsqlfixture;
 
 namespace {
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
-
-clsSQLACNT Builder(db::Connection& c)
-{
-    clsSQLACNT b;
-    b.DbtypeName = c.IsPostgres() ? 1 : 0;
-    return b;
-}
 
 QVariant ScalarOf(db::Connection& c, const acntsql::Statement& s) { return c.Scalar(s.text, s.values); }
 } // namespace
 
-class FinalAccountsQueries : public testsupport::EngineTest {
+class FinalAccountsQueries : public testsupport::AccountsTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AccountsTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
     }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 // Cash in hand: the opening cash stops before ToDate; a period counts both ends.

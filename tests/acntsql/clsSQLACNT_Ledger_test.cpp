@@ -1,23 +1,10 @@
 // Journal, party balance and day total queries over the small company, on
 // both engines.
-#include "acntsql/clsSQLACNT.h"
-#include "support/AccountsFixture.h"
+#include "AcntSqlFixture.h"
 
-using testsupport::AccountsCompany;
-using testsupport::Engine;
-using Filter = acntsql::PostingFilter;
+using namespace acntsqlfixture;
 
 namespace {
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
-
-clsSQLACNT Builder(db::Connection& c)
-{
-    clsSQLACNT b;
-    b.DbtypeName = c.IsPostgres() ? 1 : 0;
-    return b;
-}
-
-db::Recordset Open(db::Connection& c, const acntsql::Statement& s) { return c.OpenRecordset(s.text, s.values); }
 
 // Journal vouchers 10 and 9 of series J on one day (10 saved first), a
 // journal row without a document, and a receipt on the same day.
@@ -40,18 +27,16 @@ void AddJournals(AccountsCompany& co)
 }
 } // namespace
 
-class LedgerQueries : public testsupport::EngineTest {
+class LedgerQueries : public testsupport::AccountsTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AccountsTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         AddJournals(*co);
     }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 // The journal book lists D and C rows only, number 9 before 10 within a

@@ -1,23 +1,10 @@
 // Voucher, register, outstanding, payment, interest and reminder queries
 // over the small company, on both engines.
-#include "acntsql/clsSQLACNT.h"
-#include "support/AccountsFixture.h"
+#include "AcntSqlFixture.h"
 
-using testsupport::AccountsCompany;
-using testsupport::Engine;
-using Filter = acntsql::PostingFilter;
+using namespace acntsqlfixture;
 
 namespace {
-QDate D(int y, int m, int d) { return QDate(y, m, d); }
-
-clsSQLACNT Builder(db::Connection& c)
-{
-    clsSQLACNT b;
-    b.DbtypeName = c.IsPostgres() ? 1 : 0;
-    return b;
-}
-
-db::Recordset Open(db::Connection& c, const acntsql::Statement& s) { return c.OpenRecordset(s.text, s.values); }
 
 QStringList Column(db::Recordset rs, const QString& name)
 {
@@ -125,20 +112,18 @@ void AddRegistersAndSubBook(AccountsCompany& co)
               {QDate::currentDate(), QDate::currentDate()});
 }
 
-class AccountingQueries : public testsupport::EngineTest {
+class AccountingQueries : public testsupport::AccountsTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        AccountsTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         AddDocuments(*co);
         b = Builder(co->Co());
     }
     db::Connection& C() { return co->Co(); }
-    std::unique_ptr<AccountsCompany> co;
     clsSQLACNT b;
 };
 } // namespace

@@ -7,7 +7,9 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "StkTranWindows.h"
 #include "support/AccountsFixture.h"
+#include "support/CompanySession.h"
 
 #include <QApplication>
 
@@ -25,15 +27,8 @@ protected:
             return;
         co = std::make_unique<AccountsCompany>(GetParam());
         auto& c = co->Co();
-        gCompanyConn = co->company->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = co->company->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 4, 5);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        testsupport::OpenCompanyYear(*co->company, 2024);
+        testsupport::LogInAdmin(QDate(2024, 4, 5));
         gCompanyState = QStringLiteral("37-Andhra Pradesh");
         c.Execute("DELETE FROM TTYPES");
         c.Execute("UPDATE Sysprm SET RBalInv = 1");
@@ -48,12 +43,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        CloseStockWindows();
         gUserType.clear();
         gCompanyState.clear();
         gCompanyConn.reset();

@@ -9,6 +9,8 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "shared/lists/ui/ItemPickList.h"
+#include "StkTranWindows.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -53,15 +55,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = t->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 6, 1);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        OpenCompanyYear(*t, 2024);
+        LogInAdmin(QDate(2024, 6, 1));
         gGSTOn = 1;
         for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
                               "POS_Options", "Doc_Header", "Items", "Item_Grp", "Groups", "Ttype_Acnt",
@@ -84,16 +79,7 @@ protected:
     }
     void TearDown() override
     {
-        // Windows first gathered: deleting one takes its popups (the combos') with it.
-        QList<QPointer<Stk_Tran>> windows;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* st = qobject_cast<Stk_Tran*>(w))
-                windows << st;
-        for (const QPointer<Stk_Tran>& w : windows)
-            delete w.data();
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        stktranfixture::CloseStockWindows();
         gGSTOn = 0;
         gStopBillNegStock = 0;
         gUserType.clear();

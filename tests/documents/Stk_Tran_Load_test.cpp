@@ -6,6 +6,8 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
 #include "support/AccountsFixture.h"
+#include "StkTranWindows.h"
+#include "support/CompanySession.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -31,15 +33,8 @@ protected:
             return;
         co = std::make_unique<AccountsCompany>(GetParam());
         auto& c = co->Co();
-        gCompanyConn = co->company->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = co->company->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 4, 5);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        OpenCompanyYear(*co->company, 2024);
+        LogInAdmin(QDate(2024, 4, 5));
         c.Execute("DELETE FROM TTYPES");
         c.Execute("INSERT INTO TTYPES (TT_ID, TType, VouchType, InWard, FirstOr, trmode, SeriesType, Def_Days, DBSave) "
                   "VALUES (5, 'Retail Sales', 'Sales', 0, 2, 0, 0, 15, 2)");
@@ -51,12 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        stktranfixture::CloseStockWindows();
         gUserType.clear();
         gGSTOn = 0;
         gGSTApplyDate = QDate();

@@ -6,6 +6,8 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "StkTranWindows.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -30,15 +32,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyDataLocation = t->dir.path();
-        gUserType = QStringLiteral("ADMIN");
-        gUserId = 1;
-        gLoginDate = QDate(2024, 6, 1);
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
+        OpenCompanyYear(*t, 2024);
+        LogInAdmin(QDate(2024, 6, 1));
         gGSTOn = 1;
         for (const char* n : {"Sysprm", "TTYPES", "CHRG_TYPES", "Charges", "ChrgSets", "TType_POptions", "Col_Captions",
                               "POS_Options", "Doc_Header", "NAME_TRAN", "Stock_Delv", "Item_Grp", "Items",
@@ -62,12 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Stk_Tran*>(w))
-                delete w;
-        registry::Clear();
-        mdlGeneral::ReleaseAllEditLocks();
-        ScriptedMsgBox::Instance().Reset();
+        stktranfixture::CloseStockWindows();
         gGSTOn = 0;
         gUserType.clear();
         gCompanyConn.reset();

@@ -9,6 +9,8 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 using namespace documents;
@@ -20,19 +22,14 @@ namespace {
 constexpr int kParty = 31001, kSales = 31002, kCgst = 31003, kSgst = 31004, kFreight = 31005;
 constexpr int kSalesType = 1;
 
-class StockLoadTest : public testsupport::EngineTest {
+class StockLoadTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2015");
-        gFyDataLocation = t->dir.path();
+        testsupport::OpenCompany(*t, QStringLiteral("2015"));
         gUserId = 1;
         for (auto [id, name] : {std::pair{kParty, "Arun Traders"}, {kSales, "Sales"}, {kCgst, "CGST"}, {kSgst, "SGST"},
                                  {kFreight, "Freight"}})
@@ -155,7 +152,6 @@ protected:
             }
         return out;
     }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 // A cash and a credit GST sale, saved, opened and saved again as they

@@ -7,6 +7,8 @@
 #include "shared/general/SessionState.h"
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 #include <csignal>
@@ -25,19 +27,14 @@ constexpr int kSalesType = 1;
 
 // A fresh company on one engine with a sales type, a party, sales and tax
 // accounts and a receipt line to issue from.
-class StockSaveTest : public testsupport::EngineTest {
+class StockSaveTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2015");
-        gFyDataLocation = t->dir.path();
+        testsupport::OpenCompany(*t, QStringLiteral("2015"));
         gUserId = 1;
         for (auto [id, name] : {std::pair{kParty, "Arun Traders"}, {kSales, "Sales"}, {kVat, "VAT Payable"},
                                 {kCgst, "CGST"}, {kSgst, "SGST"}, {kFreight, "Freight"}})
@@ -132,7 +129,6 @@ protected:
                        .arg(rs.Field(4).toString());
         return out;
     }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 // The type's day-book setting decides the header flags and the posting.

@@ -7,36 +7,23 @@
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 #include <QMap>
 
 namespace mastersfixture {
 
-class CompanyTest : public testsupport::EngineTest {
+class CompanyTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
-        gFyDataLocation = t->dir.path();
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
-    }
-    void TearDown() override
-    {
-        mdlGeneral::ReleaseAllEditLocks();
-        sessionhooks::Reset();
-        gCompanyConn.reset();
-        t.reset();
+        testsupport::OpenCompanyYear(*t, 2024);
+        testsupport::LogInAdmin();
     }
     db::Connection& c() { return *t->conn; }
     masters::CoaContext Ctx() const
@@ -83,7 +70,6 @@ protected:
             m[rs.Field(0).toInt()] = rs.Field(1).toInt();
         return m;
     }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 } // namespace mastersfixture

@@ -8,6 +8,8 @@
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -67,34 +69,17 @@ protected:
 namespace setupfixture {
 
 // A fresh company database on one engine, opened as the session's company.
-class CompanyTest : public testsupport::EngineTest {
+class CompanyTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2024");
-        gFyStart = QDate(2024, 4, 1);
-        gFyEnd = QDate(2025, 3, 31);
-        gFyDataLocation = t->dir.path();
-        gLoginDate = QDate(2024, 6, 1);
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
-    }
-    void TearDown() override
-    {
-        mdlGeneral::ReleaseAllEditLocks();
-        sessionhooks::Reset();
-        gCompanyConn.reset();
-        t.reset();
+        testsupport::OpenCompanyYear(*t, 2024);
+        testsupport::LogInAdmin(QDate(2024, 6, 1));
     }
     db::Connection& c() { return *t->conn; }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 } // namespace setupfixture

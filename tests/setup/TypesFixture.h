@@ -6,30 +6,26 @@
 #include "shared/general/SessionHooks.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 
 namespace typesfixture {
 
-class CompanyTest : public testsupport::EngineTest {
+class CompanyTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
         gCompanyConn = t->conn;
         gFyDataLocation = t->dir.path();
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
+        testsupport::LogInAdmin();
     }
     void TearDown() override
     {
-        mdlGeneral::ReleaseAllEditLocks();
-        sessionhooks::Reset();
-        gCompanyConn.reset();
-        t.reset();
+        FreshCompanyTest::TearDown();
         testsupport::ResetGlobals();
     }
     db::Connection& c() { return *t->conn; }
@@ -41,7 +37,6 @@ protected:
                     {id, QDate(2024, 5, 2), ttId, id});
         return id;
     }
-    std::unique_ptr<testsupport::TestDb> t;
 };
 
 } // namespace typesfixture

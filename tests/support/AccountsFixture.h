@@ -53,6 +53,20 @@ private:
     int m_sr = 0;
 };
 
+// A test on both engines over a fresh AccountsCompany ("co"), none when the
+// engine is skipped.
+class AccountsTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        co = std::make_unique<AccountsCompany>(GetParam());
+    }
+    std::unique_ptr<AccountsCompany> co;
+};
+
 // Whether two result sets hold the same rows in any order: names without
 // regard to case, numbers to 2 decimals, Null only as Null.
 ::testing::AssertionResult SameRows(db::Recordset a, db::Recordset b);

@@ -6,6 +6,8 @@
 #include "session/startup/Installation.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
+#include "support/FreshCompany.h"
 #include "support/TestSupport.h"
 #include "vouchers/VoucherIO.h"
 
@@ -13,23 +15,15 @@ namespace voucherfixture {
 
 constexpr int kBank = 20001, kPartyA = 20002, kPartyB = 20003, kDiscount = 20004;
 
-class VoucherTest : public testsupport::EngineTest {
+class VoucherTest : public testsupport::FreshCompanyTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        FreshCompanyTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        t = std::make_unique<testsupport::TestDb>(GetParam());
-        installation::CreateCompanyDatabase(*t->conn);
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2015");
-        gFyStart = QDate(2015, 4, 1);
-        gFyEnd = QDate(2016, 3, 31);
-        gFyDataLocation = t->dir.path();
-        gUserId = 1;
-        gUserType = QStringLiteral("ADMIN");
+        testsupport::OpenCompanyYear(*t, 2015);
+        testsupport::LogInAdmin();
         Account(kBank, "State Bank", "SB", "Pune");
         Account(kPartyA, "Arun Traders", "AT", "Pune");
         Account(kPartyB, "Bala Stores", "BS", {});
@@ -37,12 +31,6 @@ protected:
         ctx.userId = 1;
         ctx.loginDate = QDate(2015, 4, 30);
         ctx.now = [] { return QDateTime(QDate(2015, 4, 30), QTime(10, 0)); };
-    }
-    void TearDown() override
-    {
-        mdlGeneral::ReleaseAllEditLocks();
-        gCompanyConn.reset();
-        t.reset();
     }
     db::Connection& c() { return *t->conn; }
     void Account(int id, const char* name, const char* code, const QString& town)
@@ -75,7 +63,6 @@ protected:
     }
     int Count(const QString& sql, const QVariantList& v = {}) { return c().Scalar(sql, v).toInt(); }
 
-    std::unique_ptr<testsupport::TestDb> t;
     vouchers::VoucherContext ctx;
 };
 

@@ -5,6 +5,7 @@
 #include "reports/accounts/Cls_AccReports.h"
 #include "session/schema/Schema.h"
 #include "shared/general/WindowRegistry.h"
+#include "ReportFixture.h"
 #include "support/AccountsFixture.h"
 #include "support/TemplateDb.h"
 
@@ -63,14 +64,13 @@ QStringList LayoutRows(db::Connection& c)
 }
 } // namespace
 
-class AccountLedger : public testsupport::EngineTest {
+class AccountLedger : public reportfixture::ReportTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ReportTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         core = std::make_unique<TestDb>(GetParam());
         testsupport::CreateFromTemplate(*core, schema::DbKind::Core);
@@ -92,15 +92,6 @@ protected:
         registry::UnregisterReport(kAccountLedgerId);
         ScriptedMsgBox::Instance().VerifyDone();
     }
-    ReportContext Ctx()
-    {
-        ReportContext x;
-        x.conn = &co->Co();
-        x.workPrefix = co->WorkPrefix();
-        x.dbType = co->Co().IsPostgres() ? 1 : 0;
-        x.fyStart = AccountsCompany::FyStart();
-        return x;
-    }
     AccountLedgerOptions Options()
     {
         AccountLedgerOptions o;
@@ -111,7 +102,6 @@ protected:
     }
     int Count(const QString& sql, const QVariantList& v = {}) { return co->Co().Scalar(sql, v).toInt(); }
 
-    std::unique_ptr<AccountsCompany> co;
     std::unique_ptr<TestDb> core;
     std::vector<mdlOnscreen::LedgerWindowArgs> windows;
 };

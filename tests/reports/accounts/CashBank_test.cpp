@@ -1,4 +1,5 @@
 #include "reports/accounts/CashBankReport.h"
+#include "ReportFixture.h"
 #include "support/AccountsFixture.h"
 
 using namespace accounts;
@@ -29,14 +30,13 @@ std::vector<double> Numbers(const reports::DataSet& ds, const QString& name)
 constexpr int kPetty = 10021, kArun = 10022, kRent = 10030, kBank = 10040;
 } // namespace
 
-class CashBank : public testsupport::EngineTest {
+class CashBank : public reportfixture::ReportTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ReportTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         ScriptedMsgBox::Instance().Reset();
         co->AddAccount(kPetty, QStringLiteral("Petty Cash"), QStringLiteral("A"), 12);
         co->AddAccount(kArun, QStringLiteral("Arun Traders"), QStringLiteral("A"), 14);
@@ -112,15 +112,6 @@ protected:
                          {++sr, d, act, amt, type, contra, doc, QStringLiteral("row %1").arg(sr)});
         return sr;
     }
-    Cls_AccReports Reports()
-    {
-        ReportContext x;
-        x.conn = &co->Co();
-        x.workPrefix = co->WorkPrefix();
-        x.dbType = co->Co().IsPostgres() ? 1 : 0;
-        x.fyStart = AccountsCompany::FyStart();
-        return Cls_AccReports(x);
-    }
     clsSQLACNT Sql() const
     {
         clsSQLACNT q;
@@ -137,11 +128,6 @@ protected:
         o.toDate = to;
         return o;
     }
-    int RowsOfRun(const QString& table, int tag)
-    {
-        return co->Co().Scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2 WHERE Tag = ?").arg(co->WorkPrefix(), table), {tag}).toInt();
-    }
-    std::unique_ptr<AccountsCompany> co;
     int sr = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "reports/accounts/DayBookReport.h"
+#include "ReportFixture.h"
 #include "support/AccountsFixture.h"
 
 using namespace accounts;
@@ -26,14 +27,13 @@ std::vector<int> Ints(const std::vector<QVariant>& v)
 }
 } // namespace
 
-class DayBook : public testsupport::EngineTest {
+class DayBook : public reportfixture::ReportTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ReportTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         ScriptedMsgBox::Instance().Reset();
         co->AddAccount(10001, QStringLiteral("Arun Traders"), QStringLiteral("A"), 14, 0, QStringLiteral("Pune"));
         co->AddAccount(10003, QStringLiteral("Chetan Mills"), QStringLiteral("A"), 20);
@@ -83,15 +83,6 @@ protected:
                                         "Mode, Bill_Amt, Doc_Type) VALUES (?, ?, ?, 'A', ?, '', 1, ?, ?, 1)"),
                          {id, d, tt, id, mode, amt});
     }
-    Cls_AccReports Reports()
-    {
-        ReportContext x;
-        x.conn = &co->Co();
-        x.workPrefix = co->WorkPrefix();
-        x.dbType = co->Co().IsPostgres() ? 1 : 0;
-        x.fyStart = AccountsCompany::FyStart();
-        return Cls_AccReports(x);
-    }
     DayBookOptions Opt(int format, const QDate& from, const QDate& to)
     {
         DayBookOptions o;
@@ -100,11 +91,6 @@ protected:
         o.toDate = to;
         return o;
     }
-    int RowsOfRun(const QString& table, int tag)
-    {
-        return co->Co().Scalar(QStringLiteral("SELECT COUNT(*) FROM %1%2 WHERE Tag = ?").arg(co->WorkPrefix(), table), {tag}).toInt();
-    }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 TEST_P(DayBook, RowFormatsHandOver)

@@ -9,6 +9,7 @@
 #include "session/schema/Schema.h"
 #include "shared/general/ReportRun.h"
 #include "shared/general/WindowRegistry.h"
+#include "ReportFixture.h"
 #include "support/AccountsFixture.h"
 #include "support/TemplateDb.h"
 
@@ -65,14 +66,13 @@ void Shot(const reports::Document& doc, int page, const QString& name)
 
 } // namespace
 
-class DesignedOutputs : public testsupport::EngineTest {
+class DesignedOutputs : public reportfixture::ReportTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ReportTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         core = std::make_shared<TestDb>(GetParam());
         testsupport::CreateFromTemplate(*core, schema::DbKind::Core);
@@ -82,11 +82,7 @@ protected:
     }
     ReportContext Ctx()
     {
-        ReportContext x;
-        x.conn = &co->Co();
-        x.workPrefix = co->WorkPrefix();
-        x.dbType = co->Co().IsPostgres() ? 1 : 0;
-        x.fyStart = AccountsCompany::FyStart();
+        ReportContext x = ReportTest::Ctx();
         x.layouts = core->conn;
         return x;
     }
@@ -148,7 +144,6 @@ protected:
                               b.amount, b.adjusted, b.unadjusted, run.Number()});
     }
 
-    std::unique_ptr<AccountsCompany> co;
     std::shared_ptr<TestDb> core;
 };
 

@@ -1,5 +1,6 @@
 #include "reports/accounts/Cls_AccReports.h"
 #include "platform/msg/MsgBox.h"
+#include "ReportFixture.h"
 #include "support/AccountsFixture.h"
 
 #include <map>
@@ -43,27 +44,17 @@ std::map<QString, Row> ReadRun(db::Connection& c, const QString& prefix, int tag
 }
 } // namespace
 
-class FinalAccounts : public testsupport::EngineTest {
+class FinalAccounts : public reportfixture::ReportTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ReportTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         ScriptedMsgBox::Instance().Reset();
     }
     void TearDown() override { ScriptedMsgBox::Instance().VerifyDone(); }
 
-    ReportContext Ctx(db::Connection& c)
-    {
-        ReportContext x;
-        x.conn = &c;
-        x.workPrefix = co->WorkPrefix();
-        x.dbType = c.IsPostgres() ? 1 : 0;
-        x.fyStart = AccountsCompany::FyStart();
-        return x;
-    }
     TrialBalanceOptions Tb(const QDate& from, const QDate& asOn)
     {
         TrialBalanceOptions o;
@@ -71,7 +62,6 @@ protected:
         o.asOn = asOn;
         return o;
     }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 TEST_P(FinalAccounts, TrialBalanceTitles)

@@ -5,6 +5,7 @@
 #include "reports/accounts/Cls_AccReports.h"
 #include "shared/general/WindowRegistry.h"
 #include "session/schema/Schema.h"
+#include "ReportFixture.h"
 #include "support/AccountsFixture.h"
 #include "support/TemplateDb.h"
 
@@ -22,28 +23,17 @@ QVariant Cell(const HandOverRun& r, int row, const char* col)
 }
 } // namespace
 
-class PeriodStatements : public testsupport::EngineTest {
+class PeriodStatements : public reportfixture::ReportTest {
 protected:
     void SetUp() override
     {
-        EngineTest::SetUp();
+        ReportTest::SetUp();
         if (IsSkipped())
             return;
-        co = std::make_unique<AccountsCompany>(GetParam());
         co->SmallCompany();
         ScriptedMsgBox::Instance().Reset();
     }
     void TearDown() override { ScriptedMsgBox::Instance().VerifyDone(); }
-    ReportContext Ctx()
-    {
-        ReportContext x;
-        x.conn = &co->Co();
-        x.workPrefix = co->WorkPrefix();
-        x.dbType = co->Co().IsPostgres() ? 1 : 0;
-        x.fyStart = AccountsCompany::FyStart();
-        return x;
-    }
-    std::unique_ptr<AccountsCompany> co;
 };
 
 // March of two years are two rows; the opening takes the rows before the

@@ -4,6 +4,7 @@
 #include "shared/general/WindowRegistry.h"
 #include "shared/general/clsGeneral.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 using namespace testsupport;
@@ -21,10 +22,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2018");
-        gFyDataLocation = t->dir.path();
+        OpenCompany(*t, QStringLiteral("2018"));
         gUserType = QStringLiteral("ADMIN");
         for (const char* n : {"TTYPES", "Doc_Header", "Van_Header", "Stock_Delv", "Stock_Recd", "Ord_Recd", "Indents"})
             schema::EnsureTable(*t->conn, *schema::FindTable(QString::fromLatin1(n), schema::DbKind::Company));

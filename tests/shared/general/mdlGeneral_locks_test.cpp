@@ -2,6 +2,7 @@
 #include "session/schema/Schema.h"
 #include "shared/general/SessionState.h"
 #include "shared/general/mdlGeneral.h"
+#include "support/CompanySession.h"
 #include "support/TestSupport.h"
 
 #include <QFileInfo>
@@ -25,10 +26,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         t = std::make_unique<TestDb>(GetParam());
-        gCompanyConn = t->conn;
-        gCompanyId = QStringLiteral("001");
-        gFinYear = QStringLiteral("2023");
-        gFyDataLocation = t->dir.path();
+        OpenCompany(*t, QStringLiteral("2023"));
         schema::EnsureTable(*t->conn, *schema::FindTable(QStringLiteral("doc_maxid")));
     }
     void TearDown() override
